@@ -1,0 +1,147 @@
+#include "engine/asset/SceneFileSource.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/ObjectTreeBuilder.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+class SceneFileBuilder : public ISceneBuilder {
+ public:
+  SceneFileBuilder(std::filesystem::path file, std::string shown, const AssetDatabase& assets, int perStep)
+      : file_(std::move(file)), ctx_(std::move(shown), assets.types()), assets_(assets), perStep_(perStep) {
+    ctx_.allowLocalRefs = true;
+  }
+
+  SceneBuildStatus Step(Scene scene, float& progress, std::string& error) override {
+    if (!builder_) {
+      if (!Parse(scene)) return Fail(error);
+      progress = 0.0f;
+      // Reading the file is this frame's work.
+      return SceneBuildStatus::InProgress;
+    }
+    builder_->Build(perStep_);
+    const int total = std::max(1, builder_->totalCount());
+    progress = static_cast<float>(builder_->builtCount()) / static_cast<float>(total);
+    if (!builder_->done()) return SceneBuildStatus::InProgress;
+    assets_.ResolveAssetRefs(ctx_);
+    builder_->ResolveLocalRefs();
+    if (ctx_.failed()) return Fail(error);
+    progress = 1.0f;
+    return SceneBuildStatus::Done;
+  }
+
+ private:
+  bool Parse(Scene scene) {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+      ctx_.Error({}, "cannot be read");
+      return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+      doc_ = Json::parse(text.str());
+    } catch (const Json::exception& e) {
+      std::string what = e.what();
+      if (auto close = what.find("] "); !what.empty() && what.front() == '[' && close != std::string::npos) {
+        what.erase(0, close + 2);
+      }
+      ctx_.Error({}, "invalid JSON: " + what);
+      return false;
+    }
+    if (!doc_.is_object()) {
+      ctx_.Error({}, "a scene file holds one JSON object with \"objects\"");
+      return false;
+    }
+    for (auto it = doc_.begin(); it != doc_.end(); ++it) {
+      if (it.key() != "objects") ctx_.Error(it.key(), "unknown field");
+    }
+    std::vector<const Json*> roots;
+    std::vector<std::string> paths;
+    auto objects = doc_.find("objects");
+    if (objects != doc_.end()) {
+      if (!objects->is_array()) {
+        jsonread::KindError(ctx_, "objects", "an array", *objects);
+        return false;
+      }
+      for (size_t i = 0; i < objects->size(); ++i) {
+        roots.push_back(&(*objects)[i]);
+        paths.push_back(jsonread::Index("objects", i));
+      }
+    }
+    builder_ = std::make_unique<ObjectTreeBuilder>(ctx_, std::move(roots), std::move(paths),
+                                                   ObjectTreeBuilder::Target::Scene, scene);
+    return !ctx_.failed();
+  }
+
+  SceneBuildStatus Fail(std::string& error) {
+    for (const std::string& e : ctx_.errors()) Debug::LogError(e);
+    error = ctx_.errors().empty() ? ctx_.file() + ": the scene could not be built" : ctx_.errors().front();
+    if (ctx_.errorCount() > 1) error += " (and " + std::to_string(ctx_.errorCount() - 1) + " more errors)";
+    return SceneBuildStatus::Failed;
+  }
+
+  std::filesystem::path file_;
+  JsonReadContext ctx_;
+  const AssetDatabase& assets_;
+  int perStep_;
+  Json doc_;
+  std::unique_ptr<ObjectTreeBuilder> builder_;
+};
+
+}  // namespace
+
+SceneFileSource::SceneFileSource(std::filesystem::path folder, const AssetDatabase& assets,
+                                 std::vector<std::string> buildOrder)
+    : folder_(std::move(folder)), assets_(&assets) {
+  std::filesystem::path shown = folder_;
+  if (shown.filename().empty()) shown = shown.parent_path();
+  // "assets/scenes": the folder and its parent, as files are shown elsewhere.
+  shownFolder_ = (shown.parent_path().filename() / shown.filename()).generic_string();
+
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path().stem().string());
+  }
+  if (ec) Debug::LogError(folder_.generic_string() + ": cannot list the scene folder: " + ec.message());
+  std::sort(found.begin(), found.end());
+  for (const std::string& name : buildOrder) {
+    if (std::find(found.begin(), found.end(), name) != found.end() &&
+        std::find(names_.begin(), names_.end(), name) == names_.end()) {
+      names_.push_back(name);
+    } else if (std::find(found.begin(), found.end(), name) == found.end()) {
+      Debug::LogError(shownFolder_ + "/" + name + ".json: scene in the build order is missing");
+    }
+  }
+  for (const std::string& name : found) {
+    if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+  }
+}
+
+bool SceneFileSource::HasScene(std::string_view name) const { return GetBuildIndex(name) >= 0; }
+
+int SceneFileSource::GetBuildIndex(std::string_view name) const {
+  auto it = std::find(names_.begin(), names_.end(), name);
+  return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
+}
+
+std::string SceneFileSource::GetSceneName(int buildIndex) const {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(names_.size())) return {};
+  return names_[buildIndex];
+}
+
+std::unique_ptr<ISceneBuilder> SceneFileSource::BeginBuild(std::string_view name) {
+  if (!HasScene(name)) return nullptr;
+  const std::string file = std::string(name) + ".json";
+  return std::make_unique<SceneFileBuilder>(folder_ / file, shownFolder_ + "/" + file, *assets_, objectsPerStep_);
+}
+
+}  // namespace engine

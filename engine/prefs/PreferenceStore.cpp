@@ -1,0 +1,381 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+enum class ReadResult { Ok, Missing, Bad };
+
+std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Reads and checks a whole preference file. Entries of a form this store does
+// not write are left out and named in `skipped`.
+template <class Map>
+ReadResult ReadPrefsFile(const fs::path& path, Map& out, std::string& error,
+                         std::vector<std::string>& skipped) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return ReadResult::Missing;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = Errno("cannot open");
+    return ReadResult::Bad;
+  }
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  if (in.bad()) {
+    error = "read error";
+    return ReadResult::Bad;
+  }
+  std::string text = buf.str();
+  if (text.empty()) {
+    error = "the file is empty";
+    return ReadResult::Bad;
+  }
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::exception& e) {
+    error = e.what();
+    return ReadResult::Bad;
+  }
+  if (!doc.is_object()) {
+    error = "the top level is not an object";
+    return ReadResult::Bad;
+  }
+
+  Map values;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const Json& entry = it.value();
+    bool ok = false;
+    if (entry.is_object() && entry.size() == 1) {
+      auto field = entry.begin();
+      const Json& v = field.value();
+      if (field.key() == "string" && v.is_string()) {
+        values[it.key()] = v.get<std::string>();
+        ok = true;
+      } else if (field.key() == "int" && (v.is_number_integer() || v.is_number_unsigned())) {
+        if (v.is_number_unsigned()) {
+          auto u = v.get<std::uint64_t>();
+          if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            values[it.key()] = static_cast<std::int32_t>(u);
+            ok = true;
+          }
+        } else {
+          auto n = v.get<std::int64_t>();
+          if (n >= std::numeric_limits<std::int32_t>::min() &&
+              n <= std::numeric_limits<std::int32_t>::max()) {
+            values[it.key()] = static_cast<std::int32_t>(n);
+            ok = true;
+          }
+        }
+      } else if (field.key() == "float") {
+        if (v.is_number()) {
+          double d = v.get<double>();
+          // Texts just above FLT_MAX still name it (its shortest form
+          // "3.4028235e+38" is one); beyond the rounding limit the value is
+          // not a float, and converting it would be undefined.
+          constexpr double kRoundsToMax = 0x1.ffffffp127;
+          if (std::isfinite(d) && std::fabs(d) < kRoundsToMax) {
+            constexpr double kMax = FLT_MAX;
+            double clamped = std::fmin(std::fmax(d, -kMax), kMax);
+            values[it.key()] = static_cast<float>(clamped);
+            ok = true;
+          }
+        } else if (v.is_string()) {
+          const std::string& s = v.get_ref<const std::string&>();
+          constexpr float inf = std::numeric_limits<float>::infinity();
+          float f = 0.0f;
+          if (s == "NaN") f = std::numeric_limits<float>::quiet_NaN(), ok = true;
+          if (s == "Infinity") f = inf, ok = true;
+          if (s == "-Infinity") f = -inf, ok = true;
+          if (ok) values[it.key()] = f;
+        }
+      }
+    }
+    if (!ok) skipped.push_back(it.key());
+  }
+  out = std::move(values);
+  return ReadResult::Ok;
+}
+
+std::string FloatText(float f) {
+  if (std::isnan(f)) return "\"NaN\"";
+  if (std::isinf(f)) return f > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, f);
+  std::string s(buf, res.ptr);
+  // Keep the value recognisably a float (and -0 negative) when read back.
+  if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+  return s;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes a file and flushes it to disk.
+bool WriteDurably(const fs::path& path, const std::string& data, std::string& error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = Errno("cannot create " + path.string());
+    return false;
+  }
+  bool ok = WriteAll(fd, data);
+  if (!ok) error = Errno("cannot write " + path.string());
+  if (ok && ::fsync(fd) != 0) {
+    error = Errno("cannot flush " + path.string());
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    error = Errno("cannot close " + path.string());
+    ok = false;
+  }
+  return ok;
+}
+
+bool FlushFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::string folder) : folder_(std::move(folder)) { Load(); }
+
+std::string PreferenceStore::filePath() const { return (fs::path(folder_) / kFileName).string(); }
+
+void PreferenceStore::Load() {
+  fs::path main = fs::path(folder_) / kFileName;
+  fs::path backup = fs::path(folder_) / kBackupName;
+  std::string mainError, backupError;
+  std::vector<std::string> skipped;
+
+  ReadResult r = ReadPrefsFile(main, values_, mainError, skipped);
+  mainFileGood_ = r == ReadResult::Ok;
+  if (r != ReadResult::Ok) {
+    skipped.clear();
+    ReadResult b = ReadPrefsFile(backup, values_, backupError, skipped);
+    std::string problem = r == ReadResult::Missing
+                              ? "Preference file " + main.string() + " is missing"
+                              : "Cannot read preference file " + main.string() + " (" + mainError + ")";
+    if (b == ReadResult::Ok) {
+      Debug::LogError(problem + "; using the backup " + backup.string());
+    } else if (r == ReadResult::Bad) {
+      Debug::LogError(problem +
+                      (b == ReadResult::Missing
+                           ? "; there is no backup; starting with empty preferences"
+                           : "; the backup cannot be read either (" + backupError +
+                                 "); starting with empty preferences"));
+      values_.clear();
+    } else if (b == ReadResult::Bad) {
+      Debug::LogError(problem + " and the backup " + backup.string() + " cannot be read (" +
+                      backupError + "); starting with empty preferences");
+      values_.clear();
+    }
+    // Missing main and missing backup: a first start, nothing to report.
+  }
+  if (!skipped.empty()) {
+    std::string names;
+    for (const auto& k : skipped) names += (names.empty() ? "\"" : ", \"") + k + "\"";
+    Debug::LogError("Preference file: ignored " + std::to_string(skipped.size()) +
+                    " entries of an unknown form: " + names);
+  }
+  dirty_ = false;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+std::int32_t PreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* v = std::get_if<std::int32_t>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* v = std::get_if<float>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void PreferenceStore::SetInt(const std::string& key, std::int32_t value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  values_[key] = value;
+  dirty_ = true;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return values_.count(key) != 0;
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (values_.erase(key)) dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!values_.empty()) dirty_ = true;
+  values_.clear();
+}
+
+bool PreferenceStore::dirty() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return dirty_;
+}
+
+void PreferenceStore::SetSaveHookForTests(SaveHook hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  hook_ = std::move(hook);
+}
+
+bool PreferenceStore::Save() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Nothing new, and the file on disk already says it: rewriting would only
+  // push the older backup out.
+  if (!dirty_ && mainFileGood_) return true;
+  if (!WriteFile()) return false;
+  dirty_ = false;
+  return true;
+}
+
+bool PreferenceStore::WriteFile() {
+  fs::path folder(folder_);
+  fs::path main = folder / kFileName;
+  fs::path backup = folder / kBackupName;
+  fs::path temp = folder / kTempName;
+
+  std::string text = "{";
+  bool first = true;
+  for (const auto& [key, value] : values_) {
+    std::string keyText;
+    try {
+      keyText = Json(key).dump();
+    } catch (const Json::exception&) {
+      keyText = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+      Debug::LogWarning("Preference key " + keyText + " is not valid UTF-8; saved with replacements");
+    }
+    text += first ? "\n  " : ",\n  ";
+    first = false;
+    text += keyText;
+    text += ": ";
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      std::string valueText;
+      try {
+        valueText = Json(*s).dump();
+      } catch (const Json::exception&) {
+        valueText = Json(*s).dump(-1, ' ', false, Json::error_handler_t::replace);
+        Debug::LogWarning("Preference " + keyText + " is not valid UTF-8; saved with replacements");
+      }
+      text += "{\"string\": " + valueText + "}";
+    } else if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      text += "{\"int\": " + std::to_string(*i) + "}";
+    } else {
+      text += "{\"float\": " + FloatText(std::get<float>(value)) + "}";
+    }
+  }
+  text += first ? "}\n" : "\n}\n";
+
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  std::string error;
+  if (!WriteDurably(temp, text, error)) {
+    Debug::LogError("Cannot save preferences to " + main.string() + ": " + error);
+    fs::remove(temp, ec);
+    return false;
+  }
+  if (hook_ && !hook_(SaveStage::TempWritten)) return false;
+
+  // Keep the file being replaced as the backup, but only a good one: after a
+  // fall-back to the backup, the backup is the last good state and stays.
+  if (mainFileGood_ && fs::exists(main, ec)) {
+    fs::remove(backup, ec);
+    if (::link(main.c_str(), backup.c_str()) != 0) {
+      // No hard links here: copy it instead, durably and atomically.
+      fs::path backupTemp = folder / (std::string(kBackupName) + ".tmp");
+      std::ifstream in(main, std::ios::binary);
+      std::ostringstream buf;
+      buf << in.rdbuf();
+      std::string copyError;
+      if (!in || !WriteDurably(backupTemp, buf.str(), copyError) ||
+          ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
+        Debug::LogWarning("Cannot keep the previous preference file as " + backup.string() +
+                          (copyError.empty() ? std::string() : ": " + copyError));
+        fs::remove(backupTemp, ec);
+      }
+    }
+  }
+  if (hook_ && !hook_(SaveStage::BackupKept)) return false;
+
+  if (::rename(temp.c_str(), main.c_str()) != 0) {
+    Debug::LogError("Cannot save preferences to " + main.string() + ": " +
+                    Errno("cannot rename " + temp.string()));
+    fs::remove(temp, ec);
+    return false;
+  }
+  mainFileGood_ = true;
+  if (hook_ && !hook_(SaveStage::Renamed)) return false;
+
+  if (!FlushFolder(folder))
+    Debug::LogWarning("Cannot flush the folder " + folder.string() + " after saving preferences");
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() /
+           ("flipride-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Read(const char* name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void Write(const char* name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary | std::ios::trunc) << text;
+  }
+  // Saves two generations, so that both the file and its backup are good.
+  void SaveTwoGenerations() {
+    PreferenceStore s(dir_.string());
+    s.SetInt("generation", 1);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("generation", 2);
+    ASSERT_TRUE(s.Save());
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesOfEveryKindRoundTripThroughTheFile) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  {
+    PreferenceStore s(dir_.string());
+    s.SetString("text", "line\n\"quoted\" ünïcode");
+    s.SetString("", "empty key");
+    s.SetString("blank", "");
+    s.SetInt("max", INT_MAX);
+    s.SetInt("min", INT_MIN);
+    s.SetFloat("tenth", 0.1f);
+    s.SetFloat("whole", 3.0f);
+    s.SetFloat("negzero", -0.0f);
+    s.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    s.SetFloat("big", std::numeric_limits<float>::max());
+    s.SetFloat("nan", nan);
+    s.SetFloat("inf", -inf);
+    ASSERT_TRUE(s.Save());
+  }
+  PreferenceStore r(dir_.string());
+  EXPECT_EQ(r.GetString("text"), "line\n\"quoted\" ünïcode");
+  EXPECT_EQ(r.GetString(""), "empty key");
+  EXPECT_TRUE(r.HasKey("blank"));
+  EXPECT_EQ(r.GetInt("max"), INT_MAX);
+  EXPECT_EQ(r.GetInt("min"), INT_MIN);
+  EXPECT_EQ(r.GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(r.GetFloat("whole"), 3.0f);
+  EXPECT_TRUE(std::signbit(r.GetFloat("negzero")));
+  EXPECT_EQ(r.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(r.GetFloat("big"), std::numeric_limits<float>::max());
+  EXPECT_TRUE(std::isnan(r.GetFloat("nan")));
+  EXPECT_EQ(r.GetFloat("inf"), -inf);
+  EXPECT_FALSE(r.dirty());
+}
+
+TEST_F(PreferenceStoreTest, FileHasTheDocumentedShape) {
+  PreferenceStore s(dir_.string());
+  s.SetString("a", "x");
+  s.SetInt("b", -4);
+  s.SetFloat("c", 0.5f);
+  ASSERT_TRUE(s.Save());
+  auto doc = nlohmann::json::parse(Read("prefs.json"));
+  EXPECT_EQ(doc, nlohmann::json::parse(R"({"a": {"string": "x"}, "b": {"int": -4}, "c": {"float": 0.5}})"));
+}
+
+TEST_F(PreferenceStoreTest, KindsDefaultsAndDeletion) {
+  PreferenceStore s(dir_.string());
+  s.SetInt("n", 7);
+  EXPECT_EQ(s.GetFloat("n", 1.5f), 1.5f);
+  EXPECT_EQ(s.GetString("n", "d"), "d");
+  EXPECT_EQ(s.GetInt("missing", 9), 9);
+  s.SetFloat("n", 2.0f);  // replacing changes the kind
+  EXPECT_EQ(s.GetInt("n", -1), -1);
+  s.SetString("gone", "soon");
+  s.SetString("kept", "yes");
+  ASSERT_TRUE(s.Save());
+  s.DeleteKey("gone");
+  ASSERT_TRUE(s.Save());
+  {
+    PreferenceStore r(dir_.string());
+    EXPECT_FALSE(r.HasKey("gone"));
+    EXPECT_EQ(r.GetString("kept"), "yes");
+  }
+  s.DeleteAll();
+  ASSERT_TRUE(s.Save());
+  PreferenceStore r(dir_.string());
+  EXPECT_FALSE(r.HasKey("kept"));
+}
+
+TEST_F(PreferenceStoreTest, SaveKeepsThePreviousFileAsBackup) {
+  SaveTwoGenerations();
+  fs::create_directories(dir_ / "copy");
+  fs::copy_file(dir_ / "prefs.json.bak", dir_ / "copy" / "prefs.json");
+  EXPECT_EQ(PreferenceStore((dir_ / "copy").string()).GetInt("generation"), 1);
+  EXPECT_EQ(PreferenceStore(dir_.string()).GetInt("generation"), 2);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, CrashBeforeTheRenameLeavesTheOldFileReadable) {
+  using Stage = PreferenceStore::SaveStage;
+  for (Stage crashAt : {Stage::TempWritten, Stage::BackupKept}) {
+    SCOPED_TRACE(static_cast<int>(crashAt));
+    SetUp();
+    SaveTwoGenerations();
+    {
+      PreferenceStore s(dir_.string());
+      s.SetInt("generation", 3);
+      s.SetString("new", "value");
+      s.SetSaveHookForTests([&](Stage stage) { return stage != crashAt; });
+      EXPECT_FALSE(s.Save());
+    }
+    LogCapture capture;
+    PreferenceStore after(dir_.string());
+    EXPECT_EQ(after.GetInt("generation"), 2);
+    EXPECT_FALSE(after.HasKey("new"));
+    EXPECT_EQ(capture.Count(LogType::Error), 0u);
+    TearDown();
+  }
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileFallsBackToTheBackupWithOneErrorLine) {
+  struct Case { const char* name; std::string content; };
+  const Case cases[] = {
+      {"truncated", R"({"generation": {"int": 2}, "oth)"},
+      {"garbage", "\x01\x02garbage\xff"},
+      {"empty", ""},
+      {"not an object", "[1, 2, 3]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    SaveTwoGenerations();
+    Write("prefs.json", c.content);
+    LogCapture capture;
+    PreferenceStore s(dir_.string());
+    EXPECT_EQ(s.GetInt("generation"), 1);
+    EXPECT_EQ(capture.size(), 1u);
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    EXPECT_TRUE(capture.Contains("prefs.json.bak"));
+    TearDown();
+  }
+}
+
+TEST_F(PreferenceStoreTest, BothFilesUnreadableGiveAnEmptyStore) {
+  Write("prefs.json", "{oops");
+  Write("prefs.json.bak", "also bad");
+  LogCapture capture;
+  PreferenceStore s(dir_.string());
+  EXPECT_FALSE(s.HasKey("generation"));
+  EXPECT_EQ(capture.Count(LogType::Error), 1u);
+  EXPECT_TRUE(capture.Contains("empty preferences"));
+
+  capture.Clear();
+  fs::remove(dir_ / "prefs.json.bak");
+  PreferenceStore noBackup(dir_.string());
+  EXPECT_EQ(capture.Count(LogType::Error), 1u);
+
+  capture.Clear();
+  fs::remove(dir_ / "prefs.json");
+  PreferenceStore firstStart(dir_.string());
+  EXPECT_EQ(capture.size(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, SavingAfterAFallbackKeepsTheGoodBackup) {
+  SaveTwoGenerations();
+  Write("prefs.json", "corrupt");
+  {
+    LogCapture quiet;
+    PreferenceStore s(dir_.string());
+    s.SetString("after", "fallback");
+    ASSERT_TRUE(s.Save());
+  }
+  PreferenceStore main(dir_.string());
+  EXPECT_EQ(main.GetInt("generation"), 1);
+  EXPECT_EQ(main.GetString("after"), "fallback");
+  EXPECT_NE(Read("prefs.json.bak"), "corrupt");
+}
+
+TEST_F(PreferenceStoreTest, UnchangedStoreDoesNotRotateTheBackup) {
+  SaveTwoGenerations();
+  std::string backup = Read("prefs.json.bak");
+  PreferenceStore s(dir_.string());
+  EXPECT_TRUE(s.Save());
+  EXPECT_EQ(Read("prefs.json.bak"), backup);
+}
+
+TEST_F(PreferenceStoreTest, EntriesOfUnknownFormAreSkippedAndNamed) {
+  Write("prefs.json", R"({
+    "good": {"int": 1},
+    "huge": {"int": 3000000000},
+    "fraction": {"int": 1.5},
+    "wide": {"float": 1e300},
+    "kind": {"bool": true},
+    "two": {"int": 1, "float": 2}
+  })");
+  LogCapture capture;
+  PreferenceStore s(dir_.string());
+  EXPECT_EQ(s.GetInt("good"), 1);
+  EXPECT_FALSE(s.HasKey("huge"));
+  EXPECT_FALSE(s.HasKey("wide"));
+  EXPECT_EQ(capture.Count(LogType::Error), 1u);
+  EXPECT_TRUE(capture.Contains("\"huge\", \"fraction\", \"wide\", \"kind\", \"two\"") ||
+              capture.Contains("5 entries"));
+}
+
+TEST_F(PreferenceStoreTest, FailedSaveIsReportedAndKeepsTheChanges) {
+  PreferenceStore s((dir_ / "blocked").string());
+  Write("blocked", "a file where the folder should be");
+  s.SetInt("k", 1);
+  LogCapture capture;
+  EXPECT_FALSE(s.Save());
+  EXPECT_EQ(capture.Count(LogType::Error), 1u);
+  EXPECT_TRUE(s.dirty());
+}
+
+TEST_F(PreferenceStoreTest, PlayerPrefsFrontReopensAFolder) {
+  PlayerPrefs::Open(dir_.string());
+  PlayerPrefs::SetInt("SlowPresentFrame", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::SetString("lost", "on reopen");
+  PlayerPrefs::Open(dir_.string());
+  EXPECT_EQ(PlayerPrefs::GetInt("SlowPresentFrame"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
+  PlayerPrefs::Close();
+}
+
+}  // namespace
+}  // namespace engine
