@@ -1,0 +1,24 @@
+#include "engine/physics/RegisterPhysicsTypes.h"
+
+#include "engine/asset/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& types) {
+  types.RegisterAsset<PhysicsMaterial2D>("PhysicsMaterial2D");
+  types.RegisterComponent<Rigidbody2D>("Rigidbody2D");
+  types.RegisterComponent<BoxCollider2D>("BoxCollider2D");
+  types.RegisterComponent<CircleCollider2D>("CircleCollider2D");
+  types.RegisterComponent<PolygonCollider2D>("PolygonCollider2D");
+  types.RegisterComponent<EdgeCollider2D>("EdgeCollider2D");
+  types.RegisterComponent<WheelJoint2D>("WheelJoint2D");
+}
+
+}  // namespace engine
