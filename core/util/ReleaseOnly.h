@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/util/ConditionalObject.h"
+
+namespace ZK {
+
+class ReleaseOnly : public ConditionalObject {
+public:
+    bool ShouldExistInBuild() const override { return !IsDebugBuild(); }
+    // Writes "[[ReleaseOnly]] object '<name>' is present and enabled in this build."
+    void Awake() override;
+
+    template <class V>
+    void Fields(V&) {}
+};
+
+}  // namespace ZK

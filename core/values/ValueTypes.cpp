@@ -1,0 +1,10 @@
+#include "core/values/ValueTypes.h"
+
+#include "core/values/BuildInfoRuntime.h"
+#include "engine/asset/TypeRegistry.h"
+
+namespace ZK {
+
+void RegisterValueTypes(engine::TypeRegistry& types) { types.RegisterAsset<BuildInfoRuntime>("BuildInfoRuntime"); }
+
+}  // namespace ZK
