@@ -1,1 +1,125 @@
-int main() { return 0; }
+// `game`: the windowed game, or with --headless the same game on a virtual
+// clock; also the developer's save and time commands.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "app/GameWindow.h"
+#include "app/SaveTool.h"
+#include "app/TimeTool.h"
+#include "app/TypeRegistration.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/SceneFileSource.h"
+#include "engine/asset/TypeRegistry.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/loop/RealtimeDriver.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Tasks.h"
+#include "engine/scene/SceneManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFirstScene = "MarmoSplash";
+
+int Fail(const std::string& line) {
+  std::cerr << line << "\n";
+  return 2;
+}
+
+// Loads the configuration assets and the first scene into a fresh engine.
+// Returns an empty text on success, else the one line that says what failed.
+std::string LoadGame(const fs::path& assets) {
+  auto& db = engine::AssetDatabase::Main();
+  if (!db.LoadFolder(assets)) {
+    return db.errors().empty() ? "game: the assets in " + assets.string() + " could not be loaded"
+                               : "game: " + db.errors().front();
+  }
+  auto source = std::make_shared<engine::SceneFileSource>(
+      assets / "scenes", db, std::vector<std::string>{kFirstScene, "Menu", "MainGame"});
+  if (!source->HasScene(kFirstScene)) {
+    return "game: no scene file " + (assets / "scenes" / (std::string(kFirstScene) + ".json")).string();
+  }
+  engine::SceneManager::SetSceneSource(source);
+  engine::SceneManager::LoadScene(kFirstScene);
+  return {};
+}
+
+int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
+  const int maxFrames = o.frames ? static_cast<int>(std::min<long long>(*o.frames, 1LL << 30)) : 0;
+  if (o.headless) {
+    engine::HeadlessEngine headless;
+    if (std::string err = LoadGame(assets); !err.empty()) return Fail(err);
+    if (o.frames && *o.frames == 0) {
+      engine::Engine::Quit();
+    } else {
+      headless.Run(maxFrames, o.seconds.value_or(0.0));
+    }
+    return engine::Application::exitCode();
+  }
+
+  engine::Engine::Reset();
+  flipride::GameWindow window;
+  const char* sdlError = nullptr;
+  if (!window.Open(540, 960, "Flipride", &sdlError)) {
+    return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +
+                " (try --headless)");
+  }
+  if (std::string err = LoadGame(assets); !err.empty()) return Fail(err);
+  int secondsHook = -1;
+  if (o.seconds) {
+    const double limit = *o.seconds;
+    secondsHook = engine::Engine::AddHook(engine::EngineHook::Input, [limit] {
+      if (engine::Time::timeAsDouble() >= limit) engine::Engine::RequestQuit();
+    });
+  }
+  if (o.frames && *o.frames == 0) {
+    engine::Engine::Quit();
+  } else {
+    engine::RealtimeDriver::Run(maxFrames);
+  }
+  if (secondsHook >= 0) engine::Engine::RemoveHook(secondsHook);
+  window.Close();
+  engine::Engine::Reset();
+  return engine::Application::exitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  flipride::ParseResult parsed = flipride::ParseGameOptions(args);
+  if (!parsed.error.empty()) return Fail(parsed.error);
+  const flipride::GameOptions& o = parsed.options;
+  if (o.help) {
+    std::cout << flipride::GameUsage();
+    return 0;
+  }
+  if (!o.dataDir.empty()) engine::Application::SetDataPathOverride(o.dataDir);
+
+  if (o.command == "save") {
+    const std::string dir = o.dataDir.empty() ? engine::Application::persistentDataPath() : o.dataDir;
+    return flipride::RunSaveCommand(o.commandArgs, dir);
+  }
+  if (o.command == "time") {
+    int code = flipride::RunTimeCommand(o.commandArgs);
+    engine::Tasks::Shutdown();
+    return code;
+  }
+
+  const fs::path assets = o.assetsDir.empty() ? fs::path(FLIPRIDE_ASSETS_DIR) : fs::path(o.assetsDir);
+  std::error_code ec;
+  if (!fs::is_directory(assets, ec)) return Fail("game: asset folder " + assets.string() + " does not exist");
+
+  flipride::RegisterAllTypes(engine::TypeRegistry::Global());
+  int code = RunGame(o, assets);
+  engine::Tasks::Shutdown();
+  return code;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flipride {
+
+// Command line of `game`. Sub-commands (`save ...`, `time ...`) keep their
+// own arguments in `command`/`commandArgs`.
+struct GameOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string command;
+    std::vector<std::string> commandArgs;
+};
+
+struct ParseResult {
+    GameOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseGameOptions(const std::vector<std::string>& args);
+std::string GameUsage();
+
+}  // namespace flipride

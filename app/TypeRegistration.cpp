@@ -1,0 +1,16 @@
+#include "app/TypeRegistration.h"
+
+#include "core/util/UtilTypes.h"
+#include "core/values/ValueTypes.h"
+#include "engine/asset/TypeRegistry.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
+
+namespace flipride {
+
+void RegisterAllTypes(engine::TypeRegistry& types) {
+  engine::RegisterPhysicsTypes(types);
+  ZK::RegisterValueTypes(types);
+  ZK::RegisterUtilTypes(types);
+}
+
+}  // namespace flipride
