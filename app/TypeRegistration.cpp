@@ -1,5 +1,6 @@
 #include "app/TypeRegistration.h"
 
+#include "core/RegisterCoreTypes.h"
 #include "core/util/UtilTypes.h"
 #include "core/values/ValueTypes.h"
 #include "engine/asset/TypeRegistry.h"
@@ -11,6 +12,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   engine::RegisterPhysicsTypes(types);
   ZK::RegisterValueTypes(types);
   ZK::RegisterUtilTypes(types);
+  ZK::RegisterCoreTypes(types);
 }
 
 }  // namespace flipride
