@@ -1,6 +1,7 @@
 #include "app/TypeRegistration.h"
 
 #include "core/RegisterCoreTypes.h"
+#include "core/remote/RegisterRemoteTypes.h"
 #include "core/util/UtilTypes.h"
 #include "core/values/ValueTypes.h"
 #include "engine/asset/TypeRegistry.h"
@@ -13,6 +14,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   ZK::RegisterValueTypes(types);
   ZK::RegisterUtilTypes(types);
   ZK::RegisterCoreTypes(types);
+  ZK::RegisterRemoteTypes(types);
 }
 
 }  // namespace flipride

@@ -85,7 +85,10 @@ std::optional<JSONStorage::StringDictionary> JSONStorage::DeserializeStringDicti
 JSONStorage::WrapperDictionary JSONStorage::ConvertToWrapperDictionary(const StringDictionary& old, int* failures) {
   WrapperDictionary records;
   int failed = 0;
-  for (const auto& [key, text] : old) {
+  for (const auto& entry : old) {
+    // Named references: clang before 16 cannot capture structured bindings.
+    const auto& key = entry.first;
+    const auto& text = entry.second;
     const bool ok = SafeJSONExecute([&] {
       if (!text) throw std::runtime_error("the record of \"" + key + "\" is missing (null)");
       const Json j = Json::parse(*text);
