@@ -162,6 +162,10 @@ struct WaitForSecondsRealtime {
 
 // Checks the predicate every frame after Update, starting with the next
 // frame; resumes once it is true.
+// g++ 12 can destroy a temporary co_await operand twice when the routine is
+// stopped at that wait; a predicate whose captures own memory (strings,
+// shared pointers) must therefore be awaited through a named variable:
+//   engine::WaitUntil wait{[name] { ... }};  co_await wait;
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
