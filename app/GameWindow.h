@@ -2,9 +2,10 @@
 
 namespace flipride {
 
-// The desktop window: opens an SDL2 window, turns its events into the
-// engine's focus, pause and quit calls, and presents every frame. The full
-// renderer draws into it once it exists.
+// The desktop window: opens an SDL2 window, draws every frame through the
+// engine's SDL render backend, feeds mouse, touch and space bar to the touch
+// input, and turns window events into the engine's focus, pause and quit
+// calls. Survives engine Resets while open (its hooks come back).
 class GameWindow {
  public:
   GameWindow() = default;
@@ -18,6 +19,8 @@ class GameWindow {
 
  private:
   struct State;
+  // The window's part of the frame; again after every engine Reset.
+  static void Attach(State* s);
   State* state_ = nullptr;
 };
 

@@ -1,0 +1,249 @@
+#include "engine/input/TouchInput.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+namespace {
+
+struct Change {
+  bool down;
+  int id;
+};
+
+struct TouchState {
+  std::vector<Finger> fingers;
+  std::vector<TouchEvent> queued;   // pushed since the last sampling
+  std::vector<TouchEvent> carried;  // held back to keep one change per slot a frame
+  std::vector<std::shared_ptr<TouchSource>> sources;
+  std::unordered_set<int> ignoredSlots;  // pressed while multi-touch was off
+  std::function<bool(Vector2)> overUi;
+  Signal<const Finger&> fingerDown;
+  Signal<const Finger&> fingerUp;
+  std::vector<TouchEvent> scratch;
+  int lastSampledFrame = -1;
+  int nextId = 1;
+  int hookId = -1;
+  bool resetConnected = false;
+};
+
+TouchState& S() {
+  static TouchState state;
+  if (!state.resetConnected) {
+    state.resetConnected = true;
+    // The new engine context has none of our hooks; its ids start afresh.
+    Engine::onReset().Connect([] {
+      state.hookId = -1;
+      TouchInput::Reset();
+    });
+  }
+  return state;
+}
+
+Finger* ActiveOnSlot(TouchState& s, int index) {
+  for (Finger& f : s.fingers) {
+    if (f.index == index && f.set()) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TouchInput::Update() {
+  TouchState& s = S();
+  const int frame = Time::frameCount();
+  if (frame == s.lastSampledFrame) return;
+  s.lastSampledFrame = frame;
+
+  // Fingers that went up last frame leave; the rest start the frame still.
+  std::erase_if(s.fingers, [](const Finger& f) { return f.phase == TouchPhase::Ended; });
+  const float dt = Time::unscaledDeltaTime();
+  for (Finger& f : s.fingers) {
+    f.lastScreenPosition = f.screenPosition;
+    f.phase = TouchPhase::Stationary;
+    f.age += dt;
+  }
+
+  std::vector<TouchEvent>& events = s.scratch;
+  events.clear();
+  events.swap(s.carried);
+  events.insert(events.end(), s.queued.begin(), s.queued.end());
+  s.queued.clear();
+  // A source may be removed by a listener later; poll a snapshot.
+  auto sources = s.sources;
+  for (auto& source : sources) source->Poll(events);
+
+  std::unordered_set<int> changed;   // slots that went down or up this frame
+  std::unordered_set<int> deferred;  // slots whose later events wait a frame
+  std::vector<Change> changes;
+  const bool multiTouch = Screen::multiTouchEnabled();
+
+  for (const TouchEvent& e : events) {
+    if (deferred.count(e.index)) {
+      s.carried.push_back(e);
+      continue;
+    }
+    Finger* f = ActiveOnSlot(s, e.index);
+    switch (e.type) {
+      case TouchEvent::Type::Down: {
+        if (f) {  // a repeated press of a held slot is only a move
+          if (e.hasPosition) f->screenPosition = e.position;
+          break;
+        }
+        if (changed.count(e.index)) {
+          deferred.insert(e.index);
+          s.carried.push_back(e);
+          break;
+        }
+        if (s.ignoredSlots.count(e.index)) break;
+        if (!multiTouch) {
+          const bool anyHeld = std::any_of(s.fingers.begin(), s.fingers.end(),
+                                           [](const Finger& g) { return g.set(); });
+          if (anyHeld) {
+            s.ignoredSlots.insert(e.index);
+            break;
+          }
+        }
+        Finger n;
+        n.id = s.nextId++;
+        n.index = e.index;
+        n.phase = TouchPhase::Began;
+        n.screenPosition = n.lastScreenPosition = n.startScreenPosition = e.position;
+        n.downFrame = frame;
+        n.startedOverUi = IsOverUi(e.position);
+        s.fingers.push_back(n);
+        changed.insert(e.index);
+        changes.push_back({true, n.id});
+        break;
+      }
+      case TouchEvent::Type::Move:
+        if (f && e.hasPosition) f->screenPosition = e.position;
+        break;
+      case TouchEvent::Type::Up:
+        if (!f) {
+          s.ignoredSlots.erase(e.index);
+          break;
+        }
+        if (f->phase == TouchPhase::Began) {
+          deferred.insert(e.index);
+          s.carried.push_back(e);
+          break;
+        }
+        if (e.hasPosition) f->screenPosition = e.position;
+        f->phase = TouchPhase::Ended;
+        changed.insert(e.index);
+        changes.push_back({false, f->id});
+        break;
+    }
+  }
+
+  for (Finger& f : s.fingers) {
+    if (f.phase == TouchPhase::Stationary && f.screenPosition != f.lastScreenPosition) {
+      f.phase = TouchPhase::Moved;
+    }
+  }
+
+  for (const Change& c : changes) {
+    // Copied: a listener may push events or reset the input.
+    const Finger* f = FindFinger(c.id);
+    if (!f) continue;
+    Finger copy = *f;
+    if (c.down) {
+      s.fingerDown.Raise(copy);
+    } else {
+      s.fingerUp.Raise(copy);
+    }
+  }
+}
+
+const std::vector<Finger>& TouchInput::fingers() { return S().fingers; }
+
+bool TouchInput::GetFingerDown() {
+  const auto& fs = S().fingers;
+  return std::any_of(fs.begin(), fs.end(), [](const Finger& f) { return f.down(); });
+}
+
+bool TouchInput::GetFingerUp() {
+  const auto& fs = S().fingers;
+  return std::any_of(fs.begin(), fs.end(), [](const Finger& f) { return f.up(); });
+}
+
+bool TouchInput::AnyFingerSet() {
+  const auto& fs = S().fingers;
+  return std::any_of(fs.begin(), fs.end(), [](const Finger& f) { return f.set(); });
+}
+
+const Finger* TouchInput::FindFinger(int id) {
+  for (const Finger& f : S().fingers) {
+    if (f.id == id) return &f;
+  }
+  return nullptr;
+}
+
+bool TouchInput::IsFingerSet(int id) {
+  const Finger* f = FindFinger(id);
+  return f && f->set();
+}
+
+void TouchInput::SetOverUiPredicate(std::function<bool(Vector2)> predicate) {
+  S().overUi = std::move(predicate);
+}
+
+bool TouchInput::IsOverUi(Vector2 screenPosition) {
+  const auto& p = S().overUi;
+  return p ? p(screenPosition) : false;
+}
+
+bool TouchInput::IsOverUi(const Finger& finger) { return IsOverUi(finger.screenPosition); }
+
+Signal<const Finger&>& TouchInput::onFingerDown() { return S().fingerDown; }
+Signal<const Finger&>& TouchInput::onFingerUp() { return S().fingerUp; }
+
+void TouchInput::AddSource(std::shared_ptr<TouchSource> source) {
+  if (!source) return;
+  TouchState& s = S();
+  if (std::find(s.sources.begin(), s.sources.end(), source) == s.sources.end()) {
+    s.sources.push_back(std::move(source));
+  }
+  Install();
+}
+
+void TouchInput::RemoveSource(const std::shared_ptr<TouchSource>& source) {
+  auto& v = S().sources;
+  v.erase(std::remove(v.begin(), v.end(), source), v.end());
+}
+
+void TouchInput::Push(const TouchEvent& event) {
+  S().queued.push_back(event);
+  Install();
+}
+
+void TouchInput::Install() {
+  TouchState& s = S();
+  if (s.hookId >= 0) return;
+  s.hookId = Engine::AddHook(EngineHook::Input, [] { TouchInput::Update(); });
+}
+
+void TouchInput::Reset() {
+  TouchState& s = S();
+  s.fingers.clear();
+  s.queued.clear();
+  s.carried.clear();
+  s.sources.clear();
+  s.ignoredSlots.clear();
+  s.overUi = nullptr;
+  s.fingerDown.Clear();
+  s.fingerUp.Clear();
+  s.lastSampledFrame = -1;
+  if (s.hookId >= 0) {
+    Engine::RemoveHook(s.hookId);
+    s.hookId = -1;
+  }
+}
+
+}  // namespace engine

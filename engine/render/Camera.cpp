@@ -1,0 +1,133 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+Vector2 Rotate(Vector2 v, float degrees) {
+  if (degrees == 0.0f) return v;
+  const float r = degrees * kDegToRad;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+namespace detail {
+void ForgetCameras() { Cameras().clear(); }
+}  // namespace detail
+
+void Camera::OnEnable() {
+  auto& v = Cameras();
+  if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+  RenderSystem::Install();
+}
+
+void Camera::OnDisable() { std::erase(Cameras(), this); }
+
+Camera* Camera::main() {
+  const auto& v = Cameras();
+  for (Camera* c : v) {
+    if (c->CompareTag(kMainCameraTag)) return c;
+  }
+  return v.empty() ? nullptr : v.front();
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
+
+void Camera::SetOrthographicSize(float size) {
+  if (!std::isfinite(size) || size <= 0.0f) {
+    Debug::LogError("Camera: orthographic size must be positive and finite", this);
+    return;
+  }
+  orthographicSize_ = size;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+float Camera::aspect() const {
+  return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(pixelHeight(), 1));
+}
+
+float Camera::pixelsPerUnit() const {
+  return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize_);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Transform* t = transform();
+  const Vector3 cam = t->position();
+  const Vector2 local = Rotate({world.x - cam.x, world.y - cam.y}, -t->angle());
+  const float ppu = pixelsPerUnit();
+  return {local.x * ppu + static_cast<float>(pixelWidth()) * 0.5f,
+          local.y * ppu + static_cast<float>(pixelHeight()) * 0.5f, world.z - cam.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  const Transform* t = transform();
+  const Vector3 cam = t->position();
+  const float ppu = pixelsPerUnit();
+  const Vector2 local{(screen.x - static_cast<float>(pixelWidth()) * 0.5f) / ppu,
+                      (screen.y - static_cast<float>(pixelHeight()) * 0.5f) / ppu};
+  const Vector2 w = Rotate(local, t->angle());
+  return {cam.x + w.x, cam.y + w.y, cam.z + screen.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+  return {screen.x / static_cast<float>(std::max(pixelWidth(), 1)),
+          screen.y / static_cast<float>(std::max(pixelHeight(), 1)), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+  return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+          viewport.z};
+}
+
+Rect Camera::worldViewBounds() const {
+  const Transform* t = transform();
+  const Vector3 cam = t->position();
+  const float hh = orthographicSize_;
+  const float hw = hh * aspect();
+  const float angle = t->angle();
+  if (angle == 0.0f) return Rect::MinMaxRect(cam.x - hw, cam.y - hh, cam.x + hw, cam.y + hh);
+  float minX = cam.x, minY = cam.y, maxX = cam.x, maxY = cam.y;
+  const Vector2 corners[] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  for (Vector2 c : corners) {
+    const Vector2 w = Rotate(c, angle);
+    minX = std::min(minX, cam.x + w.x);
+    maxX = std::max(maxX, cam.x + w.x);
+    minY = std::min(minY, cam.y + w.y);
+    maxY = std::max(maxY, cam.y + w.y);
+  }
+  return Rect::MinMaxRect(minX, minY, maxX, maxY);
+}
+
+bool Camera::Sees(const Rect& b) const {
+  const Rect view = worldViewBounds();
+  // Touching edges count: a zero-size renderer on the border is still drawn.
+  return b.xMax() >= view.xMin() && b.xMin() <= view.xMax() && b.yMax() >= view.yMin() &&
+         b.yMin() <= view.yMax();
+}
+
+}  // namespace engine

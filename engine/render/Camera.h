@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/asset/Fields.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+enum class CameraClearFlags { SolidColor = 0, Nothing = 1 };
+ENGINE_ENUM_NAMES(CameraClearFlags, SolidColor, Nothing)
+
+// An orthographic camera over the whole screen, looking along +z from its
+// transform's position (its z rotation turns the view). Screen space is in
+// pixels of the Screen size, origin at the bottom left, y up; viewport space
+// is the same in [0, 1]. Cameras draw in order of `depth`, lowest first; the
+// first one drawn always clears to its background colour.
+class Camera : public Component {
+ public:
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The enabled camera tagged "MainCamera", else the first enabled camera,
+  // else null.
+  static Camera* main();
+  // Enabled cameras on active objects, in order of enabling.
+  static const std::vector<Camera*>& allCameras();
+
+  // Half the view's height in world units.
+  float orthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size);
+  Color backgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+  float depth() const { return depth_; }
+  void SetDepth(float d) { depth_ = d; }
+  // Object layers this camera draws.
+  int cullingMask() const { return cullingMask_; }
+  void SetCullingMask(int mask) { cullingMask_ = mask; }
+  CameraClearFlags clearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
+
+  int pixelWidth() const;
+  int pixelHeight() const;
+  float aspect() const;
+  // Screen pixels per world unit.
+  float pixelsPerUnit() const;
+
+  // z of a screen or viewport point is the distance in front of the camera.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  Vector3 ScreenToViewportPoint(Vector3 screen) const;
+  Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+  // World-space box around what the camera sees.
+  Rect worldViewBounds() const;
+  // Whether a world box lies at least partly in view.
+  bool Sees(const Rect& worldBounds) const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("orthographicSize", orthographicSize_);
+    v("backgroundColor", backgroundColor_);
+    v("depth", depth_);
+    v("cullingMask", cullingMask_);
+    v("clearFlags", clearFlags_);
+  }
+
+ private:
+  float orthographicSize_ = 5.0f;
+  Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 1.0f};
+  float depth_ = 0.0f;
+  int cullingMask_ = -1;
+  CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
+};
+
+}  // namespace engine

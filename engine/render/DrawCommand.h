@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/asset/Fields.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// Where a text's anchor point sits on the text.
+enum class TextAnchor {
+  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+  LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                  LowerLeft, LowerCenter, LowerRight)
+
+// A vertex in screen pixels (bottom-left origin, y up).
+struct DrawVertex {
+  Vector2 position;
+  Color color;
+};
+
+// One drawing operation handed to a backend, already in screen space.
+struct DrawCommand {
+  enum class Kind { Geometry, Text };
+  Kind kind = Kind::Geometry;
+
+  // Who asked for it, for tests and diagnostics (0 / empty for overlays).
+  int sourceId = 0;
+  std::string sourceName;
+  int cameraId = 0;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  // The principal colour (a shape's fill, a line's start, a text's colour).
+  Color color;
+
+  // Geometry: triangles, three indices each.
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+
+  // Text: `position` is the anchor point; glyphs are rasterised at
+  // `fontSize` pixels and drawn `scale` times that size, turned by `angle`
+  // degrees (counter-clockwise) about the anchor.
+  std::string text;
+  int fontSize = 0;
+  float scale = 1.0f;
+  float angle = 0.0f;
+  Vector2 position;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+};
+
+}  // namespace engine

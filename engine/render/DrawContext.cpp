@@ -1,0 +1,186 @@
+#include "engine/render/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Triangulate.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kTwoPi = 6.283185307179586f;
+// Lines thinner than this on screen would vanish between pixels.
+constexpr float kMinHalfWidthPixels = 0.5f;
+
+Vector2 Normal(Vector2 from, Vector2 to) {
+  Vector2 d = (to - from).normalized();
+  return {-d.y, d.x};
+}
+
+}  // namespace
+
+DrawContext::DrawContext(const Camera& camera, std::vector<DrawCommand>& out)
+    : camera_(camera), out_(out), ppu_(camera.pixelsPerUnit()) {}
+
+Vector2 DrawContext::ToScreen(Vector3 world) const {
+  const Vector3 s = camera_.WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+void DrawContext::SetSource(const Renderer* renderer) {
+  if (!renderer) {
+    sourceId_ = 0;
+    sourceName_.clear();
+    sortingLayer_ = sortingOrder_ = 0;
+    return;
+  }
+  sourceId_ = renderer->GetInstanceID();
+  sourceName_ = renderer->name();
+  sortingLayer_ = renderer->sortingLayerValue();
+  sortingOrder_ = renderer->sortingOrder();
+}
+
+DrawCommand& DrawContext::NewCommand(DrawCommand::Kind kind, Color color) {
+  DrawCommand& c = out_.emplace_back();
+  c.kind = kind;
+  c.sourceId = sourceId_;
+  c.sourceName = sourceName_;
+  c.cameraId = camera_.GetInstanceID();
+  c.sortingLayer = sortingLayer_;
+  c.sortingOrder = sortingOrder_;
+  c.color = color;
+  return c;
+}
+
+void DrawContext::FillPolygon(std::span<const Vector2> worldPoints, Color color) {
+  if (worldPoints.size() < 3) return;
+  std::vector<Vector2> screen;
+  screen.reserve(worldPoints.size());
+  for (Vector2 p : worldPoints) screen.push_back(ToScreen(p));
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
+  c.vertices.reserve(screen.size());
+  for (Vector2 p : screen) c.vertices.push_back({p, color});
+  render::TriangulatePolygon(screen, c.indices);
+}
+
+void DrawContext::FillCircle(Vector2 worldCenter, float radius, Color color) {
+  FillEllipse(worldCenter, {radius, 0.0f}, {0.0f, radius}, color);
+}
+
+void DrawContext::FillEllipse(Vector2 center, Vector2 axisX, Vector2 axisY, Color color) {
+  const float rPixels = std::max(axisX.magnitude(), axisY.magnitude()) * ppu_;
+  if (!(rPixels > 0.0f)) return;
+  const int segments = std::clamp(static_cast<int>(std::ceil(kTwoPi * rPixels / 4.0f)), 12, 128);
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
+  c.vertices.reserve(static_cast<size_t>(segments) + 1);
+  c.vertices.push_back({ToScreen(center), color});
+  for (int i = 0; i < segments; ++i) {
+    const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+    const Vector2 p = center + axisX * std::cos(a) + axisY * std::sin(a);
+    c.vertices.push_back({ToScreen(p), color});
+  }
+  for (int i = 0; i < segments; ++i) {
+    c.indices.push_back(0);
+    c.indices.push_back(1 + i);
+    c.indices.push_back(1 + (i + 1) % segments);
+  }
+}
+
+void DrawContext::Polyline(std::span<const Vector2> worldPoints, std::span<const float> widths,
+                           std::span<const Color> colors, bool loop) {
+  // Screen points without repeats, each with its half width and colour.
+  std::vector<Vector2> p;
+  std::vector<float> h;
+  std::vector<Color> col;
+  for (size_t i = 0; i < worldPoints.size(); ++i) {
+    const Vector2 s = ToScreen(worldPoints[i]);
+    if (!p.empty() && (s - p.back()).sqrMagnitude() < 1e-8f) continue;
+    p.push_back(s);
+    const float w = widths.empty() ? 0.0f : widths[std::min(i, widths.size() - 1)];
+    h.push_back(std::max(w * ppu_ * 0.5f, kMinHalfWidthPixels));
+    col.push_back(colors.empty() ? Color::white() : colors[std::min(i, colors.size() - 1)]);
+  }
+  if (loop && p.size() > 2 && (p.front() - p.back()).sqrMagnitude() < 1e-8f) {
+    p.pop_back();
+    h.pop_back();
+    col.pop_back();
+  }
+  const size_t n = p.size();
+  if (n < 2) return;
+  loop = loop && n > 2;
+
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, col.front());
+  c.vertices.reserve(n * 2);
+  for (size_t i = 0; i < n; ++i) {
+    const bool hasPrev = loop || i > 0;
+    const bool hasNext = loop || i + 1 < n;
+    const Vector2 prev = p[(i + n - 1) % n], next = p[(i + 1) % n];
+    Vector2 offset;
+    if (hasPrev && hasNext) {
+      const Vector2 n0 = Normal(prev, p[i]), n1 = Normal(p[i], next);
+      Vector2 miter = (n0 + n1).normalized();
+      const float d = Vector2::Dot(miter, n0);
+      // Sharp corners would spike: the miter is capped at twice the width.
+      if (d < 0.5f || miter.sqrMagnitude() == 0.0f) {
+        offset = n1 * h[i];
+      } else {
+        offset = miter * (h[i] / d);
+      }
+    } else if (hasNext) {
+      offset = Normal(p[i], next) * h[i];
+    } else {
+      offset = Normal(prev, p[i]) * h[i];
+    }
+    c.vertices.push_back({p[i] + offset, col[i]});
+    c.vertices.push_back({p[i] - offset, col[i]});
+  }
+  const size_t segments = loop ? n : n - 1;
+  for (size_t s = 0; s < segments; ++s) {
+    const int a = static_cast<int>(2 * s), b = static_cast<int>(2 * ((s + 1) % n));
+    c.indices.insert(c.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+  }
+}
+
+void DrawContext::Polyline(std::span<const Vector2> worldPoints, float width, Color color, bool loop) {
+  const float w[] = {width};
+  const Color col[] = {color};
+  Polyline(worldPoints, w, col, loop);
+}
+
+void DrawContext::Line(Vector2 a, Vector2 b, float width, Color color) {
+  const Vector2 pts[] = {a, b};
+  Polyline(pts, width, color, false);
+}
+
+void DrawContext::Text(Vector3 worldAnchor, const std::string& text, int fontSize, float worldPerFontPixel,
+                       TextAnchor anchor, Color color, float angle) {
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Text, color);
+  c.text = text;
+  c.fontSize = fontSize;
+  c.scale = worldPerFontPixel * ppu_;
+  c.angle = angle - camera_.transform()->angle();
+  c.position = ToScreen(worldAnchor);
+  c.anchor = anchor;
+}
+
+void DrawContext::ScreenText(Vector2 screenAnchor, const std::string& text, int fontSize, TextAnchor anchor,
+                             Color color, float scale) {
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Text, color);
+  c.text = text;
+  c.fontSize = fontSize;
+  c.scale = scale;
+  c.position = screenAnchor;
+  c.anchor = anchor;
+}
+
+void DrawContext::Geometry(std::vector<DrawVertex> vertices, std::vector<int> indices, Color color) {
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
+  c.vertices = std::move(vertices);
+  c.indices = std::move(indices);
+}
+
+}  // namespace engine

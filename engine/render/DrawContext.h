@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/DrawCommand.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+// What a renderer draws with: world-space shapes, lines and texts turned
+// into screen-space draw commands for one camera. The render pass sets the
+// source before each renderer, so every command carries who made it.
+class DrawContext {
+ public:
+  DrawContext(const Camera& camera, std::vector<DrawCommand>& out);
+
+  const Camera& camera() const { return camera_; }
+  float pixelsPerUnit() const { return ppu_; }
+  Vector2 ToScreen(Vector3 world) const;
+  Vector2 ToScreen(Vector2 world) const { return ToScreen(Vector3(world.x, world.y, 0.0f)); }
+
+  void SetSource(const Renderer* renderer);
+
+  // A filled simple polygon (either winding, convex or not).
+  void FillPolygon(std::span<const Vector2> worldPoints, Color color);
+  // A filled circle (an ellipse when the radii differ), outlined with enough
+  // segments for its size on screen.
+  void FillCircle(Vector2 worldCenter, float radius, Color color);
+  void FillEllipse(Vector2 worldCenter, Vector2 axisX, Vector2 axisY, Color color);
+  // A line through the points with a width (world units) and colour at
+  // every point; `loop` joins the last point to the first.
+  void Polyline(std::span<const Vector2> worldPoints, std::span<const float> widths,
+                std::span<const Color> colors, bool loop);
+  void Polyline(std::span<const Vector2> worldPoints, float width, Color color, bool loop);
+  void Line(Vector2 a, Vector2 b, float width, Color color);
+  // Text anchored at a world point; `worldPerFontPixel` sizes it.
+  void Text(Vector3 worldAnchor, const std::string& text, int fontSize, float worldPerFontPixel,
+            TextAnchor anchor, Color color, float angle = 0.0f);
+  // Text anchored at a screen point, drawn at its font size.
+  void ScreenText(Vector2 screenAnchor, const std::string& text, int fontSize, TextAnchor anchor,
+                  Color color, float scale = 1.0f);
+  // Already projected triangles.
+  void Geometry(std::vector<DrawVertex> vertices, std::vector<int> indices, Color color);
+
+  int commandCount() const { return static_cast<int>(out_.size()); }
+
+ private:
+  DrawCommand& NewCommand(DrawCommand::Kind kind, Color color);
+
+  const Camera& camera_;
+  std::vector<DrawCommand>& out_;
+  float ppu_;
+  int sourceId_ = 0;
+  std::string sourceName_;
+  int sortingLayer_ = 0;
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

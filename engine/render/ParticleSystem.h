@@ -1,0 +1,183 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/asset/Fields.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/MinMaxGradient.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+enum class ParticleSimulationSpace { Local = 0, World = 1 };
+ENGINE_ENUM_NAMES(ParticleSimulationSpace, Local, World)
+
+// Where new particles start: at the origin going up, anywhere in a circle
+// going outwards, or anywhere along an outline (the points of a piece's
+// shape) going out of its left side.
+enum class ParticleShapeType { Point = 0, Circle = 1, Outline = 2 };
+ENGINE_ENUM_NAMES(ParticleShapeType, Point, Circle, Outline)
+
+enum class ParticleStopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
+
+struct ParticleMainModule {
+  float duration = 5.0f;
+  bool looping = true;
+  bool playOnAwake = true;
+  MinMaxCurve startLifetime{5.0f};
+  MinMaxCurve startSpeed{5.0f};
+  MinMaxCurve startSize{1.0f};  // diameter, world units
+  MinMaxGradient startColor;
+  float gravityModifier = 0.0f;  // times the physics gravity
+  ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+  int maxParticles = 1000;
+  bool useUnscaledTime = false;
+
+  template <class V>
+  void Fields(V& v) {
+    v("duration", duration);
+    v("looping", looping);
+    v("playOnAwake", playOnAwake);
+    v("startLifetime", startLifetime);
+    v("startSpeed", startSpeed);
+    v("startSize", startSize);
+    v("startColor", startColor);
+    v("gravityModifier", gravityModifier);
+    v("simulationSpace", simulationSpace);
+    v("maxParticles", maxParticles);
+    v("useUnscaledTime", useUnscaledTime);
+  }
+};
+
+struct ParticleEmissionModule {
+  bool enabled = true;
+  MinMaxCurve rateOverTime{10.0f};  // particles per second
+
+  template <class V>
+  void Fields(V& v) {
+    v("enabled", enabled);
+    v("rateOverTime", rateOverTime);
+  }
+};
+
+struct ParticleShapeModule {
+  bool enabled = true;
+  ParticleShapeType shapeType = ParticleShapeType::Circle;
+  float radius = 1.0f;
+  std::vector<Vector2> points;  // local; the outline of the Outline shape
+
+  template <class V>
+  void Fields(V& v) {
+    v("enabled", enabled);
+    v("shapeType", shapeType);
+    v("radius", radius);
+    v("points", points);
+  }
+};
+
+struct ParticleColorOverLifetimeModule {
+  bool enabled = false;
+  MinMaxGradient color;
+
+  template <class V>
+  void Fields(V& v) {
+    v("enabled", enabled);
+    v("color", color);
+  }
+};
+
+// Trails are not drawn; their colour is kept for when they are.
+struct ParticleTrailModule {
+  bool enabled = false;
+  MinMaxGradient colorOverLifetime;
+
+  template <class V>
+  void Fields(V& v) {
+    v("enabled", enabled);
+    v("colorOverLifetime", colorOverLifetime);
+  }
+};
+
+// A simple 2D particle system: round particles emitted over time or at
+// once, moving in a straight line (plus gravity), coloured by a start colour
+// and a colour over their lifetime, times the material's tint. It runs on
+// scaled frame time unless told otherwise.
+class ParticleSystem : public Renderer {
+ public:
+  struct Particle {
+    Vector2 position;  // in the simulation space
+    Vector2 velocity;
+    float lifetime = 1.0f;
+    float remaining = 1.0f;
+    float size = 1.0f;
+    Color startColor;
+    float pick = 0.0f;  // for random colour picks over the lifetime
+  };
+
+  ParticleMainModule main;
+  ParticleEmissionModule emission;
+  ParticleShapeModule shape;
+  ParticleColorOverLifetimeModule colorOverLifetime;
+  ParticleTrailModule trails;
+  int randomSeed = 0;  // 0: a seed of its own
+
+  void OnEnable() override;
+  void Update() override;
+
+  // With children, every particle system below this object does the same.
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
+  void Pause(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  // Adds particles now, playing or not (up to maxParticles).
+  void Emit(int count);
+
+  bool isPlaying() const { return playing_ && !paused_; }
+  bool isPaused() const { return paused_; }
+  bool isEmitting() const { return playing_ && emitting_; }
+  bool isStopped() const { return !playing_ && particles_.empty(); }
+  // Playing, or particles still alive.
+  bool IsAlive() const { return playing_ || !particles_.empty(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  const std::vector<Particle>& particles() const { return particles_; }
+  // Seconds into the current cycle.
+  float time() const { return time_; }
+
+  // A particle's colour now.
+  Color ParticleColor(const Particle& p) const;
+  // A particle's centre in world space.
+  Vector2 WorldPosition(const Particle& p) const;
+
+  Rect bounds() const override;
+  void Render(DrawContext& context) override;
+
+  template <class V>
+  void Fields(V& v) {
+    Renderer::Fields(v);
+    v("main", main);
+    v("emission", emission);
+    v("shape", shape);
+    v("colorOverLifetime", colorOverLifetime);
+    v("trails", trails);
+    v("randomSeed", randomSeed);
+  }
+
+ private:
+  template <class F>
+  void ForEach(bool withChildren, F&& f);
+  void Spawn();
+  void Simulate(float dt);
+  XorShiftRandomSource& Rng();
+
+  std::vector<Particle> particles_;
+  XorShiftRandomSource rng_;
+  float time_ = 0.0f;
+  float emitCarry_ = 0.0f;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool emitting_ = false;
+  bool seeded_ = false;
+};
+
+}  // namespace engine

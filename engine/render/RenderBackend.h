@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/DrawCommand.h"
+
+namespace engine {
+
+// Where frames go: one BeginFrame, clears and draw commands in order, one
+// EndFrame (which presents). Sizes are the logical screen size (Screen).
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual const char* name() const = 0;
+  virtual void BeginFrame(int width, int height) = 0;
+  virtual void Clear(Color color) = 0;
+  virtual void Submit(const DrawCommand& command) = 0;
+  virtual void EndFrame() = 0;
+};
+
+}  // namespace engine

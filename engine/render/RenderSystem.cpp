@@ -1,0 +1,147 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace detail {
+void ForgetCameras();
+}
+
+namespace {
+
+struct RenderState {
+  std::shared_ptr<NullRenderBackend> nullBackend = std::make_shared<NullRenderBackend>();
+  std::shared_ptr<RenderBackend> backend;
+  std::vector<Renderer*> renderers;
+  std::unordered_set<const Renderer*> live;  // same as `renderers`, for quick checks
+  std::vector<DrawCommand> commands;
+  unsigned long long nextSerial = 1;
+  int hookId = -1;
+  int frames = 0;
+  bool resetConnected = false;
+};
+
+RenderState& S() {
+  static RenderState state;
+  if (!state.resetConnected) {
+    state.resetConnected = true;
+    Engine::onReset().Connect([] {
+      // The new context has no hooks; every renderer and camera is gone.
+      state.hookId = -1;
+      state.renderers.clear();
+      state.live.clear();
+      state.commands.clear();
+      state.frames = 0;
+      state.nullBackend->ResetCounters();
+      detail::ForgetCameras();
+    });
+  }
+  return state;
+}
+
+bool DrawsBefore(const Renderer* a, const Renderer* b) {
+  const int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
+  if (la != lb) return la < lb;
+  if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+  const float za = a->transform()->position().z, zb = b->transform()->position().z;
+  if (za != zb) return za > zb;  // farther from the camera first
+  return a->enableSerial() < b->enableSerial();
+}
+
+}  // namespace
+
+void RenderSystem::Install() {
+  RenderState& s = S();
+  if (s.hookId >= 0) return;
+  s.hookId = Engine::AddHook(EngineHook::Render, [] { RenderSystem::RenderFrame(); });
+}
+
+void RenderSystem::SetBackend(std::shared_ptr<RenderBackend> backend) { S().backend = std::move(backend); }
+
+RenderBackend& RenderSystem::backend() {
+  RenderState& s = S();
+  if (s.backend) return *s.backend;
+  return *s.nullBackend;
+}
+
+NullRenderBackend& RenderSystem::nullBackend() { return *S().nullBackend; }
+
+const std::vector<Renderer*>& RenderSystem::renderers() { return S().renderers; }
+
+unsigned long long RenderSystem::Register(Renderer* renderer) {
+  RenderState& s = S();
+  if (s.live.insert(renderer).second) s.renderers.push_back(renderer);
+  Install();
+  return s.nextSerial++;
+}
+
+void RenderSystem::Unregister(Renderer* renderer) {
+  RenderState& s = S();
+  if (s.live.erase(renderer) == 0) return;
+  s.renderers.erase(std::find(s.renderers.begin(), s.renderers.end(), renderer));
+}
+
+std::vector<Renderer*> RenderSystem::CollectVisible(const Camera& camera) {
+  std::vector<Renderer*> out;
+  for (Renderer* r : S().renderers) {
+    if (r->IsVisibleTo(camera)) out.push_back(r);
+  }
+  std::stable_sort(out.begin(), out.end(), DrawsBefore);
+  return out;
+}
+
+void RenderSystem::RenderFrame() {
+  RenderState& s = S();
+  RenderBackend& out = backend();
+  out.BeginFrame(Screen::width(), Screen::height());
+
+  std::vector<Camera*> cameras;
+  for (Camera* c : Camera::allCameras()) {
+    if (c->isActiveAndEnabled()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  if (cameras.empty()) out.Clear(kNoCameraColor);
+
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Camera& cam = *cameras[i];
+    if (i == 0 || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
+    // A renderer may disable or destroy another while drawing: the list is
+    // taken first and each is checked again before it draws.
+    const std::vector<Renderer*> visible = CollectVisible(cam);
+    s.commands.clear();
+    DrawContext context(cam, s.commands);
+    for (Renderer* r : visible) {
+      if (!s.live.count(r)) continue;
+      context.SetSource(r);
+      try {
+        r->Render(context);
+      } catch (const std::exception& e) {
+        Debug::LogException(e, r);
+      } catch (...) {
+        Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
+      }
+    }
+    for (const DrawCommand& c : s.commands) out.Submit(c);
+    s.commands.clear();
+  }
+  out.EndFrame();
+  ++s.frames;
+}
+
+int RenderSystem::framesRendered() { return S().frames; }
+
+}  // namespace engine

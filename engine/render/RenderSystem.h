@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/DrawCommand.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class NullRenderBackend;
+class Renderer;
+
+// The frame's render pass, run at the engine's Render hook: for each camera
+// by depth, every renderer it sees, sorted, drawn through the active
+// backend. The hook is added when the first camera or renderer is enabled
+// (or by Install), and again after each engine Reset once they come back.
+class RenderSystem {
+ public:
+  // Adds the Render hook to the current engine context when it is missing.
+  static void Install();
+
+  // The active backend; null restores the built-in null backend. The backend
+  // is kept across engine Resets (it belongs to the window).
+  static void SetBackend(std::shared_ptr<RenderBackend> backend);
+  static RenderBackend& backend();
+  // The built-in headless backend (active unless another was set).
+  static NullRenderBackend& nullBackend();
+
+  // One frame: what the Render hook runs.
+  static void RenderFrame();
+  // The renderers one camera would draw, in drawing order.
+  static std::vector<Renderer*> CollectVisible(const Camera& camera);
+
+  // Cleared to this when no camera is enabled.
+  static constexpr Color kNoCameraColor{0.094f, 0.11f, 0.157f, 1.0f};
+
+  // Enabled renderers on active objects.
+  static const std::vector<Renderer*>& renderers();
+
+  // Renderer bookkeeping (its OnEnable/OnDisable); returns the enable serial.
+  static unsigned long long Register(Renderer* renderer);
+  static void Unregister(Renderer* renderer);
+
+  // Frames drawn since the last engine Reset.
+  static int framesRendered();
+};
+
+}  // namespace engine

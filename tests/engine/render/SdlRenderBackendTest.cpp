@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/render/Font.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/RenderTestUtil.h"
+
+namespace {
+
+using namespace engine;
+using rendertest::RenderFixture;
+
+// The SDL backend drawing into a surface in memory (no window needed).
+class SdlRenderBackendTest : public ::testing::Test, protected RenderFixture {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface_, nullptr) << SDL_GetError();
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    backend_ = std::make_shared<SdlRenderBackend>(renderer_, false);
+    RenderSystem::SetBackend(backend_);
+  }
+  void TearDown() override {
+    RenderSystem::SetBackend(nullptr);
+    backend_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+
+  // Pixel at screen coordinates (bottom-left origin).
+  SDL_Color Pixel(int x, int y) const {
+    const int row = surface_->h - 1 - y;
+    const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[row * (surface_->pitch / 4) + x];
+    SDL_Color c;
+    SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<SdlRenderBackend> backend_;
+};
+
+TEST_F(SdlRenderBackendTest, ShapesLandWhereTheCameraPutsThem) {
+  camera->SetBackgroundColor(Color(0, 0, 0.5f, 1));
+  Shape("Red", {1, 0, 0}, Color::red());  // a unit square right of the centre
+  ShapeRenderer* disc = Shape("Disc", {-1, -2, 0}, Color::green());
+  disc->SetShape(ShapeKind::Circle);
+  headless.StepFrame();
+
+  const SDL_Color inRed = Pixel(270 + 96, 480);
+  EXPECT_EQ(inRed.r, 255);
+  EXPECT_EQ(inRed.g, 0);
+  const SDL_Color inDisc = Pixel(270 - 96, 480 - 192);
+  EXPECT_EQ(inDisc.g, 255);
+  EXPECT_EQ(inDisc.r, 0);
+  const SDL_Color background = Pixel(10, 10);
+  EXPECT_EQ(background.b, 128);
+  EXPECT_EQ(background.r, 0);
+  // Just outside the disc's radius of 48 pixels.
+  EXPECT_EQ(Pixel(270 - 96 + 52, 480 - 192).g, 0);
+}
+
+TEST_F(SdlRenderBackendTest, TextIsDrawnInItsColour) {
+  if (!Font::available()) GTEST_SKIP() << "the system font is not installed";
+  GameObject* go = GameObject::Create("Label");
+  go->transform()->SetPosition({100, 800, 0});
+  auto* text = go->AddComponent<TextRenderer>();
+  text->SetScreenSpace(true);
+  text->SetText("MMMM");
+  text->SetFontSize(48);
+  text->SetAnchor(TextAnchor::LowerLeft);
+  text->SetColor(Color::red());
+  headless.StepFrame();
+  int red = 0;
+  for (int y = 800; y < 860; ++y) {
+    for (int x = 100; x < 250; ++x) red += Pixel(x, y).r > 128;
+  }
+  EXPECT_GT(red, 200);
+  int elsewhere = 0;
+  for (int y = 100; y < 160; ++y) {
+    for (int x = 100; x < 250; ++x) elsewhere += Pixel(x, y).r > 128;
+  }
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(backend_->cachedTextCount(), 1);
+}
+
+}  // namespace
