@@ -1,11 +1,16 @@
-// Save store write and read-back of a 250 KB store, beside the raw deflate
-// (level 9) and AES of the same XML bytes. Run by hand:
-//   build/save_store --benchmark_counters_tabular=true
-// The store's own overhead is (store - raw) / raw of the matching pair.
+// Save store write and read-back of a 250 KB store, beside the raw work on
+// the same bytes: for a write, deflate (level 9) and AES of the XML; for a
+// read, AES decryption of the stored value's own ciphertext and inflation of
+// its deflate data. The rest (XML, MD5 and CRC, Base64, the entries) is the
+// store's own overhead, (store - raw) / raw. Run by hand (Release build):
+//   build/bench/save_store --benchmark_counters_tabular=true
+// BM_WriteOverhead and BM_ReadOverhead time both sides of a pair in turn, so
+// that the ratio holds on a busy machine, and report it as overhead_pct.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -69,6 +74,7 @@ struct Fixture {
         store = MakeStore();
         XmlUtility::ObjectToXMLStream(store, xml);
         text = SerializationUtility::SerializeToBase64(store, true, &cipher);
+        sealed = ByteEncoding::FromBase64(text);
     }
     ~Fixture() {
         engine::PlayerPrefs::Close();
@@ -81,6 +87,8 @@ struct Fixture {
     SecureStorage::Dictionary store;
     Bytes xml;
     std::string text;
+    // The stored value's ciphertext: what the raw read side decrypts.
+    Bytes sealed;
 };
 
 Fixture& Data() {
@@ -102,17 +110,32 @@ Bytes RawDeflate(const Bytes& in) {
     return out;
 }
 
-Bytes RawInflate(const Bytes& in, std::size_t size) {
+// The deflate data of a gzip member of the store (fixed 10-byte header, the
+// 24-character comment and its end, then the data and the 8-byte trailer)
+// inflated into a buffer of the known size.
+constexpr std::size_t kMemberHeader = 35;
+constexpr std::size_t kMemberTrailer = 8;
+
+Bytes RawInflate(const Bytes& member, std::size_t size) {
     z_stream z{};
     inflateInit2(&z, -15);
     Bytes out(size);
-    z.next_in = const_cast<Bytef*>(in.data());
-    z.avail_in = static_cast<uInt>(in.size());
+    z.next_in = const_cast<Bytef*>(member.data() + kMemberHeader);
+    z.avail_in = static_cast<uInt>(member.size() - kMemberHeader - kMemberTrailer);
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
-    inflate(&z, Z_FINISH);
+    const int rc = inflate(&z, Z_FINISH);
     inflateEnd(&z);
+    if (rc != Z_STREAM_END || z.total_out != size) out.clear();
     return out;
+}
+
+// The raw work of a read: decrypt the store's ciphertext and inflate it.
+Bytes RawRead(const Fixture& f) { return RawInflate(AESEncryption::Decrypt(f.sealed, &f.cipher), f.xml.size()); }
+
+// The store's whole decode: Base64, cipher, gzip, XML and the entries.
+bool StoreRead(const Fixture& f, SecureStorage::Dictionary& d) {
+    return SerializationUtility::TryDeserializeFromBase64(f.text, d, true, &f.cipher) && d.Count() == f.store.Count();
 }
 
 void SetSize(benchmark::State& state) {
@@ -131,9 +154,9 @@ void BM_RawDeflateAes(benchmark::State& state) {
 
 void BM_RawDecryptInflate(benchmark::State& state) {
     Fixture& f = Data();
-    const Bytes sealed = AESEncryption::Encrypt(RawDeflate(f.xml), f.cipher);
+    if (RawRead(f).size() != f.xml.size()) state.SkipWithError("raw inflate failed");
     for (auto _ : state) {
-        Bytes out = RawInflate(AESEncryption::Decrypt(sealed, &f.cipher), f.xml.size());
+        Bytes out = RawRead(f);
         benchmark::DoNotOptimize(out.data());
     }
     SetSize(state);
@@ -154,11 +177,60 @@ void BM_StoreDecode(benchmark::State& state) {
     Fixture& f = Data();
     for (auto _ : state) {
         SecureStorage::Dictionary d;
-        const bool ok = SerializationUtility::TryDeserializeFromBase64(f.text, d, true, &f.cipher);
-        if (!ok || d.Count() != f.store.Count()) state.SkipWithError("decode failed");
+        if (!StoreRead(f, d)) state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(d);
     }
     SetSize(state);
+}
+
+// Times raw and store of one pair in turn and reports the store's overhead.
+template <class Raw, class Store>
+void Overhead(benchmark::State& state, Raw raw, Store store) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration rawTime{}, storeTime{};
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        raw();
+        const auto b = Clock::now();
+        store();
+        rawTime += b - a;
+        storeTime += Clock::now() - b;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double rawMs = std::chrono::duration<double, std::milli>(rawTime).count() / n;
+    const double storeMs = std::chrono::duration<double, std::milli>(storeTime).count() / n;
+    state.counters["raw_ms"] = rawMs;
+    state.counters["store_ms"] = storeMs;
+    state.counters["overhead_pct"] = rawMs > 0 ? 100.0 * (storeMs - rawMs) / rawMs : 0.0;
+}
+
+void BM_WriteOverhead(benchmark::State& state) {
+    Fixture& f = Data();
+    Overhead(
+        state,
+        [&] {
+            Bytes out = AESEncryption::Encrypt(RawDeflate(f.xml), f.cipher);
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            std::string text = SerializationUtility::SerializeToBase64(f.store, true, &f.cipher);
+            benchmark::DoNotOptimize(text.data());
+        });
+}
+
+void BM_ReadOverhead(benchmark::State& state) {
+    Fixture& f = Data();
+    Overhead(
+        state,
+        [&] {
+            Bytes out = RawRead(f);
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            SecureStorage::Dictionary d;
+            if (!StoreRead(f, d)) state.SkipWithError("decode failed");
+            benchmark::DoNotOptimize(d);
+        });
 }
 
 // Whole operations, the preference store's atomic file write included.
@@ -197,6 +269,8 @@ BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawDecryptInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOverhead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOverhead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

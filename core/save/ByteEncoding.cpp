@@ -2,6 +2,13 @@
 
 #include <openssl/evp.h>
 
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "core/save/SaveErrors.h"
 
 namespace ZK::SaveSystem {
@@ -28,6 +35,76 @@ struct DecodeTable {
 };
 
 constexpr DecodeTable kDecode{};
+
+// The four characters of a quantum looked up pre-shifted to where their bits
+// land in a little-endian word, so that one OR gives the three bytes. Any
+// character outside the alphabet sets bits above the low 24.
+struct QuantumTables {
+    static constexpr std::uint32_t kNot = 0x01FFFFFF;
+    std::uint32_t t[4][256];
+    constexpr QuantumTables() : t{} {
+        for (auto& table : t) {
+            for (auto& x : table) x = kNot;
+        }
+        for (std::uint32_t i = 0; i < 64; ++i) {
+            const auto c = static_cast<unsigned char>(kAlphabet[i]);
+            t[0][c] = i << 2;
+            t[1][c] = (i >> 4) | (i & 0x0F) << 12;
+            t[2][c] = (i >> 2) << 8 | (i & 0x03) << 22;
+            t[3][c] = i << 16;
+        }
+    }
+};
+
+constexpr QuantumTables kQuantum{};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZK_BASE64_AVX2 1
+
+// Blocks of 32 alphabet characters into 24 bytes, after Mula and Lemire's
+// vector decoding: the characters are classified by their two nibbles, any
+// character outside the alphabet ends the run. Each block stores 32 bytes,
+// so out needs 8 spare bytes past the last block. Returns the characters
+// read.
+__attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char* in, std::size_t n,
+                                                             std::uint8_t* out) {
+    // Bits of the low nibble that no character with the given high nibble
+    // may have; the roll turns a character into its 6-bit value.
+    const __m256i lutLo = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
+                                           0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                           0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i lutHi = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
+                                           0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
+                                           0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m256i lutRoll = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4,
+                                             -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i slash = _mm256_set1_epi8('/');
+    const __m256i pairs = _mm256_set1_epi32(0x01400140);
+    const __m256i quads = _mm256_set1_epi32(0x00011000);
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5, 4,
+                                           10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32, out += 24) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i hi = _mm256_and_si256(_mm256_srli_epi32(c, 4), nibble);
+        const __m256i lo = _mm256_and_si256(c, nibble);
+        if (!_mm256_testz_si256(_mm256_shuffle_epi8(lutLo, lo), _mm256_shuffle_epi8(lutHi, hi))) break;
+        const __m256i roll = _mm256_shuffle_epi8(lutRoll, _mm256_add_epi8(_mm256_cmpeq_epi8(c, slash), hi));
+        const __m256i v = _mm256_add_epi8(c, roll);
+        const __m256i packed = _mm256_madd_epi16(_mm256_maddubs_epi16(v, pairs), quads);
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(packed, order), lanes);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 
 }  // namespace
 
@@ -63,19 +140,24 @@ bool ByteEncoding::TryFromBase64(std::string_view text, Bytes& out, std::size_t 
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t i = 0;
-    // Whole quanta of alphabet characters, the usual case, go four at a time.
+    // Whole quanta of alphabet characters, the usual case, go in blocks and
+    // then four at a time; each writes past its bytes into the spare room.
     if (n >= 4) {
-        out.resize(n / 4 * 3);
+        out.resize(n / 4 * 3 + 8);
         std::uint8_t* o = out.data();
+#ifdef ZK_BASE64_AVX2
+        if (n >= 64 && HasAvx2()) {
+            i = DecodeBlocksAvx2(p, n, o);
+            o += i / 4 * 3;
+        }
+#endif
         for (; i + 4 <= n; i += 4) {
-            const std::int8_t a = kDecode.v[p[i]], b = kDecode.v[p[i + 1]], c = kDecode.v[p[i + 2]],
-                              d = kDecode.v[p[i + 3]];
-            if ((a | b | c | d) < 0) break;
-            const std::uint32_t q = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
-                                    static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
-            *o++ = static_cast<std::uint8_t>(q >> 16);
-            *o++ = static_cast<std::uint8_t>(q >> 8);
-            *o++ = static_cast<std::uint8_t>(q);
+            const std::uint32_t q = kQuantum.t[0][p[i]] | kQuantum.t[1][p[i + 1]] | kQuantum.t[2][p[i + 2]] |
+                                    kQuantum.t[3][p[i + 3]];
+            if (q > 0x00FFFFFF) break;
+            const std::uint32_t le = std::endian::native == std::endian::little ? q : __builtin_bswap32(q);
+            std::memcpy(o, &le, 4);
+            o += 3;
         }
         out.resize(static_cast<std::size_t>(o - out.data()));
     }

@@ -75,13 +75,18 @@ public:
     template <class T>
     static bool TryDeserializeFromByteArray(const Bytes& bytes, T& value, bool compressed, const Cipher* encryption) {
         try {
-            Bytes plain = SaveSystem::AESEncryption::Decrypt(bytes, encryption);
+            // Each layer reads the previous one in place; only the cipher and
+            // gzip make new bytes.
+            Bytes decrypted;
+            if (encryption) decrypted = SaveSystem::AESEncryption::Decrypt(bytes, encryption);
+            const Bytes& plain = encryption ? decrypted : bytes;
             if (compressed) {
                 Bytes xml;
                 SaveSystem::ZipUtility::UnzipStream(xml, plain);
-                plain.swap(xml);
+                return XmlUtility::DeserializeXML(std::move(xml), value);
             }
-            return XmlUtility::DeserializeXML(std::move(plain), value);
+            if (encryption) return XmlUtility::DeserializeXML(std::move(decrypted), value);
+            return XmlUtility::DeserializeXML(bytes, value);
         } catch (const std::exception&) {
             return false;
         }

@@ -7,12 +7,23 @@
 #include <stdexcept>
 
 #include "core/save/ByteEncoding.h"
+#include "core/save/Crc32.h"
 #include "core/save/SaveErrors.h"
 #include "core/util/ArgumentException.h"
 
 namespace ZK::SaveSystem {
 
 namespace {
+
+// Header flag FHCRC; smallest member: 10 header bytes, an empty deflate
+// block and the 8-byte trailer.
+constexpr std::uint8_t kHeaderCrcFlag = 0x02;
+constexpr std::size_t kMinMemberSize = 10 + 2 + 8;
+constexpr std::size_t kMaxDeflateRatio = 1032;
+
+std::uint32_t ReadLE32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
 
 void PutLE32(Bytes& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
@@ -103,16 +114,27 @@ void ZipUtility::ZipStream(Bytes& stream, int bufferSize) {
 }
 
 void ZipUtility::UnzipStream(Bytes& output, const Bytes& input) {
+    if (input.size() > kMaxEncodedSaveSize) throw CorruptDataException("gzip input exceeds the size limit");
     InflateStream inflater;
     z_stream& z = inflater.z;
     z.next_in = const_cast<Bytef*>(input.data());
     z.avail_in = static_cast<uInt>(input.size());
-    if (input.size() > kMaxEncodedSaveSize) throw CorruptDataException("gzip input exceeds the size limit");
 
-    // The output grows geometrically; inflating into small fixed blocks
-    // costs several times the inflation itself.
+    // zlib's own check of the trailer runs its table CRC over the output; the
+    // CRC here is several times faster. A header with its own CRC is left to
+    // zlib, which checks both.
+    const bool checkHere = input.size() > 3 && !(input[3] & kHeaderCrcFlag);
+    if (checkHere && inflateValidate(&z, 0) != Z_OK) throw std::runtime_error("inflate could not be set up");
+
+    // The trailer's length sizes the output in one go; it is only a hint (a
+    // hostile one is bounded by deflate's best ratio and the limit).
     const std::size_t start = output.size();
-    std::size_t capacity = std::max<std::size_t>(input.size() * 4, 64 * 1024);
+    std::size_t capacity = 64 * 1024;
+    if (input.size() >= kMinMemberSize) {
+        const std::size_t stated = ReadLE32(input.data() + input.size() - 4);
+        const std::size_t most = std::min(input.size() * kMaxDeflateRatio, kMaxDecodedSaveSize + 1);
+        capacity = std::clamp<std::size_t>(stated, 256, most);
+    }
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         const std::size_t used = output.size();
@@ -121,16 +143,33 @@ void ZipUtility::UnzipStream(Bytes& output, const Bytes& input) {
         output.resize(used + room);
         z.next_out = output.data() + used;
         z.avail_out = static_cast<uInt>(room);
-        rc = inflate(&z, Z_NO_FLUSH);
+        // Finishing in one call spares zlib its sliding-window copy.
+        rc = inflate(&z, Z_FINISH);
         output.resize(used + (room - z.avail_out));
         if (rc == Z_STREAM_END) break;
-        if (rc == Z_BUF_ERROR && z.avail_in == 0) throw CorruptDataException("gzip data is truncated");
+        // Room left over means the input ran out.
+        if (rc == Z_BUF_ERROR && (z.avail_in == 0 || z.avail_out > 0)) {
+            throw CorruptDataException("gzip data is truncated");
+        }
         if (rc != Z_OK && rc != Z_BUF_ERROR) {
             throw CorruptDataException(std::string("gzip data is corrupt: ") + (z.msg ? z.msg : "inflate error"));
         }
         capacity *= 2;
     }
-    if (output.size() - start > kMaxDecodedSaveSize) throw CorruptDataException("gzip content exceeds the size limit");
+    const std::size_t produced = output.size() - start;
+    if (produced > kMaxDecodedSaveSize) throw CorruptDataException("gzip content exceeds the size limit");
+    if (checkHere) {
+        // zlib has read the trailer and stands just after it.
+        const std::size_t consumed = static_cast<std::size_t>(z.next_in - input.data());
+        if (consumed < kMinMemberSize) throw CorruptDataException("gzip data is truncated");
+        const std::uint8_t* trailer = input.data() + consumed - 8;
+        if (ReadLE32(trailer) != Crc32::Of(output.data() + start, produced)) {
+            throw CorruptDataException("gzip data is corrupt: incorrect data check");
+        }
+        if (ReadLE32(trailer + 4) != static_cast<std::uint32_t>(produced)) {
+            throw CorruptDataException("gzip data is corrupt: incorrect length check");
+        }
+    }
 }
 
 void ZipUtility::UnzipBytes(Bytes& output, const Bytes& bytes) { UnzipStream(output, bytes); }
