@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -96,7 +97,7 @@ template <class T, class Compare>
 void SortZK(std::vector<T>& arr, Compare compare, int start, int end) {
     int size = static_cast<int>(arr.size());
     if (end == -1 || end > size) end = size;
-    if (end - start < 2) return;
+    if (static_cast<std::int64_t>(end) - start < 2) return;
     if (start < 0) throw std::out_of_range("SortZK start " + std::to_string(start) + " is negative");
     std::stable_sort(arr.begin() + start, arr.begin() + end,
               [&compare](const T& a, const T& b) { return compare(a, b) < 0; });

@@ -118,7 +118,8 @@ std::ranges::range_value_t<R> GetRandomOrDefault(R&& source, W&& weightSelector)
 // otherwise indexes outside the collection throw std::out_of_range.
 template <std::ranges::random_access_range R>
 void Shuffle(R& list, int start, int end) {
-    if (end - start < 2) return;
+    // Widened: start and end come from callers and may lie far apart.
+    if (static_cast<std::int64_t>(end) - start < 2) return;
     int count = detail::CountOf(list);
     if (start < 0 || end > count)
         throw std::out_of_range("shuffle range [" + std::to_string(start) + ", " + std::to_string(end) +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <list>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ TEST(ArrayExtensionsTest, SortRangeAndSmallHelpers) {
     ArrayExtensions::Swap(six, 0, 5);
     EXPECT_EQ(six.front(), 9);
     EXPECT_THROW(ArrayExtensions::Swap(six, 0, 6), std::out_of_range);
+    // A start far below the array is refused, not wrapped into a short range.
+    EXPECT_THROW(ArrayExtensions::SortZK(six, ascending, std::numeric_limits<int>::min(), -1), std::out_of_range);
+    EXPECT_THROW(ArrayExtensions::SortZK(six, ascending, -1, 3), std::out_of_range);
 }
 
 TEST(LinqExtensionsTest, FirstOrIsNullOrEmptyAndIndexOf) {

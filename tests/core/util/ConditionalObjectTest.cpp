@@ -18,6 +18,11 @@ TEST(ConditionalObjectTest, EachObjectWritesItsLineWhenCreated) {
     engine::GameObject::Create("Store")->AddComponent<ReleaseOnly>();
     EXPECT_EQ(capture.CountContaining("[DebugOnly] object 'Cheats' is present and enabled in this build."), 1u);
     EXPECT_EQ(capture.CountContaining("[[ReleaseOnly]] object 'Store' is present and enabled in this build."), 1u);
+    // Each line is a plain log line with its object as context.
+    ASSERT_EQ(capture.entries().size(), 2u);
+    EXPECT_EQ(capture.entries()[0].type, engine::LogType::Log);
+    EXPECT_EQ(capture.entries()[0].contextName, "Cheats");
+    EXPECT_EQ(capture.entries()[1].contextName, "Store");
 
     // An inactive object writes its line once it first becomes active.
     engine::GameObject* later = engine::GameObject::Create("Later");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <list>
 #include <stdexcept>
@@ -28,6 +29,28 @@ struct ListGenerator {
         return answers.at(next++);
     }
 };
+
+// The shared source for the draw tests: answers from a script and keeps the
+// integer ranges it was asked for, so a test sees exactly which draws ran.
+class RecordingScript final : public engine::IRandomSource {
+public:
+    RecordingScript& PushInt(int v) {
+        script.PushInt(v);
+        return *this;
+    }
+    int Range(int min, int max) override {
+        asked.emplace_back(min, max);
+        return script.Range(min, max);
+    }
+    float Range(float min, float max) override { return script.Range(min, max); }
+    float value() override { return script.value(); }
+    void InitState(int) override {}
+
+    engine::ScriptedRandomSource script;
+    std::vector<std::pair<int, int>> asked;
+};
+
+using Ranges = std::vector<std::pair<int, int>>;
 
 class RandomExtensionsTest : public ::testing::Test {
 protected:
@@ -160,6 +183,80 @@ TEST_F(RandomExtensionsTest, ShuffleFollowsItsDraws) {
     Shuffle(empty);
     EXPECT_EQ(script.drawCount(), drawsBefore);
     EXPECT_THROW(Shuffle(five, 3, 9), std::out_of_range);
+    EXPECT_THROW(Shuffle(five, std::numeric_limits<int>::min(), 3), std::out_of_range);
+    EXPECT_EQ(script.drawCount(), drawsBefore);
+}
+
+TEST(RandomExtensionsDrawTest, EachPickAsksForTheRangesItsAlgorithmNames) {
+    RecordingScript source;
+    engine::ScopedRandomSource scope(source);
+    struct Item {
+        const char* name;
+        int weight;
+    };
+    auto weight = [](const Item& i) { return i.weight; };
+    const std::vector<Item> items{{"zero", 0}, {"three", 3}, {"one", 1}};
+    const std::vector<Item> skipped{{"minus", -4}, {"two", 2}, {"zero", 0}};
+    const std::vector<int> fixed{5, 6, 7};
+    auto weighted = [&](const std::vector<Item>& from) {
+        return [&from, &weight] { return std::string(GetRandomOrDefault(from, weight).name); };
+    };
+    struct Row {
+        const char* what;
+        std::vector<int> answers;
+        std::function<std::string()> pick;
+        std::string expected;
+        Ranges asked;
+    };
+    const std::vector<Row> rows = {
+        // Weights 0, 3, 1: the zero weight never draws; the running totals do.
+        {"weighted", {0, 3}, weighted(items), "three", {{0, 3}, {0, 4}}},
+        {"weighted, last wins", {2, 0}, weighted(items), "one", {{0, 3}, {0, 4}}},
+        {"weighted, negative skipped", {0}, weighted(skipped), "two", {{0, 2}}},
+        // Uniform one pass: one draw per element over the count so far.
+        {"uniform", {0, 1, 1, 0}, [] { return std::to_string(GetRandomOrDefault(std::vector<int>{5, 6, 7, 8})); },
+         "8", {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {"indexed", {1}, [&fixed] { return std::to_string(GetRandom(fixed)); }, "6", {{0, 3}}},
+    };
+    for (const Row& row : rows) {
+        source.asked.clear();
+        for (int a : row.answers) source.PushInt(a);
+        EXPECT_EQ(row.pick(), row.expected) << row.what;
+        EXPECT_EQ(source.asked, row.asked) << row.what;
+        EXPECT_EQ(source.script.remaining(), 0u) << row.what;
+    }
+}
+
+TEST(RandomExtensionsDrawTest, ShuffleDrawsOverTheWholeRangeAndRedrawsItsOwnIndex) {
+    RecordingScript source;
+    engine::ScopedRandomSource scope(source);
+    struct Row {
+        const char* what;
+        std::vector<char> list;
+        int start, end;
+        std::vector<int> answers;
+        std::vector<char> expected;
+        Ranges asked;
+    };
+    const std::vector<Row> rows = {
+        // end 2: a draw equal to the index keeps the element in place.
+        {"two, kept", {'a', 'b'}, 0, 2, {1}, {'a', 'b'}, {{0, 2}}},
+        {"two, swapped", {'a', 'b'}, 0, 2, {0}, {'b', 'a'}, {{0, 2}}},
+        // end 3: every index ends with a swap; its own index is drawn again,
+        // and each draw spans the whole range, not only up to the index.
+        {"three", {'a', 'b', 'c'}, 0, 3, {2, 2, 0, 1, 2}, {'c', 'a', 'b'}, {{0, 3}, {0, 3}, {0, 3}, {0, 3}, {0, 3}}},
+        // The test is on end, not on the size of the range: [1, 3) redraws too.
+        {"two at the end of three", {'a', 'b', 'c'}, 1, 3, {2, 1}, {'a', 'c', 'b'}, {{1, 3}, {1, 3}}},
+        {"single element", {'a', 'b', 'c'}, 2, 3, {}, {'a', 'b', 'c'}, {}},
+    };
+    for (Row row : rows) {
+        source.asked.clear();
+        for (int a : row.answers) source.PushInt(a);
+        Shuffle(row.list, row.start, row.end);
+        EXPECT_EQ(row.list, row.expected) << row.what;
+        EXPECT_EQ(source.asked, row.asked) << row.what;
+        EXPECT_EQ(source.script.remaining(), 0u) << row.what;
+    }
 }
 
 }  // namespace

@@ -43,7 +43,16 @@ TEST(AppVersionTest, ValidationNamesTheFieldAndItsRange) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos);
         }
     }
+    try {
+        (void)AppVersion::FromVersionString("1.100.0.0").BundleCode();
+        ADD_FAILURE() << "1.100.0.0 was accepted";
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), "Minor");
+        EXPECT_EQ(e.Message(), "Range: 0-99");
+        EXPECT_EQ(e.ActualValue(), "100");
+    }
     EXPECT_EQ(AppVersion(4, 2, 1, 5).BundleCode(), 402105);
+    EXPECT_EQ(AppVersion::FromVersionString("4.02.1.05").BundleCode(), 402105);
     EXPECT_EQ(AppVersion(21474, 83, 6, 47).BundleCode(), 2147483647);
     EXPECT_THROW((void)AppVersion(21474, 83, 6, 48).BundleCode(), ArgumentOutOfRangeException);
     // A major number too large for the code is refused rather than wrapped.

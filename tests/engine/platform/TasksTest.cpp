@@ -121,9 +121,12 @@ TEST(TasksTest, TaskOutlivingItsOwnerIsSafe) {
     std::shared_ptr<std::atomic<int>> progress = std::make_shared<std::atomic<int>>(0);
     Task<int> task;
     Owner() {
-      // Captures shared state only, never the owner itself.
+      // Captures shared state only, never the owner itself. Returning a
+      // value after the wait was cancelled would count as a result, so the
+      // cancellation is thrown.
       task = Tasks::Run([p = progress](const CancellationToken& t) {
         while (!t.WaitFor(1ms)) ++*p;
+        t.ThrowIfCancellationRequested();
         return p->load();
       }, source.Token());
     }
@@ -135,6 +138,9 @@ TEST(TasksTest, TaskOutlivingItsOwnerIsSafe) {
     Owner owner;
     kept = owner.task;
     progress = owner.progress;
+    // The owner goes while its task is running.
+    for (int i = 0; i < 10000 && owner.progress->load() == 0; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_GT(owner.progress->load(), 0);
   }
   ASSERT_TRUE(PollUntilCompleted(kept));
   EXPECT_TRUE(kept.IsCanceled());
