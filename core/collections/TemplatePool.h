@@ -47,12 +47,14 @@ public:
 
     // Hides and queues every item handed out, in hand-out order.
     virtual void ClearActive() {
-        for (const engine::Ref<T>& item : active) {
+        // Taken out first: an item's disable step may give itself back.
+        std::vector<engine::Ref<T>> handedOut;
+        handedOut.swap(active);
+        for (const engine::Ref<T>& item : handedOut) {
             if (!item) continue;
             item->gameObject()->SetActive(false);
             inactive.push_back(item);
         }
-        active.clear();
     }
 
     // Destroys every queued item (at the end of the frame); items handed out

@@ -37,7 +37,10 @@ void CoreBehaviour::OnCreated() {
   if (ShouldInitialize()) asset->Initialize();
 }
 
-NetworkTime::ITrustedTime* CoreBehaviour::GetTrustedTime() { return &UnbiasedTime::Instance(); }
+NetworkTime::ITrustedTime* CoreBehaviour::GetTrustedTime() {
+  if (timeSettings && !UnbiasedTime::HasInstance()) UnbiasedTime::SetInstanceSettings(*timeSettings);
+  return &UnbiasedTime::Instance();
+}
 
 NetworkTime::ITrustedTime* CoreBehaviour::SharedClockInUse() const {
   if (!clock_ || !UnbiasedTime::HasInstance()) return nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/lifecycle/Core.h"
+#include "core/time/UnbiasedTimeSettings.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -18,10 +21,15 @@ namespace ZK {
 class CoreBehaviour : public engine::Component {
  public:
   engine::Ref<ZK::Core> core;
+  // The shared trusted clock's time server, retries, pauses and time-out,
+  // used when this behaviour is the one that makes the clock; absent keeps
+  // the defaults.
+  std::optional<NetworkTime::UnbiasedTimeSettings> timeSettings;
 
   template <class V>
   void Fields(V& v) {
     v("core", core);
+    v("timeSettings", timeSettings);
   }
 
   static CoreBehaviour* Instance();

@@ -42,7 +42,10 @@ void ServiceLocator::AddService(std::shared_ptr<IMarmoService> service) {
 }
 
 void ServiceLocator::Initialize() {
-  for (const auto& service : services_) {
+  // By index, here and below: a service may add another (Core::AddService)
+  // from its own step, which then takes its turn at the end.
+  for (std::size_t i = 0; i < services_.size(); ++i) {
+    IMarmoService* service = services_[i].get();
     try {
       service->Initialize();
     } catch (...) {
@@ -53,18 +56,17 @@ void ServiceLocator::Initialize() {
 }
 
 void ServiceLocator::UpdateServices() {
-  // By index: an Update may add a service.
   for (std::size_t i = 0; i < updatableServices_.size(); ++i) updatableServices_[i]->Update();
 }
 
 void ServiceLocator::RestartServices() {
-  for (const auto& service : services_) {
-    if (auto* restartable = dynamic_cast<IRestartable*>(service.get())) restartable->Restart();
+  for (std::size_t i = 0; i < services_.size(); ++i) {
+    if (auto* restartable = dynamic_cast<IRestartable*>(services_[i].get())) restartable->Restart();
   }
 }
 
 void ServiceLocator::DisableServices() {
-  for (const auto& service : services_) service->Disable();
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Disable();
 }
 
 IMarmoService* ServiceLocator::GetService(const ServiceType& type) const {

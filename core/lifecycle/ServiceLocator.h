@@ -29,7 +29,8 @@ class ServiceLocator {
   // A service already held is not added again.
   void AddService(std::shared_ptr<IMarmoService> service);
 
-  // Initialize() on every service in order; a failure leaves as
+  // Initialize() on every service in order, including one that a service
+  // adds meanwhile; a failure leaves as
   // ServiceInitializationException "Core Service failed to initialize: <type>"
   // with the service's exception nested inside.
   void Initialize();

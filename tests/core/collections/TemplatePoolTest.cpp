@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
@@ -129,6 +130,40 @@ TEST_F(TemplatePoolTest, WithoutTemplateNothingIsMade) {
     EXPECT_EQ(empty->Activate(false), nullptr);
     EXPECT_EQ(empty->ActiveCount(), 0);
     EXPECT_TRUE(log.Contains("has no template"));
+}
+
+class ReturningPool;
+
+// Gives itself back to its pool whenever its object is switched off.
+class ReturningItem : public engine::Component {
+public:
+    static inline ReturningPool* pool = nullptr;
+    void OnDisable() override;
+};
+
+class ReturningPool : public ZK::TemplatePool<ReturningItem> {};
+
+void ReturningItem::OnDisable() {
+    if (pool != nullptr) pool->Deactivate(this, false);
+}
+
+TEST(TemplatePoolReturningItemTest, ClearActiveQueuesItemsThatGiveThemselvesBackOnce) {
+    engine::HeadlessEngine engine;
+    GameObject* chunk = GameObject::CreateTemplate("Chunk");
+    chunk->AddComponent<ReturningItem>();
+    auto* pool = GameObject::Create("Pool")->AddComponent<ReturningPool>();
+    pool->template_ = chunk->GetComponent<ReturningItem>();
+    pool->Initialize();
+    ReturningItem::pool = pool;
+
+    std::vector<ReturningItem*> items;
+    for (int i = 0; i < 5; ++i) items.push_back(pool->Activate(false));
+    pool->ClearActive();
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(pool->InactiveCount(), 5);
+    for (ReturningItem* expected : items) EXPECT_EQ(pool->Activate(false), expected);
+    EXPECT_EQ(pool->InactiveCount(), 0);
+    ReturningItem::pool = nullptr;
 }
 
 }  // namespace

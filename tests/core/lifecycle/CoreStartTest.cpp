@@ -40,6 +40,25 @@ class TutorialService : public RecordingService {
   TutorialService() : RecordingService("Tutorials") { throwOnInitialize = true; }
 };
 
+// A service object that is no asset, as the platform creators make them.
+class PlainService : public ZK::IMarmoService {
+ public:
+  explicit PlainService(std::string label) : label_(std::move(label)) {}
+  void Initialize() override {
+    Note("init:" + label_);
+    initialized_ = true;
+  }
+  void Disable() override {
+    Note("disable:" + label_);
+    initialized_ = false;
+  }
+  bool IsInitialized() const override { return initialized_; }
+
+ private:
+  std::string label_;
+  bool initialized_ = false;
+};
+
 class CoreStartTest : public CoreTest {
  protected:
   std::unique_ptr<Core> core_ = MakeCore();
@@ -285,6 +304,32 @@ TEST_F(CoreStartTest, ShutdownDisablesInOrderDropsStatesAndAllowsANewStart) {
   core_->Initialize();
   EXPECT_TRUE(core_->IsInitialized());
   EXPECT_NE(a.State(), nullptr);
+}
+
+TEST_F(CoreStartTest, ServicesAddedWhileTheServicesStartOrStopTakeTheirTurnAtTheEnd) {
+  auto& a = Own<RecordingService>("A");
+  auto& b = Own<RecordingService>("B");
+  core_->serviceCreators = {engine::Ref<ZK::ServiceCreator>(&a), engine::Ref<ZK::ServiceCreator>(&b)};
+  // Enough additions to move the locator's storage while it is being walked.
+  a.onInitialize = [&] {
+    for (int i = 0; i < 8; ++i) core_->AddService(std::make_shared<PlainService>("extra" + std::to_string(i)));
+  };
+  a.onDisable = [&] { core_->AddService(std::make_shared<PlainService>("late")); };
+  core_->Initialize();
+  ASSERT_TRUE(core_->IsInitialized());
+  std::vector<std::string> expected = {"create:A", "create:B", "init:A", "init:B"};
+  for (int i = 0; i < 8; ++i) expected.push_back("init:extra" + std::to_string(i));
+  expected.insert(expected.end(), {"new:A", "new:B"});
+  EXPECT_EQ(Journal(), expected);
+  ASSERT_NE(Core::GetService<PlainService>(), nullptr);
+  EXPECT_TRUE(Core::GetService<PlainService>()->IsInitialized());
+
+  Journal().clear();
+  core_->Shutdown();
+  expected = {"disable:A", "disable:B"};
+  for (int i = 0; i < 8; ++i) expected.push_back("disable:extra" + std::to_string(i));
+  expected.push_back("disable:late");
+  EXPECT_EQ(Journal(), expected);
 }
 
 }  // namespace

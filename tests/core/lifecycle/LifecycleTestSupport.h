@@ -104,6 +104,7 @@ class RecordingService : public ZK::BaseMarmoService<CounterState, ServiceSettin
     Note("init:" + key_);
     stateDuringInitialize = state != nullptr;
     stackTraceDuringInitialize = engine::Debug::GetStackTraceLogType(engine::LogType::Error);
+    if (onInitialize) onInitialize();
     if (throwOnInitialize) throw std::runtime_error("broken settings");
     BaseMarmoService::Initialize();
   }
@@ -131,6 +132,7 @@ class RecordingService : public ZK::BaseMarmoService<CounterState, ServiceSettin
   engine::StackTraceLogType stackTraceDuringInitialize = engine::StackTraceLogType::None;
   engine::StackTraceLogType stackTraceDuringLoad = engine::StackTraceLogType::None;
   std::function<void()> onCreate;
+  std::function<void()> onInitialize;
   std::function<void()> onDisable;
 
  private:
