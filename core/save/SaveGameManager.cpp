@@ -49,11 +49,14 @@ void SaveGameManager::RegisterSaveGameHandler(ISaveDataHandler& handler) {
     return;
   }
   auto it = std::find_if(dataHandlers.begin(), dataHandlers.end(), [&](const auto& e) { return e.first == key; });
+  std::size_t index = dataHandlers.size();
   if (it != dataHandlers.end()) {
     it->second = &handler;
+    index = static_cast<std::size_t>(it - dataHandlers.begin());
   } else {
     dataHandlers.emplace_back(key, &handler);
   }
+  if (loadingIndex && index > *loadingIndex) return;
   if (secure.IsInitialized()) SaveDataExtensions::CreateOrLoadSaveData(handler, ReadRecord(key));
 }
 
@@ -78,11 +81,18 @@ void SaveGameManager::CreateOrLoadSaveData(bool skipReload) {
   const Event::Snapshot subscribers =
       PlayerPrefs::HasKey(secure.PreferenceKey()) ? OnLoaded.Subscribers() : OnNewSaveCreated.Subscribers();
   secure.Initialize();
-  // By index: a handler's load may register another handler.
+  // By index: a handler's load may register another handler, which this walk
+  // then loads when it gets there.
+  struct WalkGuard {
+    std::optional<std::size_t>& index;
+    ~WalkGuard() { index.reset(); }
+  } walk{loadingIndex};
   for (std::size_t i = 0; i < dataHandlers.size(); ++i) {
+    loadingIndex = i;
     const std::string key = dataHandlers[i].first;
     SaveDataExtensions::CreateOrLoadSaveData(*dataHandlers[i].second, ReadRecord(key));
   }
+  loadingIndex.reset();
   EnableSaveGame = true;
   if (AutoSaveEnabled) nextAutoSaveTime = Now() + autoSaveInterval;
   Event::Call(subscribers);

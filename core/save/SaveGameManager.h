@@ -118,6 +118,9 @@ class SaveGameManager {
 
   std::vector<std::pair<std::string, ISaveDataHandler*>> dataHandlers;
   bool isReloading = false;
+  // While the load walks the handlers: the index it has reached. A handler
+  // registered at or after it is loaded by the walk, not twice.
+  std::optional<std::size_t> loadingIndex;
   float nextAutoSaveTime = kNever;
 };
 

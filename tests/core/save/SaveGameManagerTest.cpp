@@ -267,5 +267,29 @@ TEST_F(SaveGameManagerTest, AfterShutdownSavesAreRefusedUntilTheNextLoad) {
   EXPECT_TRUE(manager_.SaveGame());
 }
 
+TEST_F(SaveGameManagerTest, AHandlerRegisteredDuringTheLoadIsLoadedOnce) {
+  Put("A", "a-saved");
+  Put("B", "b-saved");
+  FakeHandler a("A"), b("B"), late("B", "fresh");
+  manager_.RegisterSaveGameHandler(a);
+  manager_.RegisterSaveGameHandler(b);
+  FakeHandler added("C");
+  // A's load registers a new handler and replaces B's, both still ahead of the walk.
+  a.onLoad = [&] {
+    manager_.RegisterSaveGameHandler(added);
+    manager_.RegisterSaveGameHandler(late);
+  };
+  manager_.CreateOrLoadSaveData(true);
+  EXPECT_EQ(a.calls, std::vector<std::string>{"load:a-saved"});
+  EXPECT_TRUE(b.calls.empty());
+  EXPECT_EQ(late.calls, std::vector<std::string>{"load:b-saved"});
+  EXPECT_EQ(added.calls, std::vector<std::string>{"new"});
+
+  // Once the load is over, a registration loads at once again.
+  FakeHandler after("D");
+  manager_.RegisterSaveGameHandler(after);
+  EXPECT_EQ(after.calls, std::vector<std::string>{"new"});
+}
+
 }  // namespace
 }  // namespace ZK::SaveSystem
