@@ -40,6 +40,8 @@ std::string GameUsage() {
            "  --seconds S       stop after S seconds of game time\n"
            "  --data-dir DIR    keep saves and preferences in DIR\n"
            "  --assets DIR      read configuration assets from DIR\n"
+           "  --autoplay        play runs without a person (menu play button and bike)\n"
+           "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
            "  --help            show this text\n";
 }
 
@@ -69,6 +71,10 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
             o.commandArgs.push_back(a);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--track") {
+            if (!value(a, o.track)) return r;
         } else if (a == "--frames") {
             if (!value(a, v)) return r;
             long long n = 0;

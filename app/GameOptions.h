@@ -11,6 +11,10 @@ namespace flipride {
 struct GameOptions {
     bool headless = false;
     bool help = false;
+    // Runs play themselves: the menu's play button and the bike.
+    bool autoplay = false;
+    // Rides the track asset tracks/<track> instead of booting the game.
+    std::string track;
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string dataDir;

@@ -7,6 +7,12 @@
 #include "engine/asset/TypeRegistry.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
+#include "gameplay/player/RegisterPlayerTypes.h"
+#include "presentation/RegisterPresentationTypes.h"
+#include "screens/RegisterScreensTypes.h"
+#include "services/RegisterServicesTypes.h"
+#include "tutorials/RegisterTutorialsTypes.h"
 
 namespace flipride {
 
@@ -17,6 +23,12 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   ZK::RegisterUtilTypes(types);
   ZK::RegisterCoreTypes(types);
   ZK::RegisterRemoteTypes(types);
+  RegisterGameplayTypes(types);
+  RegisterPlayerTypes(types);
+  RegisterPresentationTypes(types);
+  RegisterScreensTypes(types);
+  RegisterTutorialsTypes(types);
+  RegisterServicesTypes(types);
 }
 
 }  // namespace flipride

@@ -10,7 +10,9 @@
 #include "app/GameOptions.h"
 #include "app/GameWindow.h"
 #include "app/SaveTool.h"
+#include "app/StartupWatch.h"
 #include "app/TimeTool.h"
+#include "app/TrackRide.h"
 #include "app/TypeRegistration.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
@@ -22,6 +24,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/boot/Autoplay.h"
+#include "gameplay/boot/AutoplayReporter.h"
+#include "gameplay/run/RunState.h"
+#include "services/NeighbourConnections.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +42,7 @@ int Fail(const std::string& line) {
 
 // Loads the configuration assets and the first scene into a fresh engine.
 // Returns an empty text on success, else the one line that says what failed.
-std::string LoadGame(const fs::path& assets) {
+std::string LoadGame(const fs::path& assets, std::unique_ptr<flipride::StartupWatch>& watch) {
   auto& db = engine::AssetDatabase::Main();
   if (!db.LoadFolder(assets)) {
     return db.errors().empty() ? "game: the assets in " + assets.string() + " could not be loaded"
@@ -48,7 +54,8 @@ std::string LoadGame(const fs::path& assets) {
     return "game: no scene file " + (assets / "scenes" / (std::string(kFirstScene) + ".json")).string();
   }
   engine::SceneManager::SetSceneSource(source);
-  engine::SceneManager::LoadScene(kFirstScene);
+  if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
+  watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));
   return {};
 }
 
@@ -56,7 +63,8 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   const int maxFrames = o.frames ? static_cast<int>(std::min<long long>(*o.frames, 1LL << 30)) : 0;
   if (o.headless) {
     engine::HeadlessEngine headless;
-    if (std::string err = LoadGame(assets); !err.empty()) return Fail(err);
+    std::unique_ptr<flipride::StartupWatch> watch;
+    if (std::string err = LoadGame(assets, watch); !err.empty()) return Fail(err);
     if (o.frames && *o.frames == 0) {
       engine::Engine::Quit();
     } else {
@@ -72,7 +80,8 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
     return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +
                 " (try --headless)");
   }
-  if (std::string err = LoadGame(assets); !err.empty()) return Fail(err);
+  std::unique_ptr<flipride::StartupWatch> watch;
+  if (std::string err = LoadGame(assets, watch); !err.empty()) return Fail(err);
   int secondsHook = -1;
   if (o.seconds) {
     const double limit = *o.seconds;
@@ -86,6 +95,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
     engine::RealtimeDriver::Run(maxFrames);
   }
   if (secondsHook >= 0) engine::Engine::RemoveHook(secondsHook);
+  watch.reset();
   window.Close();
   engine::Engine::Reset();
   return engine::Application::exitCode();
@@ -119,7 +129,9 @@ int main(int argc, char** argv) {
   if (!fs::is_directory(assets, ec)) return Fail("game: asset folder " + assets.string() + " does not exist");
 
   flipride::RegisterAllTypes(engine::TypeRegistry::Global());
-  int code = RunGame(o, assets);
+  flipride::ConnectNeighbours();
+  flipride::Autoplay::SetEnabled(o.autoplay);
+  int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
   engine::Tasks::Shutdown();
   return code;
 }

@@ -1,0 +1,143 @@
+#include "app/TrackRide.h"
+
+#include <iostream>
+#include <string>
+
+#include "app/GameWindow.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/Prefab.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/loop/RealtimeDriver.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PhysicsDebugView.h"
+#include "gameplay/player/BikeParts.h"
+#include "gameplay/track/FollowCamera.h"
+#include "gameplay/track/TestTrackHost.h"
+
+namespace flipride {
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 120.0;
+constexpr float kWindowedRestartDelay = 1.0f;
+constexpr float kCameraSize = 7.0f;
+
+struct Ride {
+  RunState* run = nullptr;
+  PlayerState* player = nullptr;
+  TestTrackHost* host = nullptr;
+  int jumps = 0;
+  int flips = 0;
+  float lastX = 0.0f;  // the bike's x at the latest frame, kept past the quit
+  ZK::Callback<JumpData> onJump;
+  ZK::Callback<> onFinish;
+
+  ~Ride() {
+    // The run asset outlives this ride.
+    if (!run) return;
+    run->jumpCompleted.RemoveListener(onJump);
+    run->runFinished.RemoveListener(onFinish);
+  }
+};
+
+int Fail(const std::string& line) {
+  std::cerr << line << "\n";
+  return 2;
+}
+
+// Loads the assets and puts the track in the world. Empty on success, else
+// the one line that says what failed.
+std::string LoadTrack(const std::filesystem::path& assets, const std::string& name, bool windowed, Ride& ride) {
+  auto& db = engine::AssetDatabase::Main();
+  if (!db.LoadFolder(assets)) {
+    return db.errors().empty() ? "game: the assets in " + assets.string() + " could not be loaded"
+                               : "game: " + db.errors().front();
+  }
+  auto* prefab = db.Find<engine::Prefab>("tracks/" + name);
+  if (!prefab || !prefab->root() || !prefab->root()->GetComponent<TestTrackHost>()) {
+    return "game: no track \"" + name + "\" (a track prefab with a TestTrackHost at " +
+           (assets / "tracks" / (name + ".json")).string() + ")";
+  }
+  ride.run = db.Find<RunState>("RunState");
+  ride.player = db.Find<PlayerState>("PlayerState");
+  if (!ride.run || !ride.player) return "game: the assets have no RunState or no PlayerState";
+
+  ride.onJump = ZK::Callback<JumpData>::Bind(&ride, [&ride](JumpData jump) {
+    ++ride.jumps;
+    ride.flips += jump.TotalFlips();
+  });
+  ride.run->jumpCompleted.AddListener(ride.onJump);
+  engine::Engine::AddHook(engine::EngineHook::Render, [&ride] {
+    if (ride.player->HasPlayer()) ride.lastX = ride.player->PositionX();
+  });
+  engine::GameObject* track = engine::Instantiate(*prefab->root());
+  ride.host = track->GetComponent<TestTrackHost>();
+  ride.host->restartDelay = windowed ? kWindowedRestartDelay : -1.0f;
+  if (!windowed) {
+    ride.onFinish = ZK::Callback<>::Bind(&ride, [] { engine::Engine::RequestQuit(); });
+    ride.run->runFinished.AddListener(ride.onFinish);
+  }
+
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->SetTag(engine::Camera::kMainCameraTag);
+  camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+  camera->AddComponent<engine::Camera>()->SetOrthographicSize(kCameraSize);
+  camera->AddComponent<FollowCamera>()->playerState = ride.player;
+  engine::GameObject::Create("Physics View")->AddComponent<engine::PhysicsDebugView>();
+  return {};
+}
+
+std::string Outcome(const Ride& ride) {
+  const RunEndState* end = ride.run->RunEndState();
+  std::string what = "still riding";
+  if (end && end->IsVictorious()) {
+    what = "finished";
+  } else if (end && end->IsDefeated()) {
+    what = "crashed (" + std::string(engine::EnumToName(end->deathReason)) + ")";
+  }
+  return what + " at x " + std::to_string(static_cast<int>(ride.lastX)) + ", " + std::to_string(ride.jumps) + " jumps, " +
+         std::to_string(ride.flips) + " flips";
+}
+
+}  // namespace
+
+int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
+  const int maxFrames = o.frames ? static_cast<int>(std::min<long long>(*o.frames, 1LL << 30)) : 0;
+  Ride ride;
+  if (o.headless) {
+    engine::HeadlessEngine headless;
+    if (std::string err = LoadTrack(assets, o.track, false, ride); !err.empty()) return Fail(err);
+    const double seconds = o.seconds.value_or(o.frames ? 0.0 : kDefaultHeadlessSeconds);
+    headless.Run(maxFrames, seconds);
+    std::cout << "track " << o.track << ": " << Outcome(ride) << "\n";
+    const RunEndState* end = ride.run->RunEndState();
+    // An unattended ride that crashes is a failed ride.
+    if (o.autoplay && end && end->IsDefeated()) return 1;
+    return engine::Application::exitCode();
+  }
+
+  engine::Engine::Reset();
+  GameWindow window;
+  const char* sdlError = nullptr;
+  if (!window.Open(540, 960, "Flipride", &sdlError)) {
+    return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +
+                " (try --headless)");
+  }
+  if (std::string err = LoadTrack(assets, o.track, true, ride); !err.empty()) return Fail(err);
+  int secondsHook = -1;
+  if (o.seconds) {
+    const double limit = *o.seconds;
+    secondsHook = engine::Engine::AddHook(engine::EngineHook::Input, [limit] {
+      if (engine::Time::timeAsDouble() >= limit) engine::Engine::RequestQuit();
+    });
+  }
+  engine::RealtimeDriver::Run(maxFrames);
+  if (secondsHook >= 0) engine::Engine::RemoveHook(secondsHook);
+  window.Close();
+  engine::Engine::Reset();
+  return engine::Application::exitCode();
+}
+
+}  // namespace flipride

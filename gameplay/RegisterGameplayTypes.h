@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace flipride {
+
+// Makes the boot, run, mode and world types nameable in asset and scene
+// files, and the settings root of the core (whose fields are registered
+// here, with the game's settings types).
+void RegisterGameplayTypes(engine::TypeRegistry& types);
+
+}  // namespace flipride

@@ -1,0 +1,90 @@
+#include "gameplay/boot/AutoplayReporter.h"
+
+#include <iostream>
+
+#include "engine/scene/SceneManager.h"
+#include "gameplay/run/RunState.h"
+
+namespace flipride {
+
+namespace {
+
+struct Session {
+  std::vector<std::string> lines;
+  int loaded = 0;
+  int unloaded = 0;
+  int active = 0;
+  RunState* runState = nullptr;
+  int runs = 0;
+};
+
+Session& Current() {
+  static Session session;
+  return session;
+}
+
+std::string LoadedScenes() {
+  std::string text;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    const engine::Scene scene = engine::SceneManager::GetSceneAt(i);
+    if (!scene.isLoaded()) continue;
+    if (!text.empty()) text += ", ";
+    text += scene.name();
+  }
+  return text;
+}
+
+void Write(const std::string& line) {
+  Current().lines.push_back(line);
+  std::cout << AutoplayReporter::PREFIX << line << std::endl;
+}
+
+void OnRunStarted() { Write("run started (" + std::to_string(++Current().runs) + ")"); }
+
+void OnRunFinished() {
+  const RunState* state = Current().runState;
+  const RunEndState* end = state ? state->RunEndState() : nullptr;
+  std::string how = end ? std::string(engine::EnumToName(end->endState)) + " " +
+                              std::string(engine::EnumToName(end->deathReason))
+                        : std::string("?");
+  Write("run finished: " + how);
+}
+
+}  // namespace
+
+void AutoplayReporter::Attach(RunState* runState) {
+  Detach();
+  Session& s = Current();
+  s.lines.clear();
+  s.loaded = engine::SceneManager::sceneLoaded().Connect([](engine::Scene scene, engine::LoadSceneMode) {
+    Write("scene loaded: " + scene.name() + " | loaded: " + LoadedScenes());
+  });
+  s.unloaded = engine::SceneManager::sceneUnloaded().Connect([](engine::Scene scene) {
+    Write("scene unloaded: " + scene.name() + " | loaded: " + LoadedScenes());
+  });
+  s.active = engine::SceneManager::activeSceneChanged().Connect(
+      [](engine::Scene, engine::Scene next) { Write("active scene: " + next.name()); });
+  s.runState = runState;
+  if (runState) {
+    runState->runStarted.AddListener(ZK::Callback<>{&OnRunStarted});
+    runState->runFinished.AddListener(ZK::Callback<>{&OnRunFinished});
+  }
+}
+
+void AutoplayReporter::Detach() {
+  Session& s = Current();
+  if (s.loaded) engine::SceneManager::sceneLoaded().Disconnect(s.loaded);
+  if (s.unloaded) engine::SceneManager::sceneUnloaded().Disconnect(s.unloaded);
+  if (s.active) engine::SceneManager::activeSceneChanged().Disconnect(s.active);
+  s.loaded = s.unloaded = s.active = 0;
+  if (s.runState) {
+    s.runState->runStarted.RemoveListener(ZK::Callback<>{&OnRunStarted});
+    s.runState->runFinished.RemoveListener(ZK::Callback<>{&OnRunFinished});
+  }
+  s.runState = nullptr;
+  s.runs = 0;
+}
+
+const std::vector<std::string>& AutoplayReporter::Lines() { return Current().lines; }
+
+}  // namespace flipride

@@ -1,0 +1,17 @@
+#include "gameplay/boot/GameCoreBehaviour.h"
+
+namespace flipride {
+
+void GameCoreBehaviour::FocusEvent::AddListener(const ZK::Callback<bool>& handler) {
+  handler(true);
+  handlers_.Add(handler);
+}
+
+void GameCoreBehaviour::FocusEvent::RemoveListener(const ZK::Callback<bool>& handler) { handlers_.Remove(handler); }
+
+void GameCoreBehaviour::OnFocusChanged(bool focus) {
+  if (OnFocus.HasListeners()) OnFocus.Raise(focus);
+  CoreBehaviour::OnFocusChanged(focus);
+}
+
+}  // namespace flipride

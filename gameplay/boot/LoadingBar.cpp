@@ -1,0 +1,27 @@
+#include "gameplay/boot/LoadingBar.h"
+
+#include "core/util/Format.h"
+#include "engine/platform/Application.h"
+#include "gameplay/boot/GameInitializer.h"
+
+namespace flipride {
+
+void LoadingBar::OnEnable() {
+  if (GameInitializer* boot = gameInitializer.Get()) {
+    boot->loadProgress.AddListener(ZK::Callback<float>{this, &LoadingBar::OnProgress});
+  }
+  versionText_ = engine::Application::version();
+}
+
+void LoadingBar::OnDisable() {
+  if (GameInitializer* boot = gameInitializer.Get()) {
+    boot->loadProgress.RemoveListener(ZK::Callback<float>{this, &LoadingBar::OnProgress});
+  }
+}
+
+void LoadingBar::OnProgress(float progress) {
+  loadingProgressText_ = ZK::Format("{0:0%}", progress);
+  fillAmount_ = progress;
+}
+
+}  // namespace flipride

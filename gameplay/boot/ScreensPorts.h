@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "gameplay/boot/TransitionSettings.h"
+
+namespace engine {
+class Component;
+}
+
+namespace flipride {
+
+// The persistent transition screen that covers the view during scene
+// changes. A new fade cancels one still running, whose callback then never
+// comes.
+class ITransitionScreen {
+ public:
+  virtual ~ITransitionScreen() = default;
+  virtual void FadeIn(const TransitionSettings& settings, std::function<void()> covered) = 0;
+  virtual void FadeOut(std::function<void()> uncovered) = 0;
+  // A fade between scenes is running.
+  virtual bool IsFading() const = 0;
+  // The persistent component the scene switcher runs its routines on.
+  virtual engine::Component* RoutineRunner() = 0;
+};
+
+}  // namespace flipride

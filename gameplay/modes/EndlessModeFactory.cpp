@@ -1,0 +1,23 @@
+#include "gameplay/modes/EndlessModeFactory.h"
+
+#include <utility>
+
+#include "gameplay/modes/TestMode.h"
+
+namespace flipride {
+
+namespace {
+EndlessModeFactory::Factory& Installed() {
+  static EndlessModeFactory::Factory factory;
+  return factory;
+}
+}  // namespace
+
+std::shared_ptr<BaseMode> EndlessModeFactory::Create(std::int32_t worldIndex, std::optional<std::int32_t> seed) {
+  if (const Factory& factory = Installed()) return factory(worldIndex, seed);
+  return std::make_shared<TestMode>(worldIndex);
+}
+
+void EndlessModeFactory::Install(Factory factory) { Installed() = std::move(factory); }
+
+}  // namespace flipride

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace flipride {
+
+class SceneSwitcher;
+
+// The home page's play button until the menu exists: Press() starts an
+// endless run of the current world. Under autoplay it presses itself
+// `autoPressDelay` seconds of game time after the menu is up.
+class TestPlayButton : public engine::Component {
+ public:
+  engine::Ref<SceneSwitcher> sceneSwitcher;
+  float autoPressDelay = 1.0f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("sceneSwitcher", sceneSwitcher);
+    v("autoPressDelay", autoPressDelay);
+  }
+
+  void Press();
+  void Start() override;
+  void Update() override;
+
+ private:
+  float pressAt_ = -1.0f;
+};
+
+}  // namespace flipride

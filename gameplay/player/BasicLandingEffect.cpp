@@ -1,0 +1,10 @@
+#include "gameplay/player/BasicLandingEffect.h"
+
+namespace flipride {
+
+void BasicLandingEffect::Play(RoadPiece* piece) {
+  ++playCount_;
+  lastPiece_ = piece;
+}
+
+}  // namespace flipride

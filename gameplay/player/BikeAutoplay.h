@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class ScriptedTouchSource;
+}
+
+namespace flipride {
+
+class Player;
+class PlayerState;
+
+// Rides without a person: holds the finger while a wheel is on the ground
+// and, in the air, holds only while the bike would still land nose-up, so
+// it comes down level.
+class BikeAutoplay : public engine::Component {
+ public:
+  void OnDisable() override;
+  void Update() override;
+
+  bool Holding() const { return holding_; }
+
+  engine::Ref<PlayerState> playerState;
+  // Only rides when the game runs with --autoplay (the copy in the bike's
+  // template); tests and tools that add one themselves turn this off.
+  bool onlyWithAutoplay = true;
+  // Angles within this of level count as level, degrees.
+  float levelTolerance = 4.0f;
+  // How far ahead the spin is projected, seconds.
+  float lookahead = 0.25f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("playerState", playerState);
+    v("onlyWithAutoplay", onlyWithAutoplay);
+    v("levelTolerance", levelTolerance);
+    v("lookahead", lookahead);
+  }
+
+ private:
+  void Hold(bool hold);
+
+  std::shared_ptr<engine::ScriptedTouchSource> source_;
+  engine::Ref<Player> rider_;
+  bool holding_ = false;
+};
+
+}  // namespace flipride

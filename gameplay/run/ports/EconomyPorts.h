@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/events/EventAction.h"
+
+namespace flipride {
+
+class RewardSet;
+
+// Grants the reward sets that runs earn (the reward definitions' own
+// GetRewards, in list order).
+class IRunRewards {
+ public:
+  virtual ~IRunRewards() = default;
+  // The set holds a reward list (which may still have absent entries).
+  virtual bool HasRewardList(const RewardSet& rewards) const = 0;
+  virtual void Grant(const RewardSet& rewards, const std::string& source) = 0;
+};
+
+// The wallet's bonus letters.
+class IBonusLetterWallet {
+ public:
+  virtual ~IBonusLetterWallet() = default;
+  // Absent while no currency service exists.
+  virtual std::optional<std::int32_t> BonusLetterBalance() const = 0;
+};
+
+// What an unlock reward carries, as the worlds read it.
+struct UnlockRewardGrant {
+  // 1 = a world unlock; other kinds are ignored by the worlds.
+  std::int32_t unlockType = 0;
+  std::int32_t worldID = 0;
+  std::int32_t slotID = 0;
+
+  static constexpr std::int32_t WorldUnlock = 1;
+};
+
+// Raised each time an unlock reward is granted; the economy forwards its
+// own event here.
+struct UnlockRewards {
+  static inline ZK::EventActionOf<UnlockRewardGrant> UnlockRewardGiven;
+};
+
+// The cosmetic card collections' ranks of one world, summed over the five
+// collections.
+class ICardRankProgress {
+ public:
+  virtual ~ICardRankProgress() = default;
+  virtual std::int32_t GetRanksAvailableInWorld(std::int32_t worldID) const = 0;
+  virtual std::int32_t GetRanksUnlockedInWorld(std::int32_t worldID) const = 0;
+};
+
+}  // namespace flipride

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+namespace flipride {
+
+// The challenge manager's statistics of a world: (completed or claimed,
+// all challenges).
+class IChallengeStats {
+ public:
+  virtual ~IChallengeStats() = default;
+  virtual std::pair<std::int32_t, std::int32_t> GetWorldChallengesStats(std::int32_t worldIndex) const = 0;
+};
+
+}  // namespace flipride

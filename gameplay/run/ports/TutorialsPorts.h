@@ -1,0 +1,21 @@
+#pragma once
+
+namespace flipride {
+
+// A tutorial as gameplay reads it (a world's unlock tutorial). Implemented
+// by the tutorial asset itself.
+class ITutorialProgress {
+ public:
+  virtual ~ITutorialProgress() = default;
+  // Completed, skipped, or marked to be ignored.
+  virtual bool IsFinished() const = 0;
+};
+
+// The first-run tutorial, which RunState and the scene switcher reference.
+class IFirstRunTutorial : public ITutorialProgress {
+ public:
+  // State Started: a new player is riding the first run.
+  virtual bool IsStarted() const = 0;
+};
+
+}  // namespace flipride

@@ -1,0 +1,12 @@
+#include "screens/RegisterScreensTypes.h"
+
+#include "engine/asset/TypeRegistry.h"
+#include "screens/transition/TransitionScreen.h"
+
+namespace flipride {
+
+void RegisterScreensTypes(engine::TypeRegistry& types) {
+  types.RegisterComponent<TransitionScreen>("TransitionScreen");
+}
+
+}  // namespace flipride

@@ -1,0 +1,84 @@
+#include "screens/transition/TransitionScreen.h"
+
+#include <algorithm>
+
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "gameplay/run/ports/Port.h"
+#include "gameplay/worlds/WorldManager.h"
+
+namespace flipride {
+
+namespace {
+engine::Ref<TransitionScreen>& InstanceRef() {
+  static engine::Ref<TransitionScreen> instance;
+  return instance;
+}
+}  // namespace
+
+bool IsTargetWorldUnlocked(const TransitionSettings& settings) {
+  WorldManager* worlds = WorldManager::Instance();
+  return worlds && worlds->IsWorldUnlocked(settings.targetWorld);
+}
+
+TransitionScreen* TransitionScreen::Instance() { return InstanceRef().Get(); }
+
+void TransitionScreen::Awake() {
+  if (Instance() && Instance() != this) {
+    engine::Object::Destroy(gameObject());
+    return;
+  }
+  InstanceRef() = this;
+  transform()->SetParent(nullptr);
+  engine::Object::DontDestroyOnLoad(gameObject());
+  Port<ITransitionScreen>::Install(this);
+}
+
+void TransitionScreen::OnDestroy() {
+  Port<ITransitionScreen>::Uninstall(this);
+  if (InstanceRef().Get() == this) InstanceRef() = nullptr;
+}
+
+void TransitionScreen::FadeIn(const TransitionSettings& settings, std::function<void()> covered) {
+  settings_ = settings;
+  inTransition_ = true;
+  const int id = ++fadeId_;
+  StartRoutine(Fade(id, 1.0f, settings.instant, std::move(covered)));
+}
+
+void TransitionScreen::FadeOut(std::function<void()> uncovered) {
+  const int id = ++fadeId_;
+  if (settings_.showWorldNav && !IsTargetWorldUnlocked(settings_)) {
+    StartRoutine(HoldThenCall(id, lockedWorldHoldDuration, std::move(uncovered)));
+    return;
+  }
+  StartRoutine(Fade(id, 0.0f, settings_.instant, [this, uncovered] {
+    inTransition_ = false;
+    if (uncovered) uncovered();
+  }));
+}
+
+engine::Routine TransitionScreen::Fade(int id, float target, bool instant, std::function<void()> done) {
+  isFading_ = true;
+  if (instant || fadeDuration <= 0.0f) {
+    coverage_ = target;
+  } else {
+    const float step = 1.0f / fadeDuration;
+    while (coverage_ != target) {
+      co_await engine::NextFrame{};
+      if (id != fadeId_) co_return;
+      const float delta = step * engine::Time::unscaledDeltaTime();
+      coverage_ = target > coverage_ ? std::min(target, coverage_ + delta) : std::max(target, coverage_ - delta);
+    }
+  }
+  isFading_ = false;
+  if (done) done();
+}
+
+engine::Routine TransitionScreen::HoldThenCall(int id, float seconds, std::function<void()> done) {
+  co_await engine::WaitForSecondsRealtime{seconds};
+  if (id == fadeId_ && done) done();
+}
+
+}  // namespace flipride

@@ -1,0 +1,138 @@
+#include "services/NeighbourConnections.h"
+
+#include "economy/currency/CurrencyService.h"
+#include "economy/rewards/RewardSet.h"
+#include "economy/rewards/UnlockRewardAsset.h"
+#include "gameplay/run/ports/EconomyPorts.h"
+#include "gameplay/run/ports/PlatformServicesPorts.h"
+#include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/PresentationPorts.h"
+#include "presentation/audio/MusicManager.h"
+#include "services/ads/AdService.h"
+#include "services/analytics/ShopAnalyticsHandler.h"
+#include "services/analytics/TrovikAnalytics.h"
+#include "services/consent/UserConsentService.h"
+
+namespace flipride {
+
+namespace {
+
+class MusicPort : public IGameMusic {
+ public:
+  void PlayGameMusic(bool newRandomTrack) override {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayGameMusic(newRandomTrack);
+  }
+  void PlayMenuMusic(bool newRandomTrack) override {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayMenuMusic(newRandomTrack);
+  }
+};
+
+class RewardsPort : public IRunRewards {
+ public:
+  bool HasRewardList(const RewardSet& rewards) const override { return rewards.rewards.has_value(); }
+  void Grant(const RewardSet& rewards, const std::string& source) override {
+    if (!rewards.rewards) return;
+    for (const auto& reward : *rewards.rewards) {
+      if (reward) reward->GetRewards(source);
+    }
+  }
+};
+
+class WalletPort : public IBonusLetterWallet {
+ public:
+  std::optional<std::int32_t> BonusLetterBalance() const override {
+    CurrencyService* wallet = CurrencyService::Instance();
+    if (!wallet) return std::nullopt;
+    return wallet->BonusLetter().currentValue;
+  }
+};
+
+class AnalyticsPort : public IGameplayAnalytics {
+ public:
+  void SendItemUsed() override { TrovikAnalytics::SendItemUsed(); }
+  void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) override {
+    TrovikAnalytics::SendEndlessModeDeath(mode, runState);
+  }
+};
+
+class InterstitialsPort : public IInterstitials {
+ public:
+  explicit InterstitialsPort(AdService& ads) : ads_(ads) {}
+  bool ShouldShow() const override { return InterstitialManager::ShouldShow(); }
+  void Show(const std::string& placement, std::function<void(bool)> done) override {
+    ads_.Interstitial().Show(placement, std::move(done));
+  }
+
+ private:
+  AdService& ads_;
+};
+
+class ConsentPort : public IUserConsent {
+ public:
+  explicit ConsentPort(UserConsentService& consent) : consent_(consent) {}
+  bool PublisherConsent() const override { return consent_.publisherConsent; }
+  void SetConsentStatus(ConsentTypes type, bool accepted) override { consent_.SetConsentStatus(type, accepted); }
+
+ private:
+  UserConsentService& consent_;
+};
+
+class ShopPort : public IShopAnalytics {
+ public:
+  void SendEvents() override { ShopAnalyticsHandler::SendEvents(); }
+};
+
+void ForwardUnlock(UnlockRewardDataType data) {
+  UnlockRewards::UnlockRewardGiven.Raise(
+      UnlockRewardGrant{static_cast<std::int32_t>(data.unlockType), data.worldID, data.slotID});
+}
+
+struct Connections {
+  AdService ads;
+  CurrencyService currencies;
+  UserConsentService consent;
+  MusicPort music;
+  RewardsPort rewards;
+  WalletPort wallet;
+  AnalyticsPort analytics;
+  InterstitialsPort interstitials{ads};
+  ConsentPort consentPort{consent};
+  ShopPort shop;
+};
+
+Connections& All() {
+  static Connections connections;
+  return connections;
+}
+
+}  // namespace
+
+void ConnectNeighbours() {
+  Connections& c = All();
+  Port<IGameMusic>::Install(&c.music);
+  Port<IRunRewards>::Install(&c.rewards);
+  Port<IBonusLetterWallet>::Install(&c.wallet);
+  Port<IGameplayAnalytics>::Install(&c.analytics);
+  Port<IInterstitials>::Install(&c.interstitials);
+  Port<IUserConsent>::Install(&c.consentPort);
+  Port<IShopAnalytics>::Install(&c.shop);
+  UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+}
+
+void DisconnectNeighbours() {
+  Connections& c = All();
+  Port<IGameMusic>::Uninstall(&c.music);
+  Port<IRunRewards>::Uninstall(&c.rewards);
+  Port<IBonusLetterWallet>::Uninstall(&c.wallet);
+  Port<IGameplayAnalytics>::Uninstall(&c.analytics);
+  Port<IInterstitials>::Uninstall(&c.interstitials);
+  Port<IUserConsent>::Uninstall(&c.consentPort);
+  Port<IShopAnalytics>::Uninstall(&c.shop);
+  UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+}
+
+AdService& ConnectedAdService() { return All().ads; }
+CurrencyService& ConnectedCurrencyService() { return All().currencies; }
+UserConsentService& ConnectedConsentService() { return All().consent; }
+
+}  // namespace flipride

@@ -1,0 +1,13 @@
+#include "services/RegisterServicesTypes.h"
+
+#include "engine/asset/TypeRegistry.h"
+#include "gameplay/run/RunState.h"
+#include "services/analytics/TrovikRunPlacement.h"
+
+namespace flipride {
+
+void RegisterServicesTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<TrovikRunPlacement>("TrovikRunPlacement");
+}
+
+}  // namespace flipride

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/loop/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "gameplay/boot/BootTestSupport.h"
+#include "gameplay/boot/Display.h"
+#include "gameplay/boot/GameInitializer.h"
+#include "gameplay/boot/LoadingBar.h"
+
+namespace boottest {
+namespace {
+
+using flipride::GameInitializer;
+
+struct Progress {
+  int frame;
+  float value;
+};
+
+class GameInitializerTest : public ::testing::Test {
+ protected:
+  GameInitializerTest() {
+    core.SetName("TestCore");
+    core.save.secure.encrypted = false;
+    coreTemplate = engine::GameObject::CreateTemplate("Core");
+    coreTemplate->AddComponent<TestCoreBehaviour>()->core = &core;
+    switcher.runState = &rig.state;
+    switcher.menuState = &menu;
+    switcher.firstRunTutorial = &rig.tutorial;
+    engine::Screen::ResetForTests();
+    Clock().confident = true;
+  }
+  ~GameInitializerTest() override {
+    flipride::Display::SetPresentTimeSource({});
+    engine::Screen::ResetForTests();
+    if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
+    ZK::Core::OnInitialized.Clear();
+  }
+
+  // Puts the boot object (and a loading bar listening to it) into the
+  // splash scene and runs until the boot is over.
+  void Boot(int frames = 400) {
+    world.extras["MarmoSplash"] = [this](engine::Scene s) {
+      engine::GameObject* barObject = engine::GameObject::Create("LoadingBar", s);
+      bar = barObject->AddComponent<flipride::LoadingBar>();
+      engine::GameObject* bootObject = engine::GameObject::Create("Boot", s);
+      bootObject->SetActive(false);
+      boot = bootObject->AddComponent<GameInitializer>();
+      boot->sceneSwitcher = &switcher;
+      boot->coreTemplate = coreTemplate;
+      bar->gameInitializer = boot;
+      // The bar is enabled again so it listens before the boot starts.
+      barObject->SetActive(false);
+      barObject->SetActive(true);
+      boot->loadProgress.AddListener(ZK::Callback<float>::Bind(this, [this](float v) {
+        progress.push_back({engine::Time::frameCount(), v});
+      }));
+      bootObject->SetActive(true);
+    };
+    engine::SceneManager::LoadScene("MarmoSplash");
+    for (int i = 0; i < frames && (progress.empty() || progress.back().value < 1.0f); ++i) {
+      engine.StepFrame();
+      if (bar && (texts.empty() || texts.back() != bar->loadingProgressText())) {
+        texts.push_back(bar->loadingProgressText());
+        lastFill = bar->fillAmount();
+        version = bar->versionText();
+      }
+      if (boot) measureLeft = boot->measure() != nullptr;
+    }
+    // The splash scene, with the bar and the boot, goes away here.
+    bar = nullptr;
+    boot = nullptr;
+    engine.StepFrames(10);
+  }
+
+  std::vector<float> Values() const {
+    std::vector<float> v;
+    for (const auto& p : progress) v.push_back(p.value);
+    return v;
+  }
+
+  engine::HeadlessEngine engine;
+  runtest::TempDataFolder folder;
+  SceneWorld world;
+  runtest::RunRig rig;
+  flipride::MenuState menu;
+  flipride::SceneSwitcher switcher;
+  ZK::Core core;
+  engine::GameObject* coreTemplate = nullptr;
+  GameInitializer* boot = nullptr;
+  flipride::LoadingBar* bar = nullptr;
+  std::vector<Progress> progress;
+  std::vector<std::string> texts;
+  float lastFill = 0.0f;
+  std::string version;
+  bool measureLeft = false;
+};
+
+TEST_F(GameInitializerTest, ProgressArrivesInOrderOneValuePerFrameAndTheBarShowsPercent) {
+  Boot();
+  EXPECT_EQ(Values(), (std::vector<float>{0.0f, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
+  // The scene switcher's first load takes one frame more (0.8 to 0.9).
+  for (std::size_t i = 1; i < progress.size(); ++i) {
+    EXPECT_EQ(progress[i].frame, progress[i - 1].frame + (progress[i].value == 0.9f ? 2 : 1)) << i;
+  }
+  ASSERT_EQ(texts.size(), progress.size());
+  EXPECT_EQ(texts.front(), "0%");
+  EXPECT_EQ(texts[1], "5%");
+  EXPECT_EQ(texts.back(), "100%");
+  EXPECT_FLOAT_EQ(lastFill, 1.0f);
+  EXPECT_EQ(version, engine::Application::version());
+  EXPECT_TRUE(core.IsInitialized());
+  EXPECT_FALSE(engine::Screen::multiTouchEnabled());
+  EXPECT_EQ(SceneWorld::Loaded(), "Menu+MainGame");
+}
+
+TEST_F(GameInitializerTest, WithoutTrustedTimeTheBarRisesTowardsPointEightForAtMostOneAndAHalfSeconds) {
+  Clock().confident = false;
+  Boot();
+  const auto values = Values();
+  const auto first = std::find(values.begin(), values.end(), 0.7f);
+  const auto last = std::find(values.begin(), values.end(), 0.8f);
+  ASSERT_NE(first, values.end());
+  ASSERT_NE(last, values.end());
+  EXPECT_TRUE(std::is_sorted(first, last + 1));
+  EXPECT_LT(*(last - 1), 0.8f);
+  // One value per frame of the wait: 1.5 s of 1/60 s frames.
+  EXPECT_NEAR(static_cast<double>(last - first), 91.0, 2.0);
+}
+
+TEST_F(GameInitializerTest, TheFrameRateFollowsAThirtyHertzDisplayOnly) {
+  for (float hz : {30.0f, 60.0f, 90.0f, 120.0f}) {
+    engine::Resolution r = engine::Screen::currentResolution();
+    r.refreshRateHz = hz;
+    engine::Screen::SetCurrentResolution(r);
+    engine::PlayerPrefs::SetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, 0);
+    progress.clear();
+    if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
+    Boot();
+    EXPECT_EQ(engine::Time::targetFrameRate(), hz == 30.0f ? 30 : 60) << hz;
+  }
+}
+
+TEST_F(GameInitializerTest, TheGpuCheckMeasuresOnceAndReducesTheResolutionOfSlowDevices) {
+  struct Case {
+    int stored;
+    double presentMs;
+    int storedAfter;
+    bool reduced;
+    bool measured;
+  };
+  for (const Case c : {Case{-1, 5.0, 1, true, true}, Case{-1, 4.0, 0, false, true}, Case{1, 5.0, 1, true, false},
+                       Case{0, 5.0, 0, false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "stored " << c.stored << " ms " << c.presentMs);
+    engine::Screen::SetCurrentResolution(engine::Resolution{1080, 2400, 60.0f});
+    engine::Screen::SetResolution(1080, 2400, false);
+    if (c.stored == -1) {
+      engine::PlayerPrefs::DeleteKey(GameInitializer::SLOW_PRESENT_FRAME_KEY);
+    } else {
+      engine::PlayerPrefs::SetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, c.stored);
+    }
+    int samples = 0;
+    flipride::Display::SetPresentTimeSource([&]() -> std::optional<double> {
+      ++samples;
+      return c.presentMs;
+    });
+    progress.clear();
+    if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
+    Boot();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, -1), c.storedAfter);
+    EXPECT_EQ(engine::Screen::width(), c.reduced ? 771 : 1080);
+    EXPECT_EQ(engine::Screen::height(), c.reduced ? 1714 : 2400);
+    EXPECT_EQ(samples > 0, c.measured);
+    EXPECT_FALSE(measureLeft);
+  }
+}
+
+TEST_F(GameInitializerTest, ADisplayThatCannotMeasureCountsAsNotSlow) {
+  Boot();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, -1), 0);
+}
+
+}  // namespace
+}  // namespace boottest

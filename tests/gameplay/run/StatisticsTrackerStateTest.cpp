@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/RunTestSupport.h"
+#include "gameplay/run/FlowDirectorStats.h"
+#include "gameplay/run/StatisticsTrackerState.h"
+#include "gameplay/run/ports/EconomyPorts.h"
+
+namespace runtest {
+namespace {
+
+flipride::JumpData Jump(int forward, int backward, bool perfect, float airtime) {
+  flipride::Flips flips;
+  flips.forwardFlips = forward;
+  flips.backwardFlips = backward;
+  return flipride::JumpData(flips, perfect, airtime, {}, {});
+}
+
+TEST(StatisticsTrackerStateTest, CountsLandedJumpsBetweenStartAndStop) {
+  flipride::RunState state;
+  flipride::StatisticsTrackerState stats;
+  state.CompleteJump(Jump(1, 0, false, 1.0f));
+  stats.Start(state);
+  state.CompleteJump(Jump(7, 0, true, 2.0f));
+  state.CompleteJump(Jump(1, 1, false, 0.5f));
+  state.CompleteJump(Jump(0, 0, false, 0.25f));
+  stats.Stop();
+  state.CompleteJump(Jump(1, 0, true, 1.0f));
+
+  EXPECT_EQ(stats.Jumps(), 3);
+  EXPECT_EQ(stats.PerfectLandings(), 1);
+  EXPECT_EQ(stats.TotalFlips(), 9);
+  EXPECT_EQ(stats.QuintupleFlips(), 1);
+  EXPECT_EQ(stats.DoubleFlips(), 1);
+  EXPECT_EQ(stats.SingleFlips(), 0);
+  EXPECT_FLOAT_EQ(stats.GetJumpData().airtime, 2.75f);
+}
+
+TEST(StatisticsTrackerStateTest, ScoreAfterTheFirstReviveOfferIsNotBeforeRevive) {
+  flipride::StatisticsTrackerState stats;
+  EXPECT_EQ(stats.AddScore(10), 10);
+  stats.AddRevive(nullptr);
+  EXPECT_EQ(stats.AddScore(5), 15);
+  EXPECT_EQ(stats.ScoreBeforeRevive(), 10);
+  EXPECT_EQ(stats.Revives(), 1);
+}
+
+TEST(StatisticsTrackerStateTest, OnlyPositivePenaltiesCountAndDistanceSubtractsThem) {
+  flipride::StatisticsTrackerState stats;
+  stats.SetDistance(100.0f);
+  stats.AddDistancePenalty(0.0f);
+  stats.AddDistancePenalty(-3.0f);
+  EXPECT_EQ(stats.DistancePenalty(), 0.0f);
+  stats.AddDistancePenalty(12.5f);
+  EXPECT_FLOAT_EQ(stats.Distance(), 87.5f);
+}
+
+TEST(StatisticsTrackerStateTest, BonusLettersReportTheRunsLettersPlusTheWallets) {
+  struct Wallet : flipride::IBonusLetterWallet {
+    std::optional<std::int32_t> BonusLetterBalance() const override { return 4; }
+  } wallet;
+  flipride::StatisticsTrackerState stats;
+  std::vector<int> raised;
+  stats.OnBonusCurrencyChanged.AddListener(ZK::Callback<std::int32_t>::Bind(&raised, [&](std::int32_t v) {
+    raised.push_back(v);
+  }));
+  stats.AddBonusLetterCurrency(1);
+  {
+    flipride::ScopedPort<flipride::IBonusLetterWallet> port(&wallet);
+    stats.AddBonusLetterCurrency(2);
+  }
+  EXPECT_EQ(raised, (std::vector<int>{1, 7}));
+  EXPECT_EQ(stats.BonusLetterCurrency(), 3);
+}
+
+TEST(StatisticsTrackerStateTest, ReviveClaimsCountOnlyAcceptedOffers) {
+  flipride::StatisticsTrackerState stats;
+  std::vector<int> raised;
+  stats.OnReviveAcomplished.AddListener(ZK::Callback<std::int32_t>::Bind(&raised, [&](std::int32_t v) {
+    raised.push_back(v);
+  }));
+  stats.AddRevive(nullptr);
+  stats.AddReviveClaimResult(false, 2.0f);
+  EXPECT_EQ(stats.RevivesClaimed(), 0);
+  EXPECT_EQ(stats.LastReviveDismissTime(), 2.0f);
+  stats.AddReviveClaimResult(true, 1.5f);
+  EXPECT_EQ(stats.RevivesClaimed(), 1);
+  EXPECT_EQ(raised, (std::vector<int>{1}));
+}
+
+TEST(FlowDirectorStatsTest, FollowsTheDifficultyAndTheSpikeRatings) {
+  const std::vector<std::int32_t> sequence{1, 2, 5, 1, 3};
+  const std::vector<std::vector<std::int32_t>> spikes{{1, 2}, {5, 1}, {3}};
+  flipride::FlowDirectorStats stats;
+
+  stats.HandleChunkIndexUpdated(1, sequence, spikes);
+  EXPECT_EQ(stats.currentDifficulty, 1);
+  EXPECT_EQ(stats.currentDifficultySpike, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(stats.highestAttainedCR, 2);
+
+  stats.HandleChunkIndexUpdated(3, sequence, spikes);
+  EXPECT_EQ(stats.currentDifficulty, 5);
+  EXPECT_EQ(stats.highestSucceededDifficulty, 1);
+  EXPECT_EQ(stats.highestAttainedDifficulty, 5);
+  EXPECT_EQ(stats.highestSucceededCR, 2);
+  EXPECT_EQ(stats.highestAttainedCR, 5);
+
+  // Beyond the sequence: difficulty -1 and the first spike again.
+  stats.HandleChunkIndexUpdated(9, sequence, spikes);
+  EXPECT_EQ(stats.currentDifficulty, -1);
+  EXPECT_EQ(stats.highestAttainedDifficulty, 5);
+  EXPECT_EQ(stats.currentDifficultySpike, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(stats.CurrentDifficultyIndex(), 8);
+}
+
+}  // namespace
+}  // namespace runtest

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "gameplay/player/BikeAutoplay.h"
+#include "gameplay/player/BikeParts.h"
+#include "gameplay/player/BikeWorld.h"
+#include "gameplay/track/TestTrackHost.h"
+
+namespace flipride {
+namespace {
+
+constexpr int kFrames = 60 * 40;
+
+class TestTrackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.runState->jumpCompleted.AddListener(ZK::Callback<JumpData>::Bind(this, [this](JumpData d) { jumps.push_back(d); }));
+    world.runState->flipsChanged.AddListener(ZK::Callback<Flips>::Bind(this, [this](Flips f) { flips.push_back(f); }));
+    world.SpawnTrack("test");
+  }
+
+  BikeWorld world;
+  std::vector<JumpData> jumps;
+  std::vector<Flips> flips;
+};
+
+TEST_F(TestTrackTest, AutoplayRidesTheWholeTrack) {
+  auto* autoplay = world.track->AddComponent<BikeAutoplay>();
+  autoplay->playerState = world.playerState;
+  autoplay->onlyWithAutoplay = false;
+  float highest = 0.0f;
+  bool attracted = false;
+  for (int f = 0; f < kFrames && world.runState->IsRunning(); ++f) {
+    world.engine.StepFrame();
+    const Player* p = world.player();
+    ASSERT_FALSE(p->IsDead()) << "crashed at x = " << p->transform()->position().x;
+    highest = std::max(highest, p->transform()->position().y);
+    attracted = attracted || p->MagnetismChecker()->IsBeingAttracted();
+  }
+  EXPECT_EQ(world.endState->endState, EndState::Victory);
+  // Over the gap, then round the top of the loop on magnetic road.
+  EXPECT_FALSE(jumps.empty());
+  EXPECT_GT(highest, 10.0f);
+  EXPECT_TRUE(attracted);
+}
+
+// Holds from the start; in the air over the gap, lets go once the bike has
+// turned `releaseAt` degrees clockwise.
+void RideTheGap(BikeWorld& world, float releaseAt) {
+  world.Hold();
+  bool released = false;
+  for (int f = 0; f < 60 * 10; ++f) {
+    world.engine.StepFrame();
+    const Player* p = world.player();
+    const PlayerStuntChecker* stunts = p->StuntChecker();
+    const float turned = stunts->CurrentRotationDegrees() + 360.0f * static_cast<float>(stunts->TotalFlips());
+    if (!released && p->transform()->position().x > 52.0f && stunts->IsJumping() && turned >= releaseAt) {
+      world.Release();
+      released = true;
+    }
+    if (released && world.playerState->IsGrounded()) world.Hold();
+    if (p->IsDead() || p->transform()->position().x > 80.0f) return;
+  }
+}
+
+TEST_F(TestTrackTest, AWellTimedReleaseLandsOneFlip) {
+  RideTheGap(world, 270.0f);
+  EXPECT_FALSE(world.player()->IsDead());
+  ASSERT_EQ(flips.size(), 1u);
+  EXPECT_EQ(flips[0].forwardFlips, 1);
+  ASSERT_EQ(jumps.size(), 1u);
+  EXPECT_EQ(jumps[0].TotalFlips(), 1);
+  EXPECT_GE(jumps[0].airtime, 1.0f);
+}
+
+TEST_F(TestTrackTest, HoldingThroughTheLandingCrashes) {
+  RideTheGap(world, 1.0e9f);
+  EXPECT_TRUE(world.player()->IsDead());
+  EXPECT_EQ(world.endState->deathReason, DeathReason::Obstacle);
+  EXPECT_TRUE(jumps.empty());
+}
+
+TEST(TestTrackDeterminismTest, TheSameRideGivesTheSamePose) {
+  auto ride = [] {
+    BikeWorld world;
+    world.SpawnTrack("test");
+    auto* autoplay = world.track->AddComponent<BikeAutoplay>();
+    autoplay->playerState = world.playerState;
+  autoplay->onlyWithAutoplay = false;
+    world.engine.StepFrames(60 * 12);
+    const engine::Rigidbody2D* rb = world.player()->Rigidbody();
+    return std::vector<float>{rb->position().x, rb->position().y, rb->rotation(), rb->velocity().x};
+  };
+  EXPECT_EQ(ride(), ride());
+}
+
+}  // namespace
+}  // namespace flipride

@@ -1,0 +1,144 @@
+// Plays the shipped game headless with autoplay: boot through the splash
+// scene, the menu with the game waiting behind it, a run started by the play
+// button, its end, and the return to the menu with a save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "core/RegisterCoreTypes.h"
+#include "core/lifecycle/Core.h"
+#include "core/remote/RegisterRemoteTypes.h"
+#include "core/save/SecureStorage.h"
+#include "core/time/IUdpTransport.h"
+#include "core/time/UnbiasedTime.h"
+#include "core/util/UtilTypes.h"
+#include "core/values/ValueTypes.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/SceneFileSource.h"
+#include "engine/asset/TypeRegistry.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/RegisterGameplayTypes.h"
+#include "gameplay/boot/Autoplay.h"
+#include "gameplay/boot/AutoplayReporter.h"
+#include "gameplay/player/RegisterPlayerTypes.h"
+#include "gameplay/run/RunState.h"
+#include "presentation/RegisterPresentationTypes.h"
+#include "screens/RegisterScreensTypes.h"
+#include "services/NeighbourConnections.h"
+#include "services/RegisterServicesTypes.h"
+#include "services/analytics/TrovikAnalytics.h"
+#include "tutorials/RegisterTutorialsTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OfflineTransport : public ZK::NetworkTime::IUdpTransport {
+ public:
+  std::optional<std::vector<ZK::NetworkTime::IpAddress>> Resolve(const std::string&,
+                                                                 const engine::CancellationToken&) override {
+    return std::nullopt;
+  }
+  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>,
+                                        std::size_t, std::chrono::milliseconds,
+                                        const engine::CancellationToken&) override {
+    throw ZK::NetworkTime::NetworkError("offline");
+  }
+};
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  GameFlowTest() {
+    folder_ = fs::temp_directory_path() / ("flipride-gameflow-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    engine::Application::SetDataPathOverride(folder_.string());
+    engine::PlayerPrefs::Open(folder_.string());
+  }
+  ~GameFlowTest() override {
+    flipride::Autoplay::SetEnabled(false);
+    flipride::DisconnectNeighbours();
+    engine::PlayerPrefs::Close();
+    engine::Application::SetDataPathOverride("");
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
+  const fs::path assets = fs::path(FLIPRIDE_SOURCE_DIR) / "assets";
+  ZK::NetworkTime::UnbiasedTime clock({}, ZK::NetworkTime::UnbiasedTime::Environment{
+                                              nullptr, std::make_shared<OfflineTransport>()});
+  clock.Initialize();
+  engine::LogCapture log;
+  std::vector<std::string> lines;
+  {
+    engine::TypeRegistry types;
+    engine::RegisterPhysicsTypes(types);
+    engine::RegisterRenderTypes(types);
+    ZK::RegisterValueTypes(types);
+    ZK::RegisterUtilTypes(types);
+    ZK::RegisterCoreTypes(types);
+    ZK::RegisterRemoteTypes(types);
+    flipride::RegisterGameplayTypes(types);
+    flipride::RegisterPlayerTypes(types);
+    flipride::RegisterPresentationTypes(types);
+    flipride::RegisterScreensTypes(types);
+    flipride::RegisterTutorialsTypes(types);
+    flipride::RegisterServicesTypes(types);
+    flipride::ConnectNeighbours();
+    flipride::Autoplay::SetEnabled(true);
+    flipride::TrovikAnalytics::ClearRecentEvents();
+
+    engine::HeadlessEngine engine;
+    engine::AssetDatabase db(types);
+    ASSERT_TRUE(db.LoadFolder(assets)) << (db.errors().empty() ? "" : db.errors().front());
+    auto* runState = db.Find<flipride::RunState>("RunState");
+    ASSERT_NE(runState, nullptr);
+    engine::SceneManager::SetSceneSource(std::make_shared<engine::SceneFileSource>(
+        assets / "scenes", db, std::vector<std::string>{"MarmoSplash", "Menu", "MainGame"}));
+    flipride::AutoplayReporter::Attach(runState);
+    engine::SceneManager::LoadScene("MarmoSplash");
+    engine.StepSeconds(12.0);
+    lines = flipride::AutoplayReporter::Lines();
+    flipride::AutoplayReporter::Detach();
+    engine.Run(1);
+  }
+
+  auto at = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  const auto n = static_cast<long>(lines.size());
+  EXPECT_LT(at("scene loaded: Menu | loaded: MarmoSplash, Menu"), n);
+  EXPECT_LT(at("scene loaded: MainGame | loaded: MarmoSplash, Menu, MainGame"), n);
+  EXPECT_LT(at("scene unloaded: MarmoSplash | loaded: Menu, MainGame"), n);
+  EXPECT_LT(at("scene unloaded: MarmoSplash | loaded: Menu, MainGame"), at("scene unloaded: Menu | loaded: MainGame"));
+  EXPECT_LT(at("scene unloaded: Menu | loaded: MainGame"), at("run started (1)"));
+  EXPECT_LT(at("run started (1)"), at("run finished: Defeat Obstacle"));
+  EXPECT_LT(at("run finished: Defeat Obstacle"), at("scene loaded: Menu | loaded: Menu"));
+  EXPECT_LT(at("scene loaded: Menu | loaded: Menu"), at("scene loaded: MainGame | loaded: Menu, MainGame"));
+  EXPECT_LT(at("scene loaded: MainGame | loaded: Menu, MainGame"), n);
+  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
+
+  const auto events = flipride::TrovikAnalytics::RecentEvents();
+  EXPECT_NE(std::find(events.begin(), events.end(), "Progression:Fail:Endless:world0"), events.end());
+
+  // The return to the menu saved: the store holds the core's version.
+  engine::PlayerPrefs::Open(folder_.string());
+  ZK::SaveSystem::SecureStorage store;
+  store.Initialize();
+  EXPECT_TRUE(store.HasSaveData());
+  EXPECT_EQ(store.GetString("CoreVersion", ""), "1");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "economy/currency/CurrencyHelper.h"
+#include "economy/currency/CurrencyService.h"
+#include "economy/rewards/RewardSet.h"
+#include "economy/rewards/UnlockRewardAsset.h"
+#include "engine/platform/Application.h"
+#include "gameplay/modes/TestMode.h"
+#include "gameplay/run/RunEarnings.h"
+#include "gameplay/run/RunState.h"
+#include "gameplay/run/StatisticsTrackerState.h"
+#include "gameplay/run/ports/EconomyPorts.h"
+#include "gameplay/run/ports/PlatformServicesPorts.h"
+#include "gameplay/run/ports/Port.h"
+#include "services/NeighbourConnections.h"
+#include "services/analytics/TrovikAnalytics.h"
+#include "services/consent/UserConsentService.h"
+
+namespace {
+
+class NeighbourConnectionsTest : public ::testing::Test {
+ protected:
+  NeighbourConnectionsTest() {
+    folder_ = std::filesystem::temp_directory_path() / ("flipride-neighbours-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    engine::Application::SetDataPathOverride(folder_.string());
+    flipride::ConnectNeighbours();
+    flipride::TrovikAnalytics::ClearRecentEvents();
+  }
+  ~NeighbourConnectionsTest() override {
+    flipride::DisconnectNeighbours();
+    engine::Application::SetDataPathOverride("");
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(NeighbourConnectionsTest, RunEarningsAreGrantedIntoTheWalletOnce) {
+  auto set = std::make_shared<flipride::RewardSet>();
+  set->rewards.emplace();
+  auto soft = std::make_shared<flipride::DirectedRewardDefinition>();
+  soft->rewardID = flipride::CurrencyHelper::GetRewardID(flipride::CurrencyType::Soft);
+  soft->amount = 40;
+  set->rewards->push_back(soft);
+  set->rewards->push_back(nullptr);
+
+  flipride::RunEarnings earnings;
+  earnings.SetRewards(set);
+  earnings.Claim("Run_Test");
+  earnings.Claim("Run_Test");
+  flipride::CurrencyService& wallet = flipride::ConnectedCurrencyService();
+  EXPECT_EQ(wallet.Get(flipride::CurrencyType::Soft).currentValue, 40);
+  EXPECT_FALSE(earnings.HasUnclaimedRewards());
+}
+
+TEST_F(NeighbourConnectionsTest, TheWalletsLettersAndUnlockRewardsReachGameplay) {
+  flipride::ConnectedCurrencyService().BonusLetter().currentValue = 2;
+  flipride::StatisticsTrackerState stats;
+  stats.AddBonusLetterCurrency(1);
+  EXPECT_EQ(stats.BonusLetterCurrencyTotal(), 3);
+
+  std::vector<int> worlds;
+  auto listener = ZK::Callback<flipride::UnlockRewardGrant>::Bind(
+      &worlds, [&](flipride::UnlockRewardGrant g) { worlds.push_back(g.unlockType * 100 + g.worldID); });
+  flipride::UnlockRewards::UnlockRewardGiven.AddListener(listener);
+  flipride::UnlockRewardAsset::UnlockRewardGiven.Raise(
+      flipride::UnlockRewardDataType{flipride::UnlockTypeEnum::World, 2, 0});
+  flipride::UnlockRewards::UnlockRewardGiven.RemoveListener(listener);
+  EXPECT_EQ(worlds, (std::vector<int>{102}));
+}
+
+TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {
+  auto* ads = flipride::Port<flipride::IInterstitials>::Current();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_FALSE(ads->ShouldShow());
+  std::optional<bool> shown;
+  ads->Show("", [&](bool s) { shown = s; });
+  EXPECT_EQ(shown, std::optional<bool>(false));
+}
+
+TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
+  flipride::RunState state;
+  flipride::TestMode mode(1);
+  auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();
+  ASSERT_NE(analytics, nullptr);
+  analytics->SendItemUsed();
+  analytics->SendEndlessModeDeath(mode, state);
+  const auto events = flipride::TrovikAnalytics::RecentEvents();
+  ASSERT_EQ(events.size(), 7u);
+  EXPECT_EQ(events[5], "Progression:Fail:Endless:world1");
+  EXPECT_EQ(events[6], "Design:Chunks:Deaths:none");
+
+  std::ifstream file(folder_ / flipride::TrovikAnalytics::LOG_FILE);
+  std::string line, last;
+  int count = 0;
+  while (std::getline(file, line)) {
+    last = line;
+    ++count;
+  }
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(last, "Design:Chunks:Deaths:none");
+}
+
+TEST_F(NeighbourConnectionsTest, ConsentGoesToTheConsentService) {
+  auto* consent = flipride::Port<flipride::IUserConsent>::Current();
+  ASSERT_NE(consent, nullptr);
+  consent->SetConsentStatus(flipride::ConsentTypes::GDPR, true);
+  consent->SetConsentStatus(flipride::ConsentTypes::AgeRestricted, false);
+  EXPECT_EQ(flipride::ConnectedConsentService().GetConsentStatus(flipride::ConsentTypes::GDPR),
+            std::optional<bool>(true));
+  EXPECT_EQ(flipride::ConnectedConsentService().GetConsentStatus(flipride::ConsentTypes::AgeRestricted),
+            std::optional<bool>(false));
+}
+
+}  // namespace
