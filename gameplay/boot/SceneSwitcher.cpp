@@ -120,11 +120,13 @@ engine::Routine SceneSwitcher::AfterCoveredLoad(std::shared_ptr<engine::AsyncOpe
   FadeOut();
 }
 
-void SceneSwitcher::UnloadSceneAsync(const std::string& sceneName, Action finishCallback) {
-  if (!engine::SceneManager::IsLoaded(sceneName)) return;
+std::shared_ptr<engine::AsyncOperation> SceneSwitcher::UnloadSceneAsync(const std::string& sceneName,
+                                                                        Action finishCallback) {
+  if (!engine::SceneManager::IsLoaded(sceneName)) return nullptr;
   std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::UnloadSceneAsync(sceneName);
-  if (!op) return;
+  if (!op) return nullptr;
   op->AddCompletedListener([finishCallback](engine::AsyncOperation&) { Invoke(finishCallback); });
+  return op;
 }
 
 void SceneSwitcher::ActivateMainGameScene() {
@@ -172,7 +174,8 @@ engine::Routine SceneSwitcher::LoadAppStart() {
 // ---- into a run ----
 
 void SceneSwitcher::StartMode(std::shared_ptr<BaseMode> mode) {
-  if (State().isSceneTransitioning) return;
+  // A second play press before the menu has gone would unload it twice.
+  if (State().isSceneTransitioning || *runStartPending_) return;
   RunState* state = runState.Get();
   if (!state) {
     ZK::DevLog::LogError(CATEGORY, "No RunState is set on the SceneSwitcher");
@@ -183,8 +186,14 @@ void SceneSwitcher::StartMode(std::shared_ptr<BaseMode> mode) {
 }
 
 engine::Routine SceneSwitcher::UnloadMenuAfterDelay(float delay) {
+  struct Pending {
+    std::shared_ptr<bool> flag;
+    explicit Pending(std::shared_ptr<bool> f) : flag(std::move(f)) { *flag = true; }
+    ~Pending() { *flag = false; }
+  } pending(runStartPending_);
   co_await engine::WaitForSeconds{delay};
-  UnloadSceneAsync(SCENE_NAME_MENU, [this] { StartRun(); });
+  const std::shared_ptr<engine::AsyncOperation> unload = UnloadSceneAsync(SCENE_NAME_MENU, [this] { StartRun(); });
+  while (unload && !unload->isDone()) co_await engine::NextFrame{};
 }
 
 void SceneSwitcher::GoToGame(bool reloadGameScene) {

@@ -73,7 +73,8 @@ class SceneSwitcher : public engine::Asset {
   void GoToMenu(bool showLogo, bool skipInterstitial, std::int32_t worldIndex);
   void LoadSceneAsync(const std::string& sceneName, engine::LoadSceneMode mode, bool useTransition,
                       Action transitionInCallback = {}, Action sceneLoadedCallback = {}, Action finishCallback = {});
-  void UnloadSceneAsync(const std::string& sceneName, Action finishCallback = {});
+  // Answers the unload under way, or nothing when the scene was not loaded.
+  std::shared_ptr<engine::AsyncOperation> UnloadSceneAsync(const std::string& sceneName, Action finishCallback = {});
   void AdditiveLoadGameScene();
   void ActivateMainGameScene();
   void StartRun();
@@ -98,6 +99,9 @@ class SceneSwitcher : public engine::Asset {
   bool IsFirstRunTutorialStarted() const;
 
   std::int32_t loadingID_ = 0;
+  // Set while the waiting run's start waits for the menu to go; shared with
+  // that routine so it can be released whichever ends first.
+  std::shared_ptr<bool> runStartPending_ = std::make_shared<bool>(false);
   flipride::MenuState ownState_;
 };
 

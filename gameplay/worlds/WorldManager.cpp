@@ -88,7 +88,7 @@ std::int32_t WorldManager::CurrentWorldIndex() const {
 }
 
 void WorldManager::SetCurrentWorld(std::int32_t world) {
-  if (world >= WorldCount()) {
+  if (world < 0 || world >= WorldCount()) {
     ZK::DevLog::LogError(this, CATEGORY, "Attempted WorldID {0} select that was out of bounds!", world);
     return;
   }

@@ -101,6 +101,22 @@ TEST_F(SceneSwitcherTest, TheWaitingEndlessModeIsKeptAndItsRunStartsWhenTheMenuI
   EXPECT_LT(runStartedAt - pressedAt, 0.6f);
 }
 
+TEST_F(SceneSwitcherTest, ASecondPlayPressDuringTheMenuUnloadStartsOneRun) {
+  ArrangeMenuAndGame();
+  rig.state.SetNewMode(rig.Mode("Endless_0", &journal));
+  journal.Clear();
+  engine::LogCapture log;
+  switcher.StartMode(rig.Mode("Endless_0", &journal));
+  for (int frames : {0, 3, 29}) {
+    engine.StepFrames(frames);
+    switcher.StartMode(rig.Mode("Endless_0", &journal));
+  }
+  engine.StepFrames(60);
+  EXPECT_EQ(SceneWorld::Loaded(), "MainGame");
+  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"Endless_0.Begin", "runStarted"}));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(SceneSwitcherTest, AnotherModeReplacesTheModeAndATimedLevelReloadsTheGameScene) {
   ArrangeMenuAndGame();
   rig.state.SetNewMode(rig.Mode("Endless_0", &journal));

@@ -71,6 +71,8 @@ TEST_F(WorldManagerTest, OutOfRangeAndLockedSelectionsAreRefusedWithTheirLines) 
   engine::LogCapture log;
   manager->SetCurrentWorld(4);
   EXPECT_TRUE(log.Contains("Attempted WorldID 4 select that was out of bounds!"));
+  manager->SetCurrentWorld(-1);
+  EXPECT_TRUE(log.Contains("Attempted WorldID -1 select that was out of bounds!"));
   manager->SetCurrentWorld(1);
   EXPECT_TRUE(log.Contains("WorldID 1 has been activated but was not unlocked!"));
   EXPECT_EQ(manager->CurrentWorldIndex(), 0);
