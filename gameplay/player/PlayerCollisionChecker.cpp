@@ -145,6 +145,8 @@ void PlayerCollisionChecker::HandleGroundContact(engine::Collision2D& collision)
 }
 
 void PlayerCollisionChecker::OnWheelCollision(engine::Collision2D& collision) {
+  // Contacts still queued from the crash step must not break glass under a dead bike.
+  if (isHit_) return;
   const engine::Collider2D* other = collision.collider();
   if (!other) return;
   if (RoadPiece* piece = PieceOf(other)) UpdateRoadPiece(ContactGroundData(collision), piece, OwnPlayer());

@@ -5,10 +5,14 @@
 
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
 #include "gameplay/player/BikeRig.h"
 #include "gameplay/player/PlayerSnapToGroundOnSpawn.h"
+#include "gameplay/player/WheelCollisionPropagate.h"
+#include "gameplay/track/RoadPiece.h"
 
 namespace flipride {
 namespace {
@@ -191,6 +195,38 @@ TEST_F(CrashTest, WhatTouchingWhatEndsTheRide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Crashes(c.drop), c.crash);
+  }
+}
+
+TEST_F(CrashTest, AWheelOnGlassBreaksItOnlyWhileTheRideLasts) {
+  for (const bool crashedFirst : {false, true}) {
+    SCOPED_TRACE(crashedFirst ? "after a crash" : "riding");
+    engine::GameObject* glassRoad = MakeRoad({-10.0f, 0.0f}, {10.0f, 0.0f}, RoadPieceType::Glass);
+    auto* glass = glassRoad->GetComponent<RoadPiece>();
+    WheelCollisionPropagate* relay = nullptr;
+    engine::CircleCollider2D* wheelCollider = nullptr;
+    auto bike = BikeRig::Build(run, {0.0f, 5.0f}, [&](BikeRig::Parts& p) {
+      auto* wheel = engine::GameObject::Create("Wheel");
+      wheel->transform()->SetParent(p.root->transform(), false);
+      wheel->SetLayer(kBikeLayer);
+      wheel->AddComponent<engine::Rigidbody2D>();
+      wheelCollider = wheel->AddComponent<engine::CircleCollider2D>();
+      relay = wheel->AddComponent<WheelCollisionPropagate>();
+      p.checker->frontWheelCollision = relay;
+    });
+    if (crashedFirst) bike.checker->OnObstacleHit();
+    // A side-on contact: far past the glass's survival angle.
+    engine::ContactPoint2D point;
+    point.point = {0.0f, 0.0f};
+    point.normal = {1.0f, 0.0f};
+    point.collider = glassRoad->GetComponent<engine::Collider2D>();
+    point.otherCollider = wheelCollider;
+    engine::Collision2D contact(point.collider, wheelCollider, 1, &point, {0.0f, 0.0f});
+    relay->wheelCollisionEvent.Raise(contact);
+    EXPECT_EQ(glass->isGlassBroken(), !crashedFirst);
+    engine::Object::DestroyImmediate(bike.root);
+    engine::Object::DestroyImmediate(glassRoad);
+    engine.StepFrame();
   }
 }
 

@@ -32,18 +32,22 @@ TEST_F(TestTrackTest, AutoplayRidesTheWholeTrack) {
   autoplay->onlyWithAutoplay = false;
   float highest = 0.0f;
   bool attracted = false;
+  bool invertedOnMagnet = false;
   for (int f = 0; f < kFrames && world.runState->IsRunning(); ++f) {
     world.engine.StepFrame();
     const Player* p = world.player();
     ASSERT_FALSE(p->IsDead()) << "crashed at x = " << p->transform()->position().x;
     highest = std::max(highest, p->transform()->position().y);
-    attracted = attracted || p->MagnetismChecker()->IsBeingAttracted();
+    const bool pulled = p->MagnetismChecker()->IsBeingAttracted();
+    attracted = attracted || pulled;
+    invertedOnMagnet = invertedOnMagnet || (pulled && p->transform()->up().y < -0.5f);
   }
   EXPECT_EQ(world.endState->endState, EndState::Victory);
   // Over the gap, then round the top of the loop on magnetic road.
   EXPECT_FALSE(jumps.empty());
   EXPECT_GT(highest, 10.0f);
   EXPECT_TRUE(attracted);
+  EXPECT_TRUE(invertedOnMagnet) << "never rode the top of the loop upside down";
 }
 
 // Holds from the start; in the air over the gap, lets go once the bike has
@@ -88,7 +92,7 @@ TEST(TestTrackDeterminismTest, TheSameRideGivesTheSamePose) {
     world.SpawnTrack("test");
     auto* autoplay = world.track->AddComponent<BikeAutoplay>();
     autoplay->playerState = world.playerState;
-  autoplay->onlyWithAutoplay = false;
+    autoplay->onlyWithAutoplay = false;
     world.engine.StepFrames(60 * 12);
     const engine::Rigidbody2D* rb = world.player()->Rigidbody();
     return std::vector<float>{rb->position().x, rb->position().y, rb->rotation(), rb->velocity().x};
