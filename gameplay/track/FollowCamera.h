@@ -15,7 +15,7 @@ class FollowCamera : public engine::Component {
   void LateUpdate() override;
 
   engine::Ref<PlayerState> playerState;
-  engine::Vector2 offset{4.0f, 1.5f};
+  engine::Vector2 offset{2.0f, 1.5f};
 
   template <class V>
   void Fields(V& v) {
