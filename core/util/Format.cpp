@@ -202,17 +202,13 @@ std::string StandardNumber(Number n, char fmt, int maxDigits) {
     }
     case 'F':
     case 'f':
-      if (maxDigits < 0) maxDigits = 2;
-      RoundNumber(n, n.scale + maxDigits);
-      if (n.negative) out += '-';
-      AppendFixed(out, n, maxDigits, false);
-      return out;
     case 'N':
     case 'n':
+      // Fixed point; N also groups the thousands.
       if (maxDigits < 0) maxDigits = 2;
       RoundNumber(n, n.scale + maxDigits);
       if (n.negative) out += '-';
-      AppendFixed(out, n, maxDigits, true);
+      AppendFixed(out, n, maxDigits, fmt == 'N' || fmt == 'n');
       return out;
     case 'E':
     case 'e':

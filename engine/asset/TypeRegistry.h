@@ -107,6 +107,10 @@ class TypeRegistry {
   static void Remap(Component& component, const CloneContext& context);
 
  private:
+  // What assets and components share: made by default, read, copied and
+  // remapped through their declared fields.
+  template <class T>
+  static ObjectTypeInfo MakeObjectInfo(std::string name, TypeKind kind);
   bool AddObject(ObjectTypeInfo info);
   bool AddValue(ValueTypeInfo info);
 
@@ -117,13 +121,10 @@ class TypeRegistry {
 };
 
 template <class T>
-void TypeRegistry::RegisterAsset(std::string name) {
-  static_assert(std::is_base_of_v<Asset, T>, "an asset type derives from engine::Asset");
-  static_assert(std::is_default_constructible_v<T>, "an asset type needs a default constructor");
-  static_assert(HasFields<T>, "an asset type declares Fields()");
+ObjectTypeInfo TypeRegistry::MakeObjectInfo(std::string name, TypeKind kind) {
   ObjectTypeInfo info;
   info.name = std::move(name);
-  info.kind = TypeKind::Asset;
+  info.kind = kind;
   info.type = typeid(T);
   info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
   info.read = [](JsonFieldReader& r, Object& o) { VisitFields(static_cast<T&>(o), r); };
@@ -131,7 +132,15 @@ void TypeRegistry::RegisterAsset(std::string name) {
     CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
   };
   info.remap = [](Object& o, const CloneContext& c) { RemapFieldReferences(static_cast<T&>(o), c); };
-  AddObject(std::move(info));
+  return info;
+}
+
+template <class T>
+void TypeRegistry::RegisterAsset(std::string name) {
+  static_assert(std::is_base_of_v<Asset, T>, "an asset type derives from engine::Asset");
+  static_assert(std::is_default_constructible_v<T>, "an asset type needs a default constructor");
+  static_assert(HasFields<T>, "an asset type declares Fields()");
+  AddObject(MakeObjectInfo<T>(std::move(name), TypeKind::Asset));
 }
 
 template <class T>
@@ -139,17 +148,9 @@ void TypeRegistry::RegisterComponent(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "a component type derives from engine::Component");
   static_assert(std::is_default_constructible_v<T>, "a component type needs a default constructor");
   static_assert(HasFields<T>, "a component type declares Fields()");
-  ObjectTypeInfo info;
-  info.name = std::move(name);
-  info.kind = TypeKind::Component;
-  info.type = typeid(T);
-  info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-  info.read = [](JsonFieldReader& r, Object& o) { VisitFields(static_cast<T&>(o), r); };
-  info.copy = [](const Object& from, Object& to) {
-    CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
-  };
-  info.remap = [](Object& o, const CloneContext& c) { RemapFieldReferences(static_cast<T&>(o), c); };
-  if (AddObject(std::move(info))) Component::RegisterCloner(typeid(T), &CloneComponent<T>);
+  if (AddObject(MakeObjectInfo<T>(std::move(name), TypeKind::Component))) {
+    Component::RegisterCloner(typeid(T), &CloneComponent<T>);
+  }
 }
 
 template <class T, class Base>

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,31 +36,9 @@ class Journal {
   std::vector<std::string> entries_;
 };
 
-class TempDataFolder {
- public:
-  TempDataFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("flipride-run-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    engine::Application::SetDataPathOverride(path_.string());
-    engine::PlayerPrefs::Open(path_.string());
-  }
-  ~TempDataFolder() {
-    engine::PlayerPrefs::Close();
-    engine::Application::SetDataPathOverride("");
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDataFolder(const TempDataFolder&) = delete;
-  TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+// A fresh data folder per test.
+struct TempDataFolder : testsupport::TempDataFolder {
+  TempDataFolder() : testsupport::TempDataFolder("run") {}
 };
 
 // A mode that writes each call to the journal and answers revive offers as

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,36 +37,9 @@ inline std::vector<std::string>& Journal() {
 }
 inline void Note(std::string entry) { Journal().push_back(std::move(entry)); }
 
-// A fresh data folder per test: the preference store and the save keys live
-// there.
-class TempDataFolder {
- public:
-  TempDataFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("flipride-lifecycle-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    engine::Application::SetDataPathOverride(path_.string());
-    engine::PlayerPrefs::Open(path_.string());
-  }
-  ~TempDataFolder() {
-    engine::PlayerPrefs::Close();
-    engine::Application::SetDataPathOverride("");
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDataFolder(const TempDataFolder&) = delete;
-  TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string str() const { return path_.string(); }
-  // The preference store read again from its file, as a new process would.
-  void Reopen() const { engine::PlayerPrefs::Open(path_.string()); }
-
- private:
-  std::filesystem::path path_;
+// A fresh data folder per test.
+struct TempDataFolder : testsupport::TempDataFolder {
+  TempDataFolder() : testsupport::TempDataFolder("lifecycle") {}
 };
 
 // Saved state of the test services.

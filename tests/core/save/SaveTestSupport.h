@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -51,30 +53,9 @@ private:
     ScopedEnv env_;
 };
 
-// A fresh folder per test, bound to the preference store.
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("flipride-save-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-        engine::PlayerPrefs::Open(path_.string());
-    }
-    ~TempDataFolder() {
-        engine::PlayerPrefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-    const std::filesystem::path& path() const { return path_; }
-    // Binds the preference store to the folder again, as a restart does.
-    void Reopen() const { engine::PlayerPrefs::Open(path_.string()); }
-
-private:
-    std::filesystem::path path_;
+// A fresh data folder per test.
+struct TempDataFolder : testsupport::TempDataFolder {
+  TempDataFolder() : testsupport::TempDataFolder("save") {}
 };
 
 }  // namespace savetest
