@@ -9,96 +9,96 @@ namespace flipride {
 namespace {
 
 bool ParseCount(const std::string& text, long long& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < 0) return false;
-    out = v;
-    return true;
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < 0) return false;
+  out = v;
+  return true;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0) return false;
-    out = v;
-    return true;
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0) return false;
+  out = v;
+  return true;
 }
 
 }  // namespace
 
 std::string GameUsage() {
-    return "usage: game [options]\n"
-           "       game save dump|check [--data-dir DIR]\n"
-           "       game time [--server HOST[:PORT]]\n"
-           "options:\n"
-           "  --headless        run with the null renderer on a virtual clock\n"
-           "  --frames N        stop after N frames\n"
-           "  --seconds S       stop after S seconds of game time\n"
-           "  --data-dir DIR    keep saves and preferences in DIR\n"
-           "  --assets DIR      read configuration assets from DIR\n"
-           "  --autoplay        play runs without a person (menu play button and bike)\n"
-           "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
-           "  --help            show this text\n";
+  return "usage: game [options]\n"
+         "       game save dump|check [--data-dir DIR]\n"
+         "       game time [--server HOST[:PORT]]\n"
+         "options:\n"
+         "  --headless        run with the null renderer on a virtual clock\n"
+         "  --frames N        stop after N frames\n"
+         "  --seconds S       stop after S seconds of game time\n"
+         "  --data-dir DIR    keep saves and preferences in DIR\n"
+         "  --assets DIR      read configuration assets from DIR\n"
+         "  --autoplay        play runs without a person (menu play button and bike)\n"
+         "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
+         "  --help            show this text\n";
 }
 
 ParseResult ParseGameOptions(const std::vector<std::string>& args) {
-    ParseResult r;
-    GameOptions& o = r.options;
-    size_t i = 0;
-    auto value = [&](const std::string& name, std::string& out) {
-        if (i + 1 >= args.size()) {
-            r.error = "game: option " + name + " needs a value";
-            return false;
-        }
-        out = args[++i];
-        return true;
-    };
-    for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string v;
-        if (o.command.empty() && (a == "save" || a == "time")) {
-            o.command = a;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--data-dir") {
-            if (!value(a, o.dataDir)) return r;
-        } else if (!o.command.empty()) {
-            // Sub-commands read the rest themselves.
-            o.commandArgs.push_back(a);
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--track") {
-            if (!value(a, o.track)) return r;
-        } else if (a == "--frames") {
-            if (!value(a, v)) return r;
-            long long n = 0;
-            if (!ParseCount(v, n)) {
-                r.error = "game: --frames needs a whole number of frames, not \"" + v + "\"";
-                return r;
-            }
-            o.frames = n;
-        } else if (a == "--seconds") {
-            if (!value(a, v)) return r;
-            double s = 0;
-            if (!ParseSeconds(v, s)) {
-                r.error = "game: --seconds needs a number of seconds, not \"" + v + "\"";
-                return r;
-            }
-            o.seconds = s;
-        } else if (a == "--assets") {
-            if (!value(a, o.assetsDir)) return r;
-        } else {
-            r.error = "game: unknown option \"" + a + "\" (see game --help)";
-            return r;
-        }
+  ParseResult r;
+  GameOptions& o = r.options;
+  size_t i = 0;
+  auto value = [&](const std::string& name, std::string& out) {
+    if (i + 1 >= args.size()) {
+      r.error = "game: option " + name + " needs a value";
+      return false;
     }
-    return r;
+    out = args[++i];
+    return true;
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    if (o.command.empty() && (a == "save" || a == "time")) {
+      o.command = a;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(a, o.dataDir)) return r;
+    } else if (!o.command.empty()) {
+      // Sub-commands read the rest themselves.
+      o.commandArgs.push_back(a);
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--track") {
+      if (!value(a, o.track)) return r;
+    } else if (a == "--frames") {
+      if (!value(a, v)) return r;
+      long long n = 0;
+      if (!ParseCount(v, n)) {
+        r.error = "game: --frames needs a whole number of frames, not \"" + v + "\"";
+        return r;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      if (!value(a, v)) return r;
+      double s = 0;
+      if (!ParseSeconds(v, s)) {
+        r.error = "game: --seconds needs a number of seconds, not \"" + v + "\"";
+        return r;
+      }
+      o.seconds = s;
+    } else if (a == "--assets") {
+      if (!value(a, o.assetsDir)) return r;
+    } else {
+      r.error = "game: unknown option \"" + a + "\" (see game --help)";
+      return r;
+    }
+  }
+  return r;
 }
 
 }  // namespace flipride

@@ -9,23 +9,23 @@ namespace flipride {
 // Command line of `game`. Sub-commands (`save ...`, `time ...`) keep their
 // own arguments in `command`/`commandArgs`.
 struct GameOptions {
-    bool headless = false;
-    bool help = false;
-    // Runs play themselves: the menu's play button and the bike.
-    bool autoplay = false;
-    // Rides the track asset tracks/<track> instead of booting the game.
-    std::string track;
-    std::optional<long long> frames;
-    std::optional<double> seconds;
-    std::string dataDir;
-    std::string assetsDir;
-    std::string command;
-    std::vector<std::string> commandArgs;
+  bool headless = false;
+  bool help = false;
+  // Runs play themselves: the menu's play button and the bike.
+  bool autoplay = false;
+  // Rides the track asset tracks/<track> instead of booting the game.
+  std::string track;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string command;
+  std::vector<std::string> commandArgs;
 };
 
 struct ParseResult {
-    GameOptions options;
-    std::string error;  // empty when the command line was understood
+  GameOptions options;
+  std::string error;  // empty when the command line was understood
 };
 
 ParseResult ParseGameOptions(const std::vector<std::string>& args);

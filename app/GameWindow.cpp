@@ -33,11 +33,20 @@ void PumpEvents(engine::SdlTouchSource& touch) {
       engine::Application::Quit();
     } else if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Engine::SetApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine::Engine::SetApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: engine::Engine::SetApplicationPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED: engine::Engine::SetApplicationPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          engine::Engine::SetApplicationFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          engine::Engine::SetApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          engine::Engine::SetApplicationPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          engine::Engine::SetApplicationPaused(false);
+          break;
+        default:
+          break;
       }
     }
   }

@@ -10,8 +10,7 @@
 
 namespace flipride {
 
-StartupWatch::StartupWatch(std::shared_ptr<engine::AsyncOperation> firstScene)
-    : firstScene_(std::move(firstScene)) {
+StartupWatch::StartupWatch(std::shared_ptr<engine::AsyncOperation> firstScene) : firstScene_(std::move(firstScene)) {
   sink_ = engine::Debug::AddSink([this](const engine::LogEntry& e) {
     if (!done_ && e.type == engine::LogType::Exception && exception_.empty()) exception_ = e.message;
   });

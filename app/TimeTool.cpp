@@ -61,9 +61,8 @@ int RunTimeCommand(const std::vector<std::string>& args) {
   }
 
   const TimeServerAddress asked{settings.ntpServer, static_cast<std::uint16_t>(settings.ntpPort)};
-  const std::string serverText =
-      (asked.host.find(':') != std::string::npos ? "[" + asked.host + "]" : asked.host) + ":" +
-      std::to_string(asked.port);
+  const std::string serverText = (asked.host.find(':') != std::string::npos ? "[" + asked.host + "]" : asked.host) +
+                                 ":" + std::to_string(asked.port);
 
   NtpServerUtility client(std::make_shared<PosixUdpTransport>());
   const TimeData data = client.GetTimeFromNtpAsync(settings, engine::CancellationToken());

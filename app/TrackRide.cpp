@@ -97,8 +97,8 @@ std::string Outcome(const Ride& ride) {
   } else if (end && end->IsDefeated()) {
     what = "crashed (" + std::string(engine::EnumToName(end->deathReason)) + ")";
   }
-  return what + " at x " + std::to_string(static_cast<int>(ride.lastX)) + ", " + std::to_string(ride.jumps) + " jumps, " +
-         std::to_string(ride.flips) + " flips";
+  return what + " at x " + std::to_string(static_cast<int>(ride.lastX)) + ", " + std::to_string(ride.jumps) +
+         " jumps, " + std::to_string(ride.flips) + " flips";
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ std::string LoadGame(const fs::path& assets, std::unique_ptr<flipride::StartupWa
     return db.errors().empty() ? "game: the assets in " + assets.string() + " could not be loaded"
                                : "game: " + db.errors().front();
   }
-  auto source = std::make_shared<engine::SceneFileSource>(
-      assets / "scenes", db, std::vector<std::string>{kFirstScene, "Menu", "MainGame"});
+  auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db,
+                                                          std::vector<std::string>{kFirstScene, "Menu", "MainGame"});
   if (!source->HasScene(kFirstScene)) {
     return "game: no scene file " + (assets / "scenes" / (std::string(kFirstScene) + ".json")).string();
   }

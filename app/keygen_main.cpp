@@ -17,38 +17,38 @@ constexpr const char* kUsage =
     "of the save.key file in the data folder.\n";
 
 bool IsAscii(const std::string& s) {
-    for (const char c : s) {
-        if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) return false;
-    }
-    return true;
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (argc != 2 || std::string(argv[1]).empty()) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    const std::string key2 = argv[1];
-    if (!IsAscii(key2)) {
-        std::cerr << "game-keygen: KEY2 must be printable ASCII\n";
-        return 2;
-    }
-    if (key2.size() != ZK::SaveSystem::SaveKeySettings::Key2Length) {
-        std::cerr << "game-keygen: note: KEY2 has " << key2.size() << " characters; the project uses "
-                  << ZK::SaveSystem::SaveKeySettings::Key2Length << "\n";
-    }
-    try {
-        const ZK::Bytes key = ZK::SaveSystem::AESEncryption::GenerateKey(key2);
-        std::cout << ZK::SaveSystem::ByteEncoding::ToBase64(key) << "\n";
-    } catch (const std::exception& e) {
-        std::cerr << "game-keygen: " << e.what() << "\n";
-        return 1;
-    }
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << kUsage;
     return 0;
+  }
+  if (argc != 2 || std::string(argv[1]).empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string key2 = argv[1];
+  if (!IsAscii(key2)) {
+    std::cerr << "game-keygen: KEY2 must be printable ASCII\n";
+    return 2;
+  }
+  if (key2.size() != ZK::SaveSystem::SaveKeySettings::Key2Length) {
+    std::cerr << "game-keygen: note: KEY2 has " << key2.size() << " characters; the project uses "
+              << ZK::SaveSystem::SaveKeySettings::Key2Length << "\n";
+  }
+  try {
+    const ZK::Bytes key = ZK::SaveSystem::AESEncryption::GenerateKey(key2);
+    std::cout << ZK::SaveSystem::ByteEncoding::ToBase64(key) << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "game-keygen: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }

@@ -22,7 +22,7 @@ void BM_HeadlessFrames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kFrames);
   state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations() * kFrames),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 namespace flipride {
 
-void RegisterPresentationTypes(engine::TypeRegistry& types) {
-  types.RegisterComponent<MusicManager>("MusicManager");
-}
+void RegisterPresentationTypes(engine::TypeRegistry& types) { types.RegisterComponent<MusicManager>("MusicManager"); }
 
 }  // namespace flipride

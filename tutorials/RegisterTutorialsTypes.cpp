@@ -5,8 +5,6 @@
 
 namespace flipride {
 
-void RegisterTutorialsTypes(engine::TypeRegistry& types) {
-  types.RegisterAsset<FirstRunTutorial>("FirstRunTutorial");
-}
+void RegisterTutorialsTypes(engine::TypeRegistry& types) { types.RegisterAsset<FirstRunTutorial>("FirstRunTutorial"); }
 
 }  // namespace flipride

@@ -111,8 +111,7 @@ void AssetCollection<TKey, TItem>::RebuildLookups() {
       continue;
     }
     if (index_.count(id) > 0) {
-      DevLog::LogError(this, category, "Duplicate Item ID at index: {0} - {1} found in assets! ", i,
-                       id.UniqueName());
+      DevLog::LogError(this, category, "Duplicate Item ID at index: {0} - {1} found in assets! ", i, id.UniqueName());
       continue;
     }
     AddLookup(asset);

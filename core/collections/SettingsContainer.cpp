@@ -42,8 +42,7 @@ engine::Asset* SettingsContainer::CurrentWorldSettings() const {
   }
   const std::int32_t index = source();
   if (index < 0 || static_cast<std::size_t>(index) >= worldSettings.size()) {
-    DevLog::LogError(this, CATEGORY, "No world settings for world index {0} ({1} worlds)", index,
-                     worldSettings.size());
+    DevLog::LogError(this, CATEGORY, "No world settings for world index {0} ({1} worlds)", index, worldSettings.size());
     return nullptr;
   }
   return worldSettings[static_cast<std::size_t>(index)].Get();

@@ -16,47 +16,47 @@
 namespace ZK {
 
 class IBaseUniqueID {
-public:
-    virtual ~IBaseUniqueID() = default;
-    // Every id of this kind that its collection knows.
-    virtual std::vector<std::string> AllKeys() const = 0;
-    virtual bool IsValid() const = 0;
-    virtual std::string UniqueName() const = 0;
+ public:
+  virtual ~IBaseUniqueID() = default;
+  // Every id of this kind that its collection knows.
+  virtual std::vector<std::string> AllKeys() const = 0;
+  virtual bool IsValid() const = 0;
+  virtual std::string UniqueName() const = 0;
 };
 
 // The string identity of a content asset. Ids of different kinds never equal
 // each other; within a kind the texts compare exactly. In saved states an id
 // is an element holding its text.
 class UniqueID : public IBaseUniqueID {
-public:
-    static constexpr const char* INVALID_ID = "- INVALID -";
+ public:
+  static constexpr const char* INVALID_ID = "- INVALID -";
 
-    // Absent (never set) and empty are different ids, both invalid.
-    std::optional<std::string> id;
+  // Absent (never set) and empty are different ids, both invalid.
+  std::optional<std::string> id;
 
-    ~UniqueID() override = default;
+  ~UniqueID() override = default;
 
-    virtual bool Equals(const UniqueID* other) const;
-    virtual std::size_t GetHashCode() const;
-    virtual std::string ToString() const { return UniqueName(); }
-    std::string UniqueName() const override;
-    bool IsValid() const override;
-    virtual bool Equals(const IBaseUniqueID* other) const;
+  virtual bool Equals(const UniqueID* other) const;
+  virtual std::size_t GetHashCode() const;
+  virtual std::string ToString() const { return UniqueName(); }
+  std::string UniqueName() const override;
+  bool IsValid() const override;
+  virtual bool Equals(const IBaseUniqueID* other) const;
 
-    // Custom XML form: the text inside the element the serializer opened.
-    void WriteXml(Serialization::XmlWriter& writer) const;
-    // An empty or self-closing element reads as an absent (invalid) id.
-    void ReadXml(Serialization::XmlReader& reader);
+  // Custom XML form: the text inside the element the serializer opened.
+  void WriteXml(Serialization::XmlWriter& writer) const;
+  // An empty or self-closing element reads as an absent (invalid) id.
+  void ReadXml(Serialization::XmlReader& reader);
 
-    operator std::string() const { return UniqueName(); }
+  operator std::string() const { return UniqueName(); }
 
-protected:
-    UniqueID() = default;
-    explicit UniqueID(std::string text) : id(std::move(text)) {}
-    UniqueID(const UniqueID&) = default;
-    UniqueID(UniqueID&&) noexcept = default;
-    UniqueID& operator=(const UniqueID&) = default;
-    UniqueID& operator=(UniqueID&&) noexcept = default;
+ protected:
+  UniqueID() = default;
+  explicit UniqueID(std::string text) : id(std::move(text)) {}
+  UniqueID(const UniqueID&) = default;
+  UniqueID(UniqueID&&) noexcept = default;
+  UniqueID& operator=(const UniqueID&) = default;
+  UniqueID& operator=(UniqueID&&) noexcept = default;
 };
 
 inline bool operator==(const UniqueID& a, const UniqueID& b) { return a.Equals(&b); }
@@ -65,58 +65,58 @@ inline bool operator==(const UniqueID& a, const UniqueID& b) { return a.Equals(&
 // so AllKeys lists the ids the collection holds.
 template <class Derived>
 class UniqueIDKind : public UniqueID {
-public:
-    UniqueIDKind() = default;
-    explicit UniqueIDKind(std::string text) : UniqueID(std::move(text)) {}
+ public:
+  UniqueIDKind() = default;
+  explicit UniqueIDKind(std::string text) : UniqueID(std::move(text)) {}
 
-    static inline std::function<std::vector<std::string>()> keySource;
+  static inline std::function<std::vector<std::string>()> keySource;
 
-    std::vector<std::string> AllKeys() const override {
-        return keySource ? keySource() : std::vector<std::string>{};
-    }
+  std::vector<std::string> AllKeys() const override { return keySource ? keySource() : std::vector<std::string>{}; }
 };
 
 // Hash of an id for unordered containers: the hash of its unique name.
 struct UniqueIDHash {
-    std::size_t operator()(const UniqueID& id) const { return id.GetHashCode(); }
+  std::size_t operator()(const UniqueID& id) const { return id.GetHashCode(); }
 };
 
-#define ZK_UNIQUE_ID_KIND(Name)                                \
-    class Name final : public ::ZK::UniqueIDKind<Name> {       \
-    public:                                                    \
-        static constexpr const char* XmlName = #Name;          \
-        Name() = default;                                      \
-        explicit Name(std::string text) : UniqueIDKind(std::move(text)) {} \
-    }
+#define ZK_UNIQUE_ID_KIND(Name)                                        \
+  class Name final : public ::ZK::UniqueIDKind<Name> {                 \
+   public:                                                             \
+    static constexpr const char* XmlName = #Name;                      \
+    Name() = default;                                                  \
+    explicit Name(std::string text) : UniqueIDKind(std::move(text)) {} \
+  }
 
 // An id whose value is an enumeration member; written as the attribute "id"
 // holding the member's number.
 template <engine::NamedEnum TEnum>
 class UniqueEnumID : public IBaseUniqueID {
-public:
-    TEnum id{};
+ public:
+  TEnum id{};
 
-    explicit UniqueEnumID(TEnum value) : id(value) {}
+  explicit UniqueEnumID(TEnum value) : id(value) {}
 
-    std::string UniqueName() const override {
-        const std::string_view name = engine::EnumToName(id);
-        return name.empty() ? std::to_string(engine::EnumToUnderlying(id)) : std::string(name);
-    }
-    virtual std::string ToString() const { return UniqueName(); }
-    bool Equals(TEnum other) const { return id == other; }
-    virtual bool Equals(const IBaseUniqueID* other) const {
-        if (!other) return false;
-        if (other == this) return true;
-        if (typeid(*other) != typeid(*this)) return false;
-        return ToString() == static_cast<const UniqueEnumID*>(other)->ToString();
-    }
-    virtual std::size_t GetHashCode() const { return std::hash<std::underlying_type_t<TEnum>>{}(engine::EnumToUnderlying(id)); }
+  std::string UniqueName() const override {
+    const std::string_view name = engine::EnumToName(id);
+    return name.empty() ? std::to_string(engine::EnumToUnderlying(id)) : std::string(name);
+  }
+  virtual std::string ToString() const { return UniqueName(); }
+  bool Equals(TEnum other) const { return id == other; }
+  virtual bool Equals(const IBaseUniqueID* other) const {
+    if (!other) return false;
+    if (other == this) return true;
+    if (typeid(*other) != typeid(*this)) return false;
+    return ToString() == static_cast<const UniqueEnumID*>(other)->ToString();
+  }
+  virtual std::size_t GetHashCode() const {
+    return std::hash<std::underlying_type_t<TEnum>>{}(engine::EnumToUnderlying(id));
+  }
 
-    void WriteXml(Serialization::XmlWriter& writer) const { Serialization::EnumXmlHelper::WriteXml(writer, id); }
-    void ReadXml(Serialization::XmlReader& reader) { Serialization::EnumXmlHelper::ReadXml(reader, id); }
+  void WriteXml(Serialization::XmlWriter& writer) const { Serialization::EnumXmlHelper::WriteXml(writer, id); }
+  void ReadXml(Serialization::XmlReader& reader) { Serialization::EnumXmlHelper::ReadXml(reader, id); }
 
-protected:
-    UniqueEnumID() = default;
+ protected:
+  UniqueEnumID() = default;
 };
 
 ZK_UNIQUE_ID_KIND(AssetUniqueID);
@@ -135,8 +135,8 @@ ZK_UNIQUE_ID_KIND(TutorialID);
 
 namespace std {
 template <class T>
-    requires is_base_of_v<ZK::UniqueID, T>
+requires is_base_of_v<ZK::UniqueID, T>
 struct hash<T> {
-    size_t operator()(const T& id) const { return id.GetHashCode(); }
+  size_t operator()(const T& id) const { return id.GetHashCode(); }
 };
 }  // namespace std

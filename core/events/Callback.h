@@ -43,9 +43,10 @@ class Callback {
   }
 
   template <class Target, class Class, class Method>
-    requires std::is_function_v<Method> && std::is_base_of_v<Class, std::remove_cv_t<Target>> &&
-             std::is_invocable_v<Method Class::*, Target*, Args...>
-  Callback(Target* target, Method Class::*method) noexcept {
+  requires std::is_function_v<Method> && std::is_base_of_v<Class, std::remove_cv_t<Target>> &&
+      std::is_invocable_v<Method Class::*, Target*, Args...>
+      Callback(Target* target, Method Class::*method)
+  noexcept {
     using Pointer = Method Class::*;
     static_assert(sizeof(Pointer) <= kMethodSize);
     if (target == nullptr || method == nullptr) return;
@@ -56,8 +57,8 @@ class Callback {
   }
 
   template <class F>
-    requires std::is_invocable_v<std::decay_t<F>&, Args...>
-  static Callback Bind(const void* owner, F&& function) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, Args... > static Callback Bind(const void* owner, F&& function) {
     using Stored = std::decay_t<F>;
     Callback c;
     c.invoke_ = &InvokeStored<Stored>;
@@ -68,8 +69,8 @@ class Callback {
   }
 
   template <class F>
-    requires std::is_invocable_v<std::decay_t<F>&, Args...>
-  static Callback From(F&& function) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, Args... > static Callback From(F&& function) {
     Callback c = Bind(nullptr, std::forward<F>(function));
     const std::uint64_t id = detail::NextCallbackId();
     std::memcpy(c.method_, &id, sizeof id);
@@ -80,8 +81,7 @@ class Callback {
   const void* target() const noexcept { return target_; }
 
   bool operator==(const Callback& other) const noexcept {
-    return kind_ == other.kind_ && target_ == other.target_ &&
-           std::memcmp(method_, other.method_, kMethodSize) == 0;
+    return kind_ == other.kind_ && target_ == other.target_ && std::memcmp(method_, other.method_, kMethodSize) == 0;
   }
   bool operator==(std::nullptr_t) const noexcept { return invoke_ == nullptr; }
 

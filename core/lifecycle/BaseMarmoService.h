@@ -76,8 +76,7 @@ void RegisterWithRunningCore(SaveSystem::ISaveDataHandler& handler, const engine
 }  // namespace detail
 
 template <class TSaveData, class TSettings>
-class BaseMarmoService<TSaveData, TSettings> : public BaseMarmoService<TSettings>,
-                                               public SaveSystem::ISaveDataHandler {
+class BaseMarmoService<TSaveData, TSettings> : public BaseMarmoService<TSettings>, public SaveSystem::ISaveDataHandler {
  public:
   // Initialised, and the state is there.
   bool IsInitialized() const override { return this->isInitialized && state != nullptr; }
@@ -135,9 +134,7 @@ class BaseMarmoService<TSaveData, TSettings> : public BaseMarmoService<TSettings
 
   // Converts an older stored form; a service that raises its version gives
   // its own step. The default reads nothing.
-  virtual std::unique_ptr<TSaveData> HandleUpgrade(const SaveSystem::SaveDataWrapper& /*loaded*/) {
-    return nullptr;
-  }
+  virtual std::unique_ptr<TSaveData> HandleUpgrade(const SaveSystem::SaveDataWrapper& /*loaded*/) { return nullptr; }
 
   void ReloadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override {
     LoadSaveDataWrapper(loaded);

@@ -15,7 +15,6 @@ enum class InitializationState : std::int32_t {
   ShutDown = 5,
 };
 
-ENGINE_ENUM_NAMES(InitializationState, NotInitialized, Initializing, Restarting, Initialized, ShuttingDown,
-                  ShutDown)
+ENGINE_ENUM_NAMES(InitializationState, NotInitialized, Initializing, Restarting, Initialized, ShuttingDown, ShutDown)
 
 }  // namespace ZK

@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kCategory = "Core";
 }
 
-ServiceLocator::ServiceLocator(std::span<const engine::Ref<ServiceCreator>> creators) {
-  CreateServices(creators);
-}
+ServiceLocator::ServiceLocator(std::span<const engine::Ref<ServiceCreator>> creators) { CreateServices(creators); }
 
 void ServiceLocator::CreateServices(std::span<const engine::Ref<ServiceCreator>> creators) {
   for (std::size_t i = 0; i < creators.size(); ++i) {
@@ -49,8 +47,8 @@ void ServiceLocator::Initialize() {
     try {
       service->Initialize();
     } catch (...) {
-      std::throw_with_nested(ServiceInitializationException("Core Service failed to initialize: " +
-                                                            ShortTypeName(typeid(*service))));
+      std::throw_with_nested(
+          ServiceInitializationException("Core Service failed to initialize: " + ShortTypeName(typeid(*service))));
     }
   }
 }

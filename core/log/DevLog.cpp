@@ -40,8 +40,8 @@ void SequenceAt(std::string_view text, std::size_t pos, std::size_t& bytes, std:
 
 void DevLog::SevereLogEvent::AddListener(const LogEvent& callback) {
   auto current = list_.load();
-  while (!list_.compare_exchange_weak(current, ListenerList<LogType, const std::string&, const std::string&>::WithAdded(
-                                                   current, callback))) {
+  while (!list_.compare_exchange_weak(
+      current, ListenerList<LogType, const std::string&, const std::string&>::WithAdded(current, callback))) {
   }
 }
 

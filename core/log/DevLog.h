@@ -64,34 +64,30 @@ class DevLog {
   static std::string BuildTag(std::string_view category);
 
   static void Log(LogType level, std::string_view category, std::string_view message);
-  static void Log(const engine::Object* context, LogType level, std::string_view category,
-                  std::string_view message);
+  static void Log(const engine::Object* context, LogType level, std::string_view category, std::string_view message);
   template <class A, class... R>
-  static void Log(LogType level, std::string_view category, std::string_view format, const A& arg,
-                  const R&... args) {
+  static void Log(LogType level, std::string_view category, std::string_view format, const A& arg, const R&... args) {
     Log(level, category, FormatSafely(format, arg, args...));
   }
   template <class A, class... R>
-  static void Log(const engine::Object* context, LogType level, std::string_view category,
-                  std::string_view format, const A& arg, const R&... args) {
+  static void Log(const engine::Object* context, LogType level, std::string_view category, std::string_view format,
+                  const A& arg, const R&... args) {
     Log(context, level, category, FormatSafely(format, arg, args...));
   }
 
-#define ZK_DEVLOG_SHORTHAND(Name, Level)                                                              \
-  static void Name(std::string_view category, std::string_view message) {                            \
-    Log(Level, category, message);                                                                    \
-  }                                                                                                   \
-  static void Name(const engine::Object* context, std::string_view category, std::string_view message) { \
-    Log(context, Level, category, message);                                                           \
-  }                                                                                                   \
-  template <class A, class... R>                                                                      \
-  static void Name(std::string_view category, std::string_view format, const A& arg, const R&... args) { \
-    Log(Level, category, FormatSafely(format, arg, args...));                                         \
-  }                                                                                                   \
-  template <class A, class... R>                                                                      \
-  static void Name(const engine::Object* context, std::string_view category, std::string_view format, \
-                   const A& arg, const R&... args) {                                                  \
-    Log(context, Level, category, FormatSafely(format, arg, args...));                                \
+#define ZK_DEVLOG_SHORTHAND(Name, Level)                                                                            \
+  static void Name(std::string_view category, std::string_view message) { Log(Level, category, message); }          \
+  static void Name(const engine::Object* context, std::string_view category, std::string_view message) {            \
+    Log(context, Level, category, message);                                                                         \
+  }                                                                                                                 \
+  template <class A, class... R>                                                                                    \
+  static void Name(std::string_view category, std::string_view format, const A& arg, const R&... args) {            \
+    Log(Level, category, FormatSafely(format, arg, args...));                                                       \
+  }                                                                                                                 \
+  template <class A, class... R>                                                                                    \
+  static void Name(const engine::Object* context, std::string_view category, std::string_view format, const A& arg, \
+                   const R&... args) {                                                                              \
+    Log(context, Level, category, FormatSafely(format, arg, args...));                                              \
   }
 
   ZK_DEVLOG_SHORTHAND(Log, LogType::Log)
@@ -103,8 +99,7 @@ class DevLog {
   // Always logged: the platform's exception line, then OnSevereLog with level
   // Exception and the exception's full text (type, message, stack, causes).
   static void LogException(std::string_view category, const std::exception& exception);
-  static void LogException(const engine::Object* context, std::string_view category,
-                           const std::exception& exception);
+  static void LogException(const engine::Object* context, std::string_view category, const std::exception& exception);
 
   // The format expanded with the arguments; a malformed format or a missing
   // argument gives "<format> (FORMAT EXCEPTION: <message>)" instead.

@@ -4,9 +4,9 @@ namespace ZK::RemoteSettings {
 
 // An asset that is set up explicitly once it is loaded.
 class IInitialize {
-public:
-    virtual ~IInitialize() = default;
-    virtual void Initialize() = 0;
+ public:
+  virtual ~IInitialize() = default;
+  virtual void Initialize() = 0;
 };
 
 // Marks the stable assets that keep a static instance.

@@ -7,8 +7,8 @@
 namespace ZK {
 
 void RegisterRemoteTypes(engine::TypeRegistry& types) {
-    types.RegisterAsset<RemoteSettings::BaseRemoteSettingsOptions>("BaseRemoteSettingsOptions");
-    types.RegisterAsset<RemoteSettings::ScriptedRemoteSettingsService>("ScriptedRemoteSettingsService");
+  types.RegisterAsset<RemoteSettings::BaseRemoteSettingsOptions>("BaseRemoteSettingsOptions");
+  types.RegisterAsset<RemoteSettings::ScriptedRemoteSettingsService>("ScriptedRemoteSettingsService");
 }
 
 }  // namespace ZK

@@ -9,69 +9,69 @@ namespace {
 // Walks the text once without building anything, stopping at the first
 // container that opens beyond the depth limit.
 class DepthProbe {
-public:
-    using Json = Serialization::Json;
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+ public:
+  using Json = Serialization::Json;
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
 
-    bool tooDeep = false;
-    std::string error;
+  bool tooDeep = false;
+  std::string error;
 
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(number_integer_t) { return true; }
-    bool number_unsigned(number_unsigned_t) { return true; }
-    bool number_float(number_float_t, const string_t&) { return true; }
-    bool string(string_t&) { return true; }
-    bool binary(binary_t&) { return true; }
-    bool start_object(std::size_t) { return Open(); }
-    bool key(string_t&) { return true; }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        error = e.what();
-        return false;
-    }
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(number_integer_t) { return true; }
+  bool number_unsigned(number_unsigned_t) { return true; }
+  bool number_float(number_float_t, const string_t&) { return true; }
+  bool string(string_t&) { return true; }
+  bool binary(binary_t&) { return true; }
+  bool start_object(std::size_t) { return Open(); }
+  bool key(string_t&) { return true; }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    error = e.what();
+    return false;
+  }
 
-private:
-    bool Open() {
-        if (++depth_ > kMaxRemoteJsonDepth) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
+ private:
+  bool Open() {
+    if (++depth_ > kMaxRemoteJsonDepth) {
+      tooDeep = true;
+      return false;
     }
-    bool Close() {
-        --depth_;
-        return true;
-    }
-    int depth_ = 0;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
 };
 
 }  // namespace
 
 Serialization::Json ParseRemoteJson(std::string_view text) {
-    DepthProbe probe;
-    const bool ok = Serialization::Json::sax_parse(text.begin(), text.end(), &probe);
-    if (probe.tooDeep) {
-        throw Serialization::JsonSerializationException("the JSON text nests deeper than " +
-                                                        std::to_string(kMaxRemoteJsonDepth) + " levels");
-    }
-    if (!ok) throw Serialization::JsonSerializationException("invalid JSON: " + probe.error);
-    return Serialization::JSONUtility::Parse(text);
+  DepthProbe probe;
+  const bool ok = Serialization::Json::sax_parse(text.begin(), text.end(), &probe);
+  if (probe.tooDeep) {
+    throw Serialization::JsonSerializationException("the JSON text nests deeper than " +
+                                                    std::to_string(kMaxRemoteJsonDepth) + " levels");
+  }
+  if (!ok) throw Serialization::JsonSerializationException("invalid JSON: " + probe.error);
+  return Serialization::JSONUtility::Parse(text);
 }
 
 std::int32_t HashRemoteText(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return static_cast<std::int32_t>(hash);
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return static_cast<std::int32_t>(hash);
 }
 
 }  // namespace ZK::RemoteSettings

@@ -11,8 +11,8 @@ namespace ZK::RemoteSettings {
 
 // Remote text that parsed but holds values we cannot use.
 class InvalidDataException : public std::runtime_error {
-public:
-    explicit InvalidDataException(const std::string& what) : std::runtime_error(what) {}
+ public:
+  explicit InvalidDataException(const std::string& what) : std::runtime_error(what) {}
 };
 
 // Remote text comes from outside the program: deeper nesting than any of our
@@ -27,11 +27,11 @@ Serialization::Json ParseRemoteJson(std::string_view text);
 // is JSON null is refused like a malformed one.
 template <class T>
 T ReadRemoteJson(std::string_view text) {
-    const Serialization::Json doc = ParseRemoteJson(text);
-    if (doc.is_null()) throw Serialization::JsonSerializationException("the text holds no value (null)");
-    T value{};
-    Serialization::JSONUtility::Read(doc, value, "");
-    return value;
+  const Serialization::Json doc = ParseRemoteJson(text);
+  if (doc.is_null()) throw Serialization::JsonSerializationException("the text holds no value (null)");
+  T value{};
+  Serialization::JSONUtility::Read(doc, value, "");
+  return value;
 }
 
 // 32-bit FNV-1a of the text: the fingerprint of the last accepted text of a key.

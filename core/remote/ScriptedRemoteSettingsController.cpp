@@ -10,101 +10,101 @@ namespace ZK::RemoteSettings {
 
 ScriptedRemoteSettingsController::ScriptedRemoteSettingsController(BaseRemoteSettingsOptions* options)
     : BaseRemoteSettingsController(options) {
-    settings->Initialize();
+  settings->Initialize();
 }
 
 bool ScriptedRemoteSettingsController::SetConfigJson(std::string_view json) {
-    try {
-        const Serialization::Json doc = ParseRemoteJson(json);
-        if (!doc.is_object()) throw Serialization::JsonSerializationException("expected an object of keys");
-        std::map<std::string, std::string> config;
-        for (const auto& [key, value] : doc.items()) {
-            config[key] = value.is_string() ? value.get<std::string>() : value.dump();
-        }
-        config_ = std::move(config);
-        return true;
-    } catch (const std::exception& e) {
-        DevLog::LogError(REMOTE_CATEGORY, "The remote configuration text is not usable: {0}", e.what());
-        return false;
+  try {
+    const Serialization::Json doc = ParseRemoteJson(json);
+    if (!doc.is_object()) throw Serialization::JsonSerializationException("expected an object of keys");
+    std::map<std::string, std::string> config;
+    for (const auto& [key, value] : doc.items()) {
+      config[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
+    config_ = std::move(config);
+    return true;
+  } catch (const std::exception& e) {
+    DevLog::LogError(REMOTE_CATEGORY, "The remote configuration text is not usable: {0}", e.what());
+    return false;
+  }
 }
 
 void ScriptedRemoteSettingsController::AnswerPending() {
-    Report();
-    CompletePending();
+  Report();
+  CompletePending();
 }
 
 void ScriptedRemoteSettingsController::FailPending(::ZK::RemoteSettings::RemoteSettingsStatus status) {
-    ReportRequestFailed(status, true);
-    CompletePending();
+  ReportRequestFailed(status, true);
+  CompletePending();
 }
 
 void ScriptedRemoteSettingsController::Push(std::map<std::string, std::string> config) {
-    config_ = std::move(config);
-    ReportRequestSuccess(RemoteSettingsStatus::Updated);
+  config_ = std::move(config);
+  ReportRequestSuccess(RemoteSettingsStatus::Updated);
 }
 
 bool ScriptedRemoteSettingsController::TryGetString(const std::string& key, std::string& text) const {
-    if (!config_) return false;
-    auto it = config_->find(key);
-    if (it == config_->end()) return false;
-    text = it->second;
-    return true;
+  if (!config_) return false;
+  auto it = config_->find(key);
+  if (it == config_->end()) return false;
+  text = it->second;
+  return true;
 }
 
 std::vector<std::string> ScriptedRemoteSettingsController::GetKeys() const {
-    std::vector<std::string> keys;
-    if (config_) {
-        for (const auto& [key, text] : *config_) keys.push_back(key);
-    }
-    return keys;
+  std::vector<std::string> keys;
+  if (config_) {
+    for (const auto& [key, text] : *config_) keys.push_back(key);
+  }
+  return keys;
 }
 
 bool ScriptedRemoteSettingsController::HasNote(std::string_view text) const {
-    for (const std::string& note : notes_) {
-        if (note.find(text) != std::string::npos) return true;
-    }
-    return false;
+  for (const std::string& note : notes_) {
+    if (note.find(text) != std::string::npos) return true;
+  }
+  return false;
 }
 
 void ScriptedRemoteSettingsController::OnInitialize() {
-    initialized_ = true;
-    if (reportOnInitialize && config_) ReportRequestSuccess(RemoteSettingsStatus::Updated);
+  initialized_ = true;
+  if (reportOnInitialize && config_) ReportRequestSuccess(RemoteSettingsStatus::Updated);
 }
 
 void ScriptedRemoteSettingsController::OnRestart() {
-    if (reportOnInitialize && config_) ReportRequestSuccess(RemoteSettingsStatus::Updated);
+  if (reportOnInitialize && config_) ReportRequestSuccess(RemoteSettingsStatus::Updated);
 }
 
 engine::Task<void> ScriptedRemoteSettingsController::OnRequestRemoteSettings(engine::CancellationToken) {
-    ++requestCount_;
-    engine::TaskCompletionSource<void> request;
-    if (answer == Answer::Immediately) {
-        Report();
-        request.TrySetResult();
-    } else {
-        pending_ = request;
-    }
-    return request.task();
+  ++requestCount_;
+  engine::TaskCompletionSource<void> request;
+  if (answer == Answer::Immediately) {
+    Report();
+    request.TrySetResult();
+  } else {
+    pending_ = request;
+  }
+  return request.task();
 }
 
 void ScriptedRemoteSettingsController::WriteLog(engine::LogType level, const std::string& message) {
-    notes_.push_back(message);
-    BaseRemoteSettingsController::WriteLog(level, message);
+  notes_.push_back(message);
+  BaseRemoteSettingsController::WriteLog(level, message);
 }
 
 void ScriptedRemoteSettingsController::Report() {
-    if (config_) {
-        ReportRequestSuccess(RemoteSettingsStatus::Updated);
-    } else {
-        ReportRequestFailed(RemoteSettingsStatus::Error, true);
-    }
+  if (config_) {
+    ReportRequestSuccess(RemoteSettingsStatus::Updated);
+  } else {
+    ReportRequestFailed(RemoteSettingsStatus::Error, true);
+  }
 }
 
 void ScriptedRemoteSettingsController::CompletePending() {
-    if (!pending_) return;
-    pending_->TrySetResult();
-    pending_.reset();
+  if (!pending_) return;
+  pending_->TrySetResult();
+  pending_.reset();
 }
 
 }  // namespace ZK::RemoteSettings

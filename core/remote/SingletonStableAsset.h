@@ -12,30 +12,30 @@ namespace ZK::RemoteSettings {
 // the concrete asset type, TType the payload.
 template <class TInstance, class TType>
 class SingletonStableAsset : public StableAsset<TType>, public ISingletonStableAsset {
-public:
-    static TInstance* Instance() { return instance.Get(); }
-    // Set and not destroyed.
-    static bool HasInstance() { return static_cast<bool>(instance); }
-    TInstance* GetInstance() const { return instance.Get(); }
+ public:
+  static TInstance* Instance() { return instance.Get(); }
+  // Set and not destroyed.
+  static bool HasInstance() { return static_cast<bool>(instance); }
+  TInstance* GetInstance() const { return instance.Get(); }
 
-    // Stores this asset as the instance (a std::bad_cast when it is no
-    // TInstance), then runs the subclass's own set-up.
-    void Initialize() override {
-        auto* self = dynamic_cast<TInstance*>(this);
-        if (self == nullptr) throw std::bad_cast();
-        instance = self;
-        OnInitialize();
-    }
+  // Stores this asset as the instance (a std::bad_cast when it is no
+  // TInstance), then runs the subclass's own set-up.
+  void Initialize() override {
+    auto* self = dynamic_cast<TInstance*>(this);
+    if (self == nullptr) throw std::bad_cast();
+    instance = self;
+    OnInitialize();
+  }
 
-    template <class V>
-    void Fields(V& v) {
-        StableAsset<TType>::Fields(v);
-    }
+  template <class V>
+  void Fields(V& v) {
+    StableAsset<TType>::Fields(v);
+  }
 
-protected:
-    virtual void OnInitialize() = 0;
+ protected:
+  virtual void OnInitialize() = 0;
 
-    static inline engine::Ref<TInstance> instance;
+  static inline engine::Ref<TInstance> instance;
 };
 
 }  // namespace ZK::RemoteSettings

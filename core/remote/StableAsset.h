@@ -11,21 +11,21 @@ namespace ZK::RemoteSettings {
 // filled from the asset's stored values ("data").
 template <class T>
 class StableAsset : public engine::Asset {
-    static_assert(std::is_default_constructible_v<T>, "the payload has a parameterless constructor");
+  static_assert(std::is_default_constructible_v<T>, "the payload has a parameterless constructor");
 
-public:
-    const T& Data() const { return data; }
-    T& Data() { return data; }
-    void SetData(T value) { data = std::move(value); }
+ public:
+  const T& Data() const { return data; }
+  T& Data() { return data; }
+  void SetData(T value) { data = std::move(value); }
 
-    template <class V>
-    void Fields(V& v) {
-        engine::Asset::Fields(v);
-        v("data", data);
-    }
+  template <class V>
+  void Fields(V& v) {
+    engine::Asset::Fields(v);
+    v("data", data);
+  }
 
-protected:
-    T data{};
+ protected:
+  T data{};
 };
 
 }  // namespace ZK::RemoteSettings

@@ -81,9 +81,7 @@ class AssetSaveHandler<TStateClass> : public AssetSaveHandler<> {
     SetState(std::move(state));
   }
 
-  void ReloadSaveDataWrapper(const std::optional<SaveDataWrapper>& loaded) override {
-    LoadSaveDataWrapper(loaded);
-  }
+  void ReloadSaveDataWrapper(const std::optional<SaveDataWrapper>& loaded) override { LoadSaveDataWrapper(loaded); }
 
   void Shutdown() override { SetState(nullptr); }
 

@@ -1,9 +1,8 @@
 #include "core/save/JSONStorage.h"
 
 #include <limits>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/log/DevLog.h"
 
@@ -27,8 +26,7 @@ SaveDataWrapper RecordFrom(const Json& j) {
     if (data->is_string()) {
       record.data = data->get<std::string>();
     } else if (!data->is_null()) {
-      throw std::runtime_error("\"data\" of a save record is a string or null, not " +
-                               std::string(data->type_name()));
+      throw std::runtime_error("\"data\" of a save record is a string or null, not " + std::string(data->type_name()));
     }
   }
   if (auto version = j.find("version"); version != j.end()) {
@@ -66,7 +64,8 @@ std::optional<JSONStorage::StringDictionary> JSONStorage::DeserializeStringDicti
   std::optional<StringDictionary> result;
   SafeJSONExecute([&] {
     const Json doc = Json::parse(json);
-    if (!doc.is_object()) throw std::runtime_error("the old save is a JSON object, not " + std::string(doc.type_name()));
+    if (!doc.is_object())
+      throw std::runtime_error("the old save is a JSON object, not " + std::string(doc.type_name()));
     StringDictionary entries;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       if (it.value().is_string()) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,14 +27,14 @@ using Json = nlohmann::ordered_json;
 
 // JSON that does not parse or does not fit the type it is read into.
 class JsonSerializationException : public std::runtime_error {
-public:
-    explicit JsonSerializationException(const std::string& what) : std::runtime_error(what) {}
+ public:
+  explicit JsonSerializationException(const std::string& what) : std::runtime_error(what) {}
 };
 
 // A request the serializer refuses by design.
 class NotSupportedException : public std::logic_error {
-public:
-    explicit NotSupportedException(const std::string& what) : std::logic_error(what) {}
+ public:
+  explicit NotSupportedException(const std::string& what) : std::logic_error(what) {}
 };
 
 // Enumerations whose JSON form is the member's name; specialise to true_type
@@ -47,381 +46,381 @@ struct JsonEnumAsName : std::false_type {};
 // unknown name reads as the zero value.
 template <engine::NamedEnum T>
 struct JSONEnumString {
-    static void WriteJson(Json& writer, T value) {
-        const std::string_view name = engine::EnumToName(value);
-        writer = name.empty() ? std::to_string(engine::EnumToUnderlying(value)) : std::string(name);
+  static void WriteJson(Json& writer, T value) {
+    const std::string_view name = engine::EnumToName(value);
+    writer = name.empty() ? std::to_string(engine::EnumToUnderlying(value)) : std::string(name);
+  }
+  static T ReadJson(const Json& reader) {
+    if (!reader.is_string()) throw std::bad_cast();
+    const std::string& text = reader.get_ref<const std::string&>();
+    for (const auto& e : engine::EnumNames<T>().entries) {
+      if (EqualsIgnoreCase(e.name, text)) return e.value;
     }
-    static T ReadJson(const Json& reader) {
-        if (!reader.is_string()) throw std::bad_cast();
-        const std::string& text = reader.get_ref<const std::string&>();
-        for (const auto& e : engine::EnumNames<T>().entries) {
-            if (EqualsIgnoreCase(e.name, text)) return e.value;
-        }
-        return T{};
-    }
+    return T{};
+  }
 
-private:
-    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-                return false;
-            }
-        }
-        return true;
+ private:
+  static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        return false;
+      }
     }
+    return true;
+  }
 };
 
 // JSON of plain records over their field declarations. Members marked
 // NoSave are left out, as they are from saves.
 class JSONUtility {
-public:
-    struct Settings {
-        bool indented = false;
-        bool omitNulls = false;
-    };
-    // Compact, absent members written as null.
-    static constexpr Settings defaultJSON{false, false};
-    // Indented, absent members left out, default values written.
-    static constexpr Settings noDefaultsJSON{true, true};
+ public:
+  struct Settings {
+    bool indented = false;
+    bool omitNulls = false;
+  };
+  // Compact, absent members written as null.
+  static constexpr Settings defaultJSON{false, false};
+  // Indented, absent members left out, default values written.
+  static constexpr Settings noDefaultsJSON{true, true};
 
-    // Throws JsonSerializationException for text that is not JSON or does
-    // not fit T.
-    template <class T>
-    static T FromJSON(std::string_view json) {
-        const Json doc = Parse(json);
-        T value{};
-        Read(doc, value, "");
-        return value;
+  // Throws JsonSerializationException for text that is not JSON or does
+  // not fit T.
+  template <class T>
+  static T FromJSON(std::string_view json) {
+    const Json doc = Parse(json);
+    T value{};
+    Read(doc, value, "");
+    return value;
+  }
+
+  // True when the text holds a value (not null); errors throw as FromJSON.
+  template <class T>
+  static bool ToObject(std::string_view json, T& data) {
+    const Json doc = Parse(json);
+    if (doc.is_null()) return false;
+    T value{};
+    Read(doc, value, "");
+    data = std::move(value);
+    return true;
+  }
+
+  // Records only: a number or other plain value is refused (argument
+  // error), and so is a generic container (not supported).
+  template <class T>
+  static std::string ToJson(const T& data, bool pretty) {
+    return ToJson(data, pretty ? noDefaultsJSON : defaultJSON);
+  }
+  template <class T>
+  static std::string ToJson(const T& data, const Settings& settings) {
+    if constexpr (!std::is_class_v<T>) {
+      throw std::invalid_argument("Non Serializable type " + XmlSerializer::TypeName<T>());
+    } else if constexpr (IsGeneric<T>::value) {
+      throw NotSupportedException("Generic classes need to be made specific first");
+    } else {
+      Json doc;
+      Write(doc, data, settings);
+      return Dump(doc, settings.indented);
     }
+  }
 
-    // True when the text holds a value (not null); errors throw as FromJSON.
+  // The same JSON, indented.
+  static std::string Prettify(std::string_view json);
+
+  static Json Parse(std::string_view json);
+  static std::string Dump(const Json& doc, bool indented);
+  static Json FloatValue(double value, bool single);
+
+  template <class T>
+  static void Write(Json& out, const T& value, const Settings& settings);
+  template <class T>
+  static void Read(const Json& in, T& value, const std::string& path);
+
+ private:
+  template <class T>
+  struct IsGeneric
+      : std::bool_constant<IsList<T>::value || IsOptionalRef<T>::value || engine::fieldtraits::is_std_array_v<T> ||
+                           engine::fieldtraits::is_string_map_v<T>> {};
+  template <class K, class V>
+  struct IsGeneric<SerializableDictionary<K, V>> : std::true_type {};
+
+  template <class T>
+  static constexpr bool IsDictionary = requires(const T& d) {
+    typename T::key_type;
+    typename T::mapped_type;
+    d.Keys();
+    d.Find(std::declval<const typename T::key_type&>());
+  };
+
+  static const Json* FindMember(const Json& object, std::string_view name);
+  [[noreturn]] static void Fail(const std::string& path, const std::string& what);
+
+  struct FieldWriter {
+    Json& object;
+    const Settings& settings;
     template <class T>
-    static bool ToObject(std::string_view json, T& data) {
-        const Json doc = Parse(json);
-        if (doc.is_null()) return false;
-        T value{};
-        Read(doc, value, "");
-        data = std::move(value);
-        return true;
+    void operator()(std::string_view name, T& value, engine::FieldFlags flags = engine::FieldFlags::None) {
+      if (engine::HasFlag(flags, engine::FieldFlags::NoSave)) return;
+      Json member;
+      Write(member, value, settings);
+      if (member.is_null() && settings.omitNulls) return;
+      object[std::string(name)] = std::move(member);
     }
+  };
 
-    // Records only: a number or other plain value is refused (argument
-    // error), and so is a generic container (not supported).
+  struct FieldReader {
+    const Json& object;
+    const std::string& path;
     template <class T>
-    static std::string ToJson(const T& data, bool pretty) {
-        return ToJson(data, pretty ? noDefaultsJSON : defaultJSON);
+    void operator()(std::string_view name, T& value, engine::FieldFlags flags = engine::FieldFlags::None) {
+      if (engine::HasFlag(flags, engine::FieldFlags::NoSave)) return;
+      if (const Json* member = FindMember(object, name)) {
+        Read(*member, value, path.empty() ? std::string(name) : path + "." + std::string(name));
+      }
     }
-    template <class T>
-    static std::string ToJson(const T& data, const Settings& settings) {
-        if constexpr (!std::is_class_v<T>) {
-            throw std::invalid_argument("Non Serializable type " + XmlSerializer::TypeName<T>());
-        } else if constexpr (IsGeneric<T>::value) {
-            throw NotSupportedException("Generic classes need to be made specific first");
-        } else {
-            Json doc;
-            Write(doc, data, settings);
-            return Dump(doc, settings.indented);
-        }
+  };
+
+  template <class K>
+  static std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      return key;
+    } else if constexpr (std::is_enum_v<K> && engine::NamedEnum<K>) {
+      const std::string_view name = engine::EnumToName(key);
+      return name.empty() ? std::to_string(engine::EnumToUnderlying(key)) : std::string(name);
+    } else if constexpr (XmlSerializer::IsText<K>) {
+      return XmlSerializer::ToText(key);
+    } else if constexpr (requires { key.ToString(); }) {
+      return key.ToString();
+    } else {
+      throw JsonSerializationException("the dictionary key has no text form");
     }
+  }
 
-    // The same JSON, indented.
-    static std::string Prettify(std::string_view json);
-
-    static Json Parse(std::string_view json);
-    static std::string Dump(const Json& doc, bool indented);
-    static Json FloatValue(double value, bool single);
-
-    template <class T>
-    static void Write(Json& out, const T& value, const Settings& settings);
-    template <class T>
-    static void Read(const Json& in, T& value, const std::string& path);
-
-private:
-    template <class T>
-    struct IsGeneric : std::bool_constant<IsList<T>::value || IsOptionalRef<T>::value ||
-                                          engine::fieldtraits::is_std_array_v<T> ||
-                                          engine::fieldtraits::is_string_map_v<T>> {};
-    template <class K, class V>
-    struct IsGeneric<SerializableDictionary<K, V>> : std::true_type {};
-
-    template <class T>
-    static constexpr bool IsDictionary = requires(const T& d) {
-        typename T::key_type;
-        typename T::mapped_type;
-        d.Keys();
-        d.Find(std::declval<const typename T::key_type&>());
-    };
-
-    static const Json* FindMember(const Json& object, std::string_view name);
-    [[noreturn]] static void Fail(const std::string& path, const std::string& what);
-
-    struct FieldWriter {
-        Json& object;
-        const Settings& settings;
-        template <class T>
-        void operator()(std::string_view name, T& value, engine::FieldFlags flags = engine::FieldFlags::None) {
-            if (engine::HasFlag(flags, engine::FieldFlags::NoSave)) return;
-            Json member;
-            Write(member, value, settings);
-            if (member.is_null() && settings.omitNulls) return;
-            object[std::string(name)] = std::move(member);
-        }
-    };
-
-    struct FieldReader {
-        const Json& object;
-        const std::string& path;
-        template <class T>
-        void operator()(std::string_view name, T& value, engine::FieldFlags flags = engine::FieldFlags::None) {
-            if (engine::HasFlag(flags, engine::FieldFlags::NoSave)) return;
-            if (const Json* member = FindMember(object, name)) {
-                Read(*member, value, path.empty() ? std::string(name) : path + "." + std::string(name));
-            }
-        }
-    };
-
-    template <class K>
-    static std::string KeyText(const K& key) {
-        if constexpr (std::is_same_v<K, std::string>) {
-            return key;
-        } else if constexpr (std::is_enum_v<K> && engine::NamedEnum<K>) {
-            const std::string_view name = engine::EnumToName(key);
-            return name.empty() ? std::to_string(engine::EnumToUnderlying(key)) : std::string(name);
-        } else if constexpr (XmlSerializer::IsText<K>) {
-            return XmlSerializer::ToText(key);
-        } else if constexpr (requires { key.ToString(); }) {
-            return key.ToString();
-        } else {
-            throw JsonSerializationException("the dictionary key has no text form");
-        }
+  template <class K>
+  static K KeyFromText(const std::string& text, const std::string& path) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      return text;
+    } else if constexpr (std::is_enum_v<K> && engine::NamedEnum<K>) {
+      if (auto v = engine::EnumFromName<K>(text)) return *v;
+      return static_cast<K>(XmlSerializer::FromText<std::underlying_type_t<K>>(text));
+    } else if constexpr (XmlSerializer::IsText<K>) {
+      return XmlSerializer::FromText<K>(text);
+    } else if constexpr (std::is_constructible_v<K, std::string>) {
+      return K(text);
+    } else {
+      Fail(path, "the dictionary key has no text form");
     }
-
-    template <class K>
-    static K KeyFromText(const std::string& text, const std::string& path) {
-        if constexpr (std::is_same_v<K, std::string>) {
-            return text;
-        } else if constexpr (std::is_enum_v<K> && engine::NamedEnum<K>) {
-            if (auto v = engine::EnumFromName<K>(text)) return *v;
-            return static_cast<K>(XmlSerializer::FromText<std::underlying_type_t<K>>(text));
-        } else if constexpr (XmlSerializer::IsText<K>) {
-            return XmlSerializer::FromText<K>(text);
-        } else if constexpr (std::is_constructible_v<K, std::string>) {
-            return K(text);
-        } else {
-            Fail(path, "the dictionary key has no text form");
-        }
-    }
+  }
 };
 
 // Chooses the settings of a JSON write: the given ones, else the compact
 // defaults, or the indented ones when minify is set.
 class JsonHelper {
-public:
-    std::optional<JSONUtility::Settings> jsonSettings;
-    bool minify = false;
-    JSONUtility::Settings Settings() const {
-        if (jsonSettings) return *jsonSettings;
-        return minify ? JSONUtility::noDefaultsJSON : JSONUtility::defaultJSON;
-    }
+ public:
+  std::optional<JSONUtility::Settings> jsonSettings;
+  bool minify = false;
+  JSONUtility::Settings Settings() const {
+    if (jsonSettings) return *jsonSettings;
+    return minify ? JSONUtility::noDefaultsJSON : JSONUtility::defaultJSON;
+  }
 };
 
 template <class T>
 void JSONUtility::Write(Json& out, const T& value, const Settings& settings) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        out = value;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        out = value;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        out = FloatValue(static_cast<double>(value), std::is_same_v<T, float>);
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        out = static_cast<std::int64_t>(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        out = static_cast<std::uint64_t>(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (engine::NamedEnum<T> && JsonEnumAsName<T>::value) {
-            JSONEnumString<T>::WriteJson(out, value);
-        } else {
-            out = static_cast<std::int64_t>(engine::EnumToUnderlying(value));
-        }
-    } else if constexpr (std::is_same_v<T, DateTime>) {
-        out = XmlText<DateTime>::ToText(value);
-    } else if constexpr (IsOptionalRef<T>::value) {
-        if (value) {
-            Write(out, *value, settings);
-        } else {
-            out = nullptr;
-        }
-    } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
-        out = nullptr;
-    } else if constexpr (IsList<T>::value || engine::fieldtraits::is_std_array_v<T>) {
-        out = Json::array();
-        for (const auto& item : value) {
-            Json element;
-            Write(element, item, settings);
-            out.push_back(std::move(element));
-        }
-    } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
-        out = Json::object();
-        for (const auto& [k, v] : value) Write(out[k], v, settings);
-    } else if constexpr (IsDictionary<T>) {
-        out = Json::object();
-        for (const auto& [k, v] : value) Write(out[KeyText(k)], v, settings);
-    } else if constexpr (engine::HasFields<T>) {
-        out = Json::object();
-        FieldWriter writer{out, settings};
-        engine::VisitFields(value, writer);
-    } else if constexpr (std::is_base_of_v<UniqueID, T>) {
-        // Ids are records of their one field.
-        out = Json::object();
-        if (value.id) {
-            out["id"] = *value.id;
-        } else if (!settings.omitNulls) {
-            out["id"] = nullptr;
-        }
+  if constexpr (std::is_same_v<T, std::string>) {
+    out = value;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out = value;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out = FloatValue(static_cast<double>(value), std::is_same_v<T, float>);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    out = static_cast<std::int64_t>(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    out = static_cast<std::uint64_t>(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (engine::NamedEnum<T> && JsonEnumAsName<T>::value) {
+      JSONEnumString<T>::WriteJson(out, value);
     } else {
-        throw JsonSerializationException("the type has no JSON form");
+      out = static_cast<std::int64_t>(engine::EnumToUnderlying(value));
     }
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    out = XmlText<DateTime>::ToText(value);
+  } else if constexpr (IsOptionalRef<T>::value) {
+    if (value) {
+      Write(out, *value, settings);
+    } else {
+      out = nullptr;
+    }
+  } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
+    out = nullptr;
+  } else if constexpr (IsList<T>::value || engine::fieldtraits::is_std_array_v<T>) {
+    out = Json::array();
+    for (const auto& item : value) {
+      Json element;
+      Write(element, item, settings);
+      out.push_back(std::move(element));
+    }
+  } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
+    out = Json::object();
+    for (const auto& [k, v] : value) Write(out[k], v, settings);
+  } else if constexpr (IsDictionary<T>) {
+    out = Json::object();
+    for (const auto& [k, v] : value) Write(out[KeyText(k)], v, settings);
+  } else if constexpr (engine::HasFields<T>) {
+    out = Json::object();
+    FieldWriter writer{out, settings};
+    engine::VisitFields(value, writer);
+  } else if constexpr (std::is_base_of_v<UniqueID, T>) {
+    // Ids are records of their one field.
+    out = Json::object();
+    if (value.id) {
+      out["id"] = *value.id;
+    } else if (!settings.omitNulls) {
+      out["id"] = nullptr;
+    }
+  } else {
+    throw JsonSerializationException("the type has no JSON form");
+  }
 }
 
 template <class T>
 void JSONUtility::Read(const Json& in, T& value, const std::string& path) {
-    try {
-        if constexpr (std::is_same_v<T, std::string>) {
-            if (in.is_null()) {
-                value.clear();
-            } else if (in.is_string()) {
-                value = in.get<std::string>();
-            } else if (in.is_primitive()) {
-                value = in.dump();
-            } else {
-                Fail(path, "expected a string");
-            }
-        } else if constexpr (std::is_same_v<T, bool>) {
-            if (!in.is_boolean()) Fail(path, "expected true or false");
-            value = in.get<bool>();
-        } else if constexpr (std::is_floating_point_v<T>) {
-            if (in.is_number()) {
-                value = static_cast<T>(in.get<double>());
-            } else if (in.is_string()) {
-                value = static_cast<T>(XmlConvert::ToDouble(in.get_ref<const std::string&>()));
-            } else {
-                Fail(path, "expected a number");
-            }
-        } else if constexpr (std::is_integral_v<T>) {
-            if (in.is_number_integer()) {
-                if constexpr (std::is_signed_v<T>) {
-                    if (in.is_number_unsigned() && in.get<std::uint64_t>() > static_cast<std::uint64_t>(
-                                                                               std::numeric_limits<T>::max())) {
-                        Fail(path, "the number is out of range");
-                    }
-                    const std::int64_t n = in.get<std::int64_t>();
-                    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) {
-                        Fail(path, "the number is out of range");
-                    }
-                    value = static_cast<T>(n);
-                } else {
-                    if (!in.is_number_unsigned()) Fail(path, "the number is out of range");
-                    const std::uint64_t n = in.get<std::uint64_t>();
-                    if (n > std::numeric_limits<T>::max()) Fail(path, "the number is out of range");
-                    value = static_cast<T>(n);
-                }
-            } else if (in.is_number_float() && std::floor(in.get<double>()) == in.get<double>()) {
-                Json whole = static_cast<std::int64_t>(in.get<double>());
-                Read(whole, value, path);
-            } else if (in.is_string()) {
-                value = XmlSerializer::FromText<T>(in.get_ref<const std::string&>());
-            } else {
-                Fail(path, "expected an integer");
-            }
-        } else if constexpr (std::is_enum_v<T>) {
-            if (in.is_string()) {
-                if constexpr (engine::NamedEnum<T>) {
-                    value = JSONEnumString<T>::ReadJson(in);
-                } else {
-                    Fail(path, "expected a number");
-                }
-            } else {
-                std::underlying_type_t<T> raw{};
-                Read(in, raw, path);
-                value = static_cast<T>(raw);
-            }
-        } else if constexpr (std::is_same_v<T, DateTime>) {
-            if (!in.is_string()) Fail(path, "expected a date-time text");
-            value = XmlText<DateTime>::FromText(in.get_ref<const std::string&>());
-        } else if constexpr (IsOptionalRef<T>::value) {
-            using Target = typename IsOptionalRef<T>::Target;
-            if (in.is_null()) {
-                value = T{};
-            } else if constexpr (engine::fieldtraits::is_optional_v<T>) {
-                value.emplace();
-                Read(in, *value, path);
-            } else if constexpr (std::is_default_constructible_v<Target> && !std::is_abstract_v<Target>) {
-                if constexpr (engine::fieldtraits::is_shared_ptr_v<T>) {
-                    auto made = std::make_shared<Target>();
-                    Read(in, *made, path);
-                    value = std::move(made);
-                } else {
-                    auto made = std::make_unique<Target>();
-                    Read(in, *made, path);
-                    value = std::move(made);
-                }
-            } else {
-                Fail(path, "no constructible type");
-            }
-        } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
-            value = nullptr;
-        } else if constexpr (IsList<T>::value) {
-            if (in.is_null()) {
-                value.clear();
-                return;
-            }
-            if (!in.is_array()) Fail(path, "expected an array");
-            value.clear();
-            std::size_t i = 0;
-            for (const auto& element : in) {
-                typename T::value_type item{};
-                Read(element, item, path + "[" + std::to_string(i++) + "]");
-                value.push_back(std::move(item));
-            }
-        } else if constexpr (engine::fieldtraits::is_std_array_v<T>) {
-            if (!in.is_array() || in.size() > value.size()) Fail(path, "expected an array of at most " +
-                                                                       std::to_string(value.size()) + " values");
-            for (std::size_t i = 0; i < in.size(); ++i) Read(in[i], value[i], path + "[" + std::to_string(i) + "]");
-        } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
-            if (!in.is_object()) Fail(path, "expected an object");
-            value.clear();
-            for (const auto& [k, v] : in.items()) Read(v, value[k], path + "." + k);
-        } else if constexpr (IsDictionary<T>) {
-            if (!in.is_object()) Fail(path, "expected an object");
-            value.Clear();
-            for (const auto& [k, v] : in.items()) {
-                typename T::mapped_type item{};
-                Read(v, item, path + "." + k);
-                value.Set(KeyFromText<typename T::key_type>(k, path), std::move(item));
-            }
-        } else if constexpr (engine::HasFields<T>) {
-            if (!in.is_object()) Fail(path, "expected an object");
-            FieldReader reader{in, path};
-            engine::VisitFields(value, reader);
-        } else if constexpr (std::is_base_of_v<UniqueID, T>) {
-            if (!in.is_object()) Fail(path, "expected an object");
-            const Json* id = FindMember(in, "id");
-            if (!id || id->is_null()) {
-                value.id.reset();
-            } else {
-                std::string text;
-                Read(*id, text, path + ".id");
-                value.id = std::move(text);
-            }
+  try {
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (in.is_null()) {
+        value.clear();
+      } else if (in.is_string()) {
+        value = in.get<std::string>();
+      } else if (in.is_primitive()) {
+        value = in.dump();
+      } else {
+        Fail(path, "expected a string");
+      }
+    } else if constexpr (std::is_same_v<T, bool>) {
+      if (!in.is_boolean()) Fail(path, "expected true or false");
+      value = in.get<bool>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+      if (in.is_number()) {
+        value = static_cast<T>(in.get<double>());
+      } else if (in.is_string()) {
+        value = static_cast<T>(XmlConvert::ToDouble(in.get_ref<const std::string&>()));
+      } else {
+        Fail(path, "expected a number");
+      }
+    } else if constexpr (std::is_integral_v<T>) {
+      if (in.is_number_integer()) {
+        if constexpr (std::is_signed_v<T>) {
+          if (in.is_number_unsigned() &&
+              in.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+            Fail(path, "the number is out of range");
+          }
+          const std::int64_t n = in.get<std::int64_t>();
+          if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) {
+            Fail(path, "the number is out of range");
+          }
+          value = static_cast<T>(n);
         } else {
-            Fail(path, "the type has no JSON form");
+          if (!in.is_number_unsigned()) Fail(path, "the number is out of range");
+          const std::uint64_t n = in.get<std::uint64_t>();
+          if (n > std::numeric_limits<T>::max()) Fail(path, "the number is out of range");
+          value = static_cast<T>(n);
         }
-    } catch (const JsonSerializationException&) {
-        throw;
-    } catch (const std::exception& e) {
-        Fail(path, e.what());
+      } else if (in.is_number_float() && std::floor(in.get<double>()) == in.get<double>()) {
+        Json whole = static_cast<std::int64_t>(in.get<double>());
+        Read(whole, value, path);
+      } else if (in.is_string()) {
+        value = XmlSerializer::FromText<T>(in.get_ref<const std::string&>());
+      } else {
+        Fail(path, "expected an integer");
+      }
+    } else if constexpr (std::is_enum_v<T>) {
+      if (in.is_string()) {
+        if constexpr (engine::NamedEnum<T>) {
+          value = JSONEnumString<T>::ReadJson(in);
+        } else {
+          Fail(path, "expected a number");
+        }
+      } else {
+        std::underlying_type_t<T> raw{};
+        Read(in, raw, path);
+        value = static_cast<T>(raw);
+      }
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+      if (!in.is_string()) Fail(path, "expected a date-time text");
+      value = XmlText<DateTime>::FromText(in.get_ref<const std::string&>());
+    } else if constexpr (IsOptionalRef<T>::value) {
+      using Target = typename IsOptionalRef<T>::Target;
+      if (in.is_null()) {
+        value = T{};
+      } else if constexpr (engine::fieldtraits::is_optional_v<T>) {
+        value.emplace();
+        Read(in, *value, path);
+      } else if constexpr (std::is_default_constructible_v<Target> && !std::is_abstract_v<Target>) {
+        if constexpr (engine::fieldtraits::is_shared_ptr_v<T>) {
+          auto made = std::make_shared<Target>();
+          Read(in, *made, path);
+          value = std::move(made);
+        } else {
+          auto made = std::make_unique<Target>();
+          Read(in, *made, path);
+          value = std::move(made);
+        }
+      } else {
+        Fail(path, "no constructible type");
+      }
+    } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
+      value = nullptr;
+    } else if constexpr (IsList<T>::value) {
+      if (in.is_null()) {
+        value.clear();
+        return;
+      }
+      if (!in.is_array()) Fail(path, "expected an array");
+      value.clear();
+      std::size_t i = 0;
+      for (const auto& element : in) {
+        typename T::value_type item{};
+        Read(element, item, path + "[" + std::to_string(i++) + "]");
+        value.push_back(std::move(item));
+      }
+    } else if constexpr (engine::fieldtraits::is_std_array_v<T>) {
+      if (!in.is_array() || in.size() > value.size())
+        Fail(path, "expected an array of at most " + std::to_string(value.size()) + " values");
+      for (std::size_t i = 0; i < in.size(); ++i) Read(in[i], value[i], path + "[" + std::to_string(i) + "]");
+    } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
+      if (!in.is_object()) Fail(path, "expected an object");
+      value.clear();
+      for (const auto& [k, v] : in.items()) Read(v, value[k], path + "." + k);
+    } else if constexpr (IsDictionary<T>) {
+      if (!in.is_object()) Fail(path, "expected an object");
+      value.Clear();
+      for (const auto& [k, v] : in.items()) {
+        typename T::mapped_type item{};
+        Read(v, item, path + "." + k);
+        value.Set(KeyFromText<typename T::key_type>(k, path), std::move(item));
+      }
+    } else if constexpr (engine::HasFields<T>) {
+      if (!in.is_object()) Fail(path, "expected an object");
+      FieldReader reader{in, path};
+      engine::VisitFields(value, reader);
+    } else if constexpr (std::is_base_of_v<UniqueID, T>) {
+      if (!in.is_object()) Fail(path, "expected an object");
+      const Json* id = FindMember(in, "id");
+      if (!id || id->is_null()) {
+        value.id.reset();
+      } else {
+        std::string text;
+        Read(*id, text, path + ".id");
+        value.id = std::move(text);
+      }
+    } else {
+      Fail(path, "the type has no JSON form");
     }
+  } catch (const JsonSerializationException&) {
+    throw;
+  } catch (const std::exception& e) {
+    Fail(path, e.what());
+  }
 }
 
 }  // namespace ZK::Serialization

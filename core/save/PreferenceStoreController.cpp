@@ -13,15 +13,15 @@ void PreferenceStoreController::DeleteAll() { PlayerPrefs::DeleteAll(); }
 void PreferenceStoreController::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(key); }
 
 float PreferenceStoreController::GetFloat(const std::string& key, float defaultValue) const {
-    return PlayerPrefs::GetFloat(key, defaultValue);
+  return PlayerPrefs::GetFloat(key, defaultValue);
 }
 
 std::int32_t PreferenceStoreController::GetInt(const std::string& key, std::int32_t defaultValue) const {
-    return PlayerPrefs::GetInt(key, defaultValue);
+  return PlayerPrefs::GetInt(key, defaultValue);
 }
 
 std::string PreferenceStoreController::GetString(const std::string& key, const std::string& defaultValue) const {
-    return PlayerPrefs::GetString(key, defaultValue);
+  return PlayerPrefs::GetString(key, defaultValue);
 }
 
 bool PreferenceStoreController::HasKey(const std::string& key) const { return PlayerPrefs::HasKey(key); }
@@ -31,7 +31,7 @@ void PreferenceStoreController::SetFloat(const std::string& key, float value) { 
 void PreferenceStoreController::SetInt(const std::string& key, std::int32_t value) { PlayerPrefs::SetInt(key, value); }
 
 void PreferenceStoreController::SetString(const std::string& key, const std::string& value) {
-    PlayerPrefs::SetString(key, value);
+  PlayerPrefs::SetString(key, value);
 }
 
 }  // namespace ZK::SaveSystem

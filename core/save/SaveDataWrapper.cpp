@@ -23,8 +23,7 @@ std::optional<SaveDataWrapper> SaveDataExtensions::GetSaveDataWrapper(ISaveDataH
   return SaveDataWrapper(handler, false);
 }
 
-void SaveDataExtensions::CreateOrLoadSaveData(ISaveDataHandler& handler,
-                                              const std::optional<SaveDataWrapper>& loaded) {
+void SaveDataExtensions::CreateOrLoadSaveData(ISaveDataHandler& handler, const std::optional<SaveDataWrapper>& loaded) {
   if (loaded) {
     handler.LoadSaveDataWrapper(loaded);
   } else {

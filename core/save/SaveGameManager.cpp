@@ -61,8 +61,7 @@ void SaveGameManager::RegisterSaveGameHandler(ISaveDataHandler& handler) {
 }
 
 bool SaveGameManager::UnregisterSaveGameHandler(const ISaveDataHandler& handler) {
-  auto it = std::find_if(dataHandlers.begin(), dataHandlers.end(),
-                         [&](const auto& e) { return e.second == &handler; });
+  auto it = std::find_if(dataHandlers.begin(), dataHandlers.end(), [&](const auto& e) { return e.second == &handler; });
   if (it == dataHandlers.end()) return false;
   dataHandlers.erase(it);
   return true;

@@ -7,13 +7,13 @@ namespace ZK::SaveSystem {
 
 // The two save keys. Wiped when they go away.
 struct SaveKeys {
-    std::string key1;
-    std::string key2;
-    SaveKeys() = default;
-    SaveKeys(std::string k1, std::string k2) : key1(std::move(k1)), key2(std::move(k2)) {}
-    SaveKeys(const SaveKeys&) = default;
-    SaveKeys& operator=(const SaveKeys&) = default;
-    ~SaveKeys();
+  std::string key1;
+  std::string key2;
+  SaveKeys() = default;
+  SaveKeys(std::string k1, std::string k2) : key1(std::move(k1)), key2(std::move(k2)) {}
+  SaveKeys(const SaveKeys&) = default;
+  SaveKeys& operator=(const SaveKeys&) = default;
+  ~SaveKeys();
 };
 
 // Where the save keys come from: each from its environment variable when
@@ -21,24 +21,24 @@ struct SaveKeys {
 // read and write only) from fresh keys on the first start, when neither
 // source has any key. Key values are never logged.
 class SaveKeySettings {
-public:
-    static constexpr const char* Key1Variable = "GAME_SAVE_KEY1";
-    static constexpr const char* Key2Variable = "GAME_SAVE_KEY2";
-    static constexpr const char* FileName = "save.key";
-    static constexpr std::size_t Key2Length = 10;
+ public:
+  static constexpr const char* Key1Variable = "GAME_SAVE_KEY1";
+  static constexpr const char* Key2Variable = "GAME_SAVE_KEY2";
+  static constexpr const char* FileName = "save.key";
+  static constexpr std::size_t Key2Length = 10;
 
-    // Absent, with an error line, when the keys cannot be had. create false
-    // never writes a file.
-    static std::optional<SaveKeys> Resolve(const std::string& folder, bool create);
+  // Absent, with an error line, when the keys cannot be had. create false
+  // never writes a file.
+  static std::optional<SaveKeys> Resolve(const std::string& folder, bool create);
 
-    // A fresh key2 of Key2Length letters and digits and its key1.
-    static SaveKeys Generate();
+  // A fresh key2 of Key2Length letters and digits and its key1.
+  static SaveKeys Generate();
 
-    static std::string KeyFilePath(const std::string& folder);
-    // Absent when the file does not exist; malformed files are logged.
-    static std::optional<SaveKeys> ReadKeyFile(const std::string& path, bool& malformed);
-    // Creates the file with mode 0600; never replaces an existing file.
-    static bool WriteKeyFile(const std::string& path, const SaveKeys& keys);
+  static std::string KeyFilePath(const std::string& folder);
+  // Absent when the file does not exist; malformed files are logged.
+  static std::optional<SaveKeys> ReadKeyFile(const std::string& path, bool& malformed);
+  // Creates the file with mode 0600; never replaces an existing file.
+  static bool WriteKeyFile(const std::string& path, const SaveKeys& keys);
 };
 
 }  // namespace ZK::SaveSystem

@@ -17,10 +17,10 @@ using Serialization::XmlConvert;
 namespace {
 
 bool IsBlank(const std::string& s) {
-    for (const char c : s) {
-        if (c != ' ' && (c < '\t' || c > '\r')) return false;
-    }
-    return true;
+  for (const char c : s) {
+    if (c != ' ' && (c < '\t' || c > '\r')) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -30,194 +30,194 @@ SecureStorage::~SecureStorage() = default;
 bool SecureStorage::AreKeysSet() const { return !IsBlank(key1) && !IsBlank(key2); }
 
 const AesCipher* SecureStorage::Cipher() const {
-    if (!encrypted || !keystore || !keystore->encryption) return nullptr;
-    return &*keystore->encryption;
+  if (!encrypted || !keystore || !keystore->encryption) return nullptr;
+  return &*keystore->encryption;
 }
 
 void SecureStorage::ResolveKeys() {
-    const std::string folder = keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
-    // Fresh keys only for a first start: a stored save needs the keys it was
-    // written with.
-    if (auto keys = SaveKeySettings::Resolve(folder, !HasSaveData())) {
-        key1 = keys->key1;
-        key2 = keys->key2;
-    }
+  const std::string folder = keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
+  // Fresh keys only for a first start: a stored save needs the keys it was
+  // written with.
+  if (auto keys = SaveKeySettings::Resolve(folder, !HasSaveData())) {
+    key1 = keys->key1;
+    key2 = keys->key2;
+  }
 }
 
 void SecureStorage::Initialize() {
-    data.reset();
-    keystore.reset();
-    refusalLogged = false;
-    if (encrypted) {
-        keystore = std::make_unique<AESEncryption>();
-        if (!AreKeysSet()) ResolveKeys();
-        if (!AreKeysSet()) {
-            throw std::runtime_error(
-                "Game Specific encryption key required, for each project open the Core asset and hit the AppKey "
-                "button, save the generated key, then never touch it again!");
-        }
-        if (!keystore->LoadData(key1, key2)) SerializationLog::Warning(LOG_CATEGORY, "Could not load data");
+  data.reset();
+  keystore.reset();
+  refusalLogged = false;
+  if (encrypted) {
+    keystore = std::make_unique<AESEncryption>();
+    if (!AreKeysSet()) ResolveKeys();
+    if (!AreKeysSet()) {
+      throw std::runtime_error(
+          "Game Specific encryption key required, for each project open the Core asset and hit the AppKey "
+          "button, save the generated key, then never touch it again!");
     }
-    Load();
+    if (!keystore->LoadData(key1, key2)) SerializationLog::Warning(LOG_CATEGORY, "Could not load data");
+  }
+  Load();
 }
 
 bool SecureStorage::Decode(const std::string& text, Dictionary& out, bool& partial) const {
-    partial = false;
-    if (!SerializationUtility::TryDeserializeFromBase64(text, out, compressed, Cipher())) return false;
-    partial = out.ReadErrors() > 0;
-    return true;
+  partial = false;
+  if (!SerializationUtility::TryDeserializeFromBase64(text, out, compressed, Cipher())) return false;
+  partial = out.ReadErrors() > 0;
+  return true;
 }
 
 void SecureStorage::Load() {
-    data.reset();
-    unreadable.reset();
-    const std::string key = PreferenceKey();
-    const std::string text = PlayerPrefs::GetString(key, "");
-    if (!text.empty()) {
-        Dictionary read;
-        bool partial = false;
-        if (Decode(text, read, partial)) data = std::move(read);
-        // Whatever did not read (all of it, or the entries after a broken
-        // one) must survive the next write.
-        if (!data || partial) {
-            unreadable = text;
-            unreadableKey = key;
-        }
+  data.reset();
+  unreadable.reset();
+  const std::string key = PreferenceKey();
+  const std::string text = PlayerPrefs::GetString(key, "");
+  if (!text.empty()) {
+    Dictionary read;
+    bool partial = false;
+    if (Decode(text, read, partial)) data = std::move(read);
+    // Whatever did not read (all of it, or the entries after a broken
+    // one) must survive the next write.
+    if (!data || partial) {
+      unreadable = text;
+      unreadableKey = key;
     }
-    if (!data) data.emplace();
+  }
+  if (!data) data.emplace();
 }
 
 void SecureStorage::KeepUnreadableAside() {
-    const std::string side = preferenceKey + UNREADABLE_SUFFIX;
-    PlayerPrefs::SetString(side, *unreadable);
-    SerializationLog::Error(LOG_CATEGORY, "The stored save under '" + unreadableKey +
-                                              "' could not be read; its text is kept under '" + side +
-                                              "' before it is replaced");
+  const std::string side = preferenceKey + UNREADABLE_SUFFIX;
+  PlayerPrefs::SetString(side, *unreadable);
+  SerializationLog::Error(LOG_CATEGORY, "The stored save under '" + unreadableKey +
+                                            "' could not be read; its text is kept under '" + side +
+                                            "' before it is replaced");
 }
 
 bool SecureStorage::Save(bool) {
-    if (!hasChanged) return false;
-    if (!data) return false;
-    if (encrypted && !Cipher()) {
-        // Writing plain text here would replace an encrypted save that the
-        // right key could still read.
-        if (!refusalLogged) {
-            SerializationLog::Error(LOG_CATEGORY, "Save refused: encryption is on but the save key did not load");
-            refusalLogged = true;
-        }
-        return false;
+  if (!hasChanged) return false;
+  if (!data) return false;
+  if (encrypted && !Cipher()) {
+    // Writing plain text here would replace an encrypted save that the
+    // right key could still read.
+    if (!refusalLogged) {
+      SerializationLog::Error(LOG_CATEGORY, "Save refused: encryption is on but the save key did not load");
+      refusalLogged = true;
     }
-    hasChanged = false;
-    const std::string text = SerializationUtility::SerializeToBase64(*data, compressed, Cipher());
-    if (IsBlank(text)) {
-        SerializationLog::Error(LOG_CATEGORY, "Save skipped due to previous error");
-        hasChanged = true;
-        return false;
+    return false;
+  }
+  hasChanged = false;
+  const std::string text = SerializationUtility::SerializeToBase64(*data, compressed, Cipher());
+  if (IsBlank(text)) {
+    SerializationLog::Error(LOG_CATEGORY, "Save skipped due to previous error");
+    hasChanged = true;
+    return false;
+  }
+  try {
+    if (unreadable) KeepUnreadableAside();
+    PlayerPrefs::SetString(preferenceKey, text);
+    bool written = PlayerPrefs::Save();
+    PlayerPrefs::SetInt(preferenceKey + SLOT_KEY, 0);
+    written = PlayerPrefs::Save() && written;
+    if (!written) {
+      hasChanged = true;
+      return false;
     }
-    try {
-        if (unreadable) KeepUnreadableAside();
-        PlayerPrefs::SetString(preferenceKey, text);
-        bool written = PlayerPrefs::Save();
-        PlayerPrefs::SetInt(preferenceKey + SLOT_KEY, 0);
-        written = PlayerPrefs::Save() && written;
-        if (!written) {
-            hasChanged = true;
-            return false;
-        }
-    } catch (const std::exception& e) {
-        SerializationLog::Exception(LOG_CATEGORY, e);
-        hasChanged = true;
-        return false;
-    }
-    unreadable.reset();
-    return true;
+  } catch (const std::exception& e) {
+    SerializationLog::Exception(LOG_CATEGORY, e);
+    hasChanged = true;
+    return false;
+  }
+  unreadable.reset();
+  return true;
 }
 
 void SecureStorage::OnShutdown() {
-    if (data && saveOnQuit) Save(true);
-    data.reset();
+  if (data && saveOnQuit) Save(true);
+  data.reset();
 }
 
 void SecureStorage::ClearSave() {
-    PlayerPrefs::DeleteKey(PreferenceKey());
-    unreadable.reset();
-    if (data) {
-        data->Clear();
-        hasChanged = false;
-    }
+  PlayerPrefs::DeleteKey(PreferenceKey());
+  unreadable.reset();
+  if (data) {
+    data->Clear();
+    hasChanged = false;
+  }
 }
 
 void SecureStorage::DeleteAll() {
-    Initialize();
-    data->Clear();
-    hasChanged = true;
-    Save(true);
+  Initialize();
+  data->Clear();
+  hasChanged = true;
+  Save(true);
 }
 
 void SecureStorage::DeleteKey(const std::string& key) {
-    if (data && data->Remove(key)) {
-        hasChanged = true;
-        Save(true);
-    }
+  if (data && data->Remove(key)) {
+    hasChanged = true;
+    Save(true);
+  }
 }
 
 bool SecureStorage::HasSaveData() const { return PlayerPrefs::HasKey(PreferenceKey()); }
 
 SecureStorage::Dictionary& SecureStorage::Entries() {
-    if (!data) throw std::logic_error("SecureStorage is used before Initialize");
-    return *data;
+  if (!data) throw std::logic_error("SecureStorage is used before Initialize");
+  return *data;
 }
 
 float SecureStorage::GetFloat(const std::string& key, float defaultValue) const {
-    float value = 0;
-    const std::string* text = data ? data->Find(key) : nullptr;
-    return text && XmlConvert::TryParseSingle(*text, value) ? value : defaultValue;
+  float value = 0;
+  const std::string* text = data ? data->Find(key) : nullptr;
+  return text && XmlConvert::TryParseSingle(*text, value) ? value : defaultValue;
 }
 
 std::int32_t SecureStorage::GetInt(const std::string& key, std::int32_t defaultValue) const {
-    std::int32_t value = 0;
-    const std::string* text = data ? data->Find(key) : nullptr;
-    return text && XmlConvert::TryParseInt32(*text, value) ? value : defaultValue;
+  std::int32_t value = 0;
+  const std::string* text = data ? data->Find(key) : nullptr;
+  return text && XmlConvert::TryParseInt32(*text, value) ? value : defaultValue;
 }
 
 std::string SecureStorage::GetString(const std::string& key, const std::string& defaultValue) const {
-    const std::string* text = data ? data->Find(key) : nullptr;
-    return text ? *text : defaultValue;
+  const std::string* text = data ? data->Find(key) : nullptr;
+  return text ? *text : defaultValue;
 }
 
 bool SecureStorage::HasKey(const std::string& key) const { return data && data->ContainsKey(key); }
 
 std::vector<std::string> SecureStorage::GetKeys(const std::string&) const {
-    return data ? data->Keys() : std::vector<std::string>{};
+  return data ? data->Keys() : std::vector<std::string>{};
 }
 
 void SecureStorage::SetFloat(const std::string& key, float value) {
-    Entries().Set(key, XmlConvert::FormatSingle(value));
-    hasChanged = true;
+  Entries().Set(key, XmlConvert::FormatSingle(value));
+  hasChanged = true;
 }
 
 void SecureStorage::SetInt(const std::string& key, std::int32_t value) {
-    Entries().Set(key, std::to_string(value));
-    hasChanged = true;
+  Entries().Set(key, std::to_string(value));
+  hasChanged = true;
 }
 
 void SecureStorage::SetString(const std::string& key, const std::string& value) {
-    Entries().Set(key, value);
-    hasChanged = true;
+  Entries().Set(key, value);
+  hasChanged = true;
 }
 
 std::int32_t SecureStorage::GetCurrentSlot(const std::string& saveKey) {
-    return PlayerPrefs::GetInt(saveKey + SLOT_KEY, 0);
+  return PlayerPrefs::GetInt(saveKey + SLOT_KEY, 0);
 }
 
 std::string SecureStorage::GetCurrentSlotKey(const std::string& key) {
-    const std::int32_t slot = GetCurrentSlot(key);
-    return slot > 0 ? key + "_" + std::to_string(slot) : key;
+  const std::int32_t slot = GetCurrentSlot(key);
+  return slot > 0 ? key + "_" + std::to_string(slot) : key;
 }
 
 void SecureStorage::SetCurrentSlot(const std::string& saveKey, std::int32_t slot) {
-    PlayerPrefs::SetInt(saveKey + SLOT_KEY, slot);
-    PlayerPrefs::Save();
+  PlayerPrefs::SetInt(saveKey + SLOT_KEY, slot);
+  PlayerPrefs::Save();
 }
 
 void SecureStorage::ResetToFirstSlot() { SetCurrentSlot(preferenceKey, 0); }

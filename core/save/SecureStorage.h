@@ -14,98 +14,98 @@ namespace ZK::SaveSystem {
 // The player's whole save: string entries kept in memory and written to one
 // preference value as Base64(AES(gzip(XML))).
 class SecureStorage : public BaseSaveController {
-public:
-    static constexpr const char* LOG_CATEGORY = "Save";
-    static constexpr const char* SLOT_KEY = "_LastSlot";
-    // Where a stored value that cannot be read is kept before it is replaced.
-    static constexpr const char* UNREADABLE_SUFFIX = "_unreadable";
+ public:
+  static constexpr const char* LOG_CATEGORY = "Save";
+  static constexpr const char* SLOT_KEY = "_LastSlot";
+  // Where a stored value that cannot be read is kept before it is replaced.
+  static constexpr const char* UNREADABLE_SUFFIX = "_unreadable";
 
-    using Dictionary = Serialization::SerializableDictionary<std::string, std::string>;
+  using Dictionary = Serialization::SerializableDictionary<std::string, std::string>;
 
-    // Keys: when left empty, Initialize takes them from the environment or
-    // the key file in keyFolder (SaveKeySettings). They are not configured in
-    // assets, so they never sit in the project's files.
-    std::string key1;
-    std::string key2;
-    bool compressed = true;
-    bool encrypted = true;
-    bool saveOnQuit = true;
-    std::string preferenceKey = "_secured_";
-    // Folder of the key file; empty means the data folder.
-    std::string keyFolder;
+  // Keys: when left empty, Initialize takes them from the environment or
+  // the key file in keyFolder (SaveKeySettings). They are not configured in
+  // assets, so they never sit in the project's files.
+  std::string key1;
+  std::string key2;
+  bool compressed = true;
+  bool encrypted = true;
+  bool saveOnQuit = true;
+  std::string preferenceKey = "_secured_";
+  // Folder of the key file; empty means the data folder.
+  std::string keyFolder;
 
-    template <class V>
-    void Fields(V& v) {
-        v("compressed", compressed);
-        v("encrypted", encrypted);
-        v("saveOnQuit", saveOnQuit);
-        v("preferenceKey", preferenceKey);
-    }
+  template <class V>
+  void Fields(V& v) {
+    v("compressed", compressed);
+    v("encrypted", encrypted);
+    v("saveOnQuit", saveOnQuit);
+    v("preferenceKey", preferenceKey);
+  }
 
-    SecureStorage() = default;
-    SecureStorage(const SecureStorage&) = delete;
-    SecureStorage& operator=(const SecureStorage&) = delete;
-    ~SecureStorage() override;
+  SecureStorage() = default;
+  SecureStorage(const SecureStorage&) = delete;
+  SecureStorage& operator=(const SecureStorage&) = delete;
+  ~SecureStorage() override;
 
-    // Keys and cipher, then Load(). Throws when encryption is on and no keys
-    // can be had.
-    void Initialize() override;
-    // Reads the stored value again; anything that does not decode gives an
-    // empty store (the raw value is kept aside at the next write).
-    void Load();
-    bool Save(bool useBackup) override;
-    void OnShutdown();
-    void ClearSave();
-    void DeleteAll() override;
-    void DeleteKey(const std::string& key) override;
+  // Keys and cipher, then Load(). Throws when encryption is on and no keys
+  // can be had.
+  void Initialize() override;
+  // Reads the stored value again; anything that does not decode gives an
+  // empty store (the raw value is kept aside at the next write).
+  void Load();
+  bool Save(bool useBackup) override;
+  void OnShutdown();
+  void ClearSave();
+  void DeleteAll() override;
+  void DeleteKey(const std::string& key) override;
 
-    bool IsInitialized() const { return data.has_value(); }
-    bool HasSaveData() const;
-    bool AreKeysSet() const;
-    std::string PreferenceKey() const { return GetCurrentSlotKey(preferenceKey); }
-    int backupSlots() const { return 0; }
-    bool HasChanged() const { return hasChanged; }
-    const AESEncryption* Keystore() const { return keystore.get(); }
-    // The entries; absent before Initialize and after shutdown.
-    const std::optional<Dictionary>& Data() const { return data; }
+  bool IsInitialized() const { return data.has_value(); }
+  bool HasSaveData() const;
+  bool AreKeysSet() const;
+  std::string PreferenceKey() const { return GetCurrentSlotKey(preferenceKey); }
+  int backupSlots() const { return 0; }
+  bool HasChanged() const { return hasChanged; }
+  const AESEncryption* Keystore() const { return keystore.get(); }
+  // The entries; absent before Initialize and after shutdown.
+  const std::optional<Dictionary>& Data() const { return data; }
 
-    float GetFloat(const std::string& key, float defaultValue) const override;
-    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
-    bool HasKey(const std::string& key) const override;
-    bool ContainsKey(const std::string& key) const { return HasKey(key); }
-    std::vector<std::string> GetKeys(const std::string& key = {}) const;
+  float GetFloat(const std::string& key, float defaultValue) const override;
+  std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+  bool HasKey(const std::string& key) const override;
+  bool ContainsKey(const std::string& key) const { return HasKey(key); }
+  std::vector<std::string> GetKeys(const std::string& key = {}) const;
 
-    // Setting before Initialize is a programming error (std::logic_error).
-    void SetFloat(const std::string& key, float value) override;
-    void SetInt(const std::string& key, std::int32_t value) override;
-    void SetString(const std::string& key, const std::string& value) override;
+  // Setting before Initialize is a programming error (std::logic_error).
+  void SetFloat(const std::string& key, float value) override;
+  void SetInt(const std::string& key, std::int32_t value) override;
+  void SetString(const std::string& key, const std::string& value) override;
 
-    static std::int32_t GetCurrentSlot(const std::string& saveKey);
-    static std::string GetCurrentSlotKey(const std::string& key);
-    static std::int32_t GetNextSlot(const std::string&) { return 0; }
-    static std::string GetNextSlotKey(const std::string& key) { return key; }
-    static void SetCurrentSlot(const std::string& saveKey, std::int32_t slot);
-    void ResetToFirstSlot();
-    void ResetChangeFlag() { hasChanged = false; }
+  static std::int32_t GetCurrentSlot(const std::string& saveKey);
+  static std::string GetCurrentSlotKey(const std::string& key);
+  static std::int32_t GetNextSlot(const std::string&) { return 0; }
+  static std::string GetNextSlotKey(const std::string& key) { return key; }
+  static void SetCurrentSlot(const std::string& saveKey, std::int32_t slot);
+  void ResetToFirstSlot();
+  void ResetChangeFlag() { hasChanged = false; }
 
-    // Decodes a stored value through the layers this store is set up with.
-    bool Decode(const std::string& text, Dictionary& out, bool& partial) const;
+  // Decodes a stored value through the layers this store is set up with.
+  bool Decode(const std::string& text, Dictionary& out, bool& partial) const;
 
-private:
-    Dictionary& Entries();
-    const AesCipher* Cipher() const;
-    void ResolveKeys();
-    void KeepUnreadableAside();
+ private:
+  Dictionary& Entries();
+  const AesCipher* Cipher() const;
+  void ResolveKeys();
+  void KeepUnreadableAside();
 
-    std::unique_ptr<AESEncryption> keystore;
-    bool hasChanged = false;
-    std::optional<Dictionary> data;
+  std::unique_ptr<AESEncryption> keystore;
+  bool hasChanged = false;
+  std::optional<Dictionary> data;
 
-    // A stored value that did not decode, with the key it was read from.
-    std::optional<std::string> unreadable;
-    std::string unreadableKey;
-    bool refusalLogged = false;
+  // A stored value that did not decode, with the key it was read from.
+  std::optional<std::string> unreadable;
+  std::string unreadableKey;
+  bool refusalLogged = false;
 };
 
 }  // namespace ZK::SaveSystem

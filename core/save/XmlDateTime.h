@@ -14,12 +14,12 @@ namespace ZK::Serialization {
 // and nothing for unspecified ones.
 template <>
 struct XmlText<DateTime> {
-    static constexpr bool known = true;
-    static constexpr const char* element = "dateTime";
-    static constexpr const char* typeName = "DateTime";
-    static std::string ToText(const DateTime& value);
-    // Throws XmlFormatException.
-    static DateTime FromText(std::string_view text);
+  static constexpr bool known = true;
+  static constexpr const char* element = "dateTime";
+  static constexpr const char* typeName = "DateTime";
+  static std::string ToText(const DateTime& value);
+  // Throws XmlFormatException.
+  static DateTime FromText(std::string_view text);
 };
 
 }  // namespace ZK::Serialization

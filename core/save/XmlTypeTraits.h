@@ -36,36 +36,40 @@ concept XmlRecord = engine::HasFields<T>;
 
 template <class T>
 concept XmlCustom = requires(const T& c, T& m, XmlWriter& w, XmlReader& r) {
-    c.WriteXml(w);
-    m.ReadXml(r);
+  c.WriteXml(w);
+  m.ReadXml(r);
 };
 
 template <class T>
-concept HasXmlName = requires { { T::XmlName } -> std::convertible_to<const char*>; };
+concept HasXmlName = requires {
+  { T::XmlName } -> std::convertible_to<const char*>;
+};
 
 template <class T>
-concept HasXmlRootName = requires { { T::XmlRootName() } -> std::convertible_to<std::string>; };
+concept HasXmlRootName = requires {
+  { T::XmlRootName() } -> std::convertible_to<std::string>;
+};
 
 template <class T>
 struct IsOptionalRef : std::false_type {};
 template <class T>
 struct IsOptionalRef<std::optional<T>> : std::true_type {
-    using Target = T;
+  using Target = T;
 };
 template <class T>
 struct IsOptionalRef<std::unique_ptr<T>> : std::true_type {
-    using Target = T;
+  using Target = T;
 };
 template <class T>
 struct IsOptionalRef<std::shared_ptr<T>> : std::true_type {
-    using Target = T;
+  using Target = T;
 };
 
 template <class T>
 struct IsList : std::false_type {};
 template <class T, class A>
 struct IsList<std::vector<T, A>> : std::true_type {
-    using Item = T;
+  using Item = T;
 };
 
 template <class T>
@@ -75,16 +79,16 @@ inline constexpr bool IsBinary = std::is_same_v<T, std::vector<std::uint8_t>>;
 // generic types (SerializableDictionaryOfStringInt32).
 template <class T>
 struct XmlBuiltin {
-    static constexpr bool known = false;
+  static constexpr bool known = false;
 };
 
-#define ZK_XML_BUILTIN(Type, Element, Clr)                  \
-    template <>                                             \
-    struct XmlBuiltin<Type> {                               \
-        static constexpr bool known = true;                 \
-        static constexpr const char* element = Element;     \
-        static constexpr const char* typeName = Clr;        \
-    }
+#define ZK_XML_BUILTIN(Type, Element, Clr)          \
+  template <>                                       \
+  struct XmlBuiltin<Type> {                         \
+    static constexpr bool known = true;             \
+    static constexpr const char* element = Element; \
+    static constexpr const char* typeName = Clr;    \
+  }
 
 ZK_XML_BUILTIN(std::string, "string", "String");
 ZK_XML_BUILTIN(bool, "boolean", "Boolean");
@@ -108,7 +112,7 @@ ZK_XML_BUILTIN(std::vector<std::uint8_t>, "base64Binary", "Byte[]");
 //   static T FromText(std::string_view);   // throws XmlFormatException
 template <class T>
 struct XmlText {
-    static constexpr bool known = false;
+  static constexpr bool known = false;
 };
 
 }  // namespace ZK::Serialization

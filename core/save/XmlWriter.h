@@ -10,34 +10,34 @@ namespace ZK::Serialization {
 // no content written as "<name />". Compact by default; indented output puts
 // each element on its own line with one tab per level.
 class XmlWriter {
-public:
-    explicit XmlWriter(bool indented = false, std::string prefix = {});
+ public:
+  explicit XmlWriter(bool indented = false, std::string prefix = {});
 
-    void WriteStartElement(std::string_view name);
-    // Only between WriteStartElement and the element's first content.
-    void WriteAttributeString(std::string_view name, std::string_view value);
-    void WriteString(std::string_view text);
-    void WriteEndElement();
-    void WriteElementString(std::string_view name, std::string_view text);
+  void WriteStartElement(std::string_view name);
+  // Only between WriteStartElement and the element's first content.
+  void WriteAttributeString(std::string_view name, std::string_view value);
+  void WriteString(std::string_view text);
+  void WriteEndElement();
+  void WriteElementString(std::string_view name, std::string_view text);
 
-    int Depth() const { return static_cast<int>(open_.size()); }
-    const std::string& Text() const { return out_; }
-    // The text written so far, leaving the writer empty.
-    std::string Release();
+  int Depth() const { return static_cast<int>(open_.size()); }
+  const std::string& Text() const { return out_; }
+  // The text written so far, leaving the writer empty.
+  std::string Release();
 
-private:
-    struct Open {
-        std::string name;
-        bool hasText = false;
-        bool hasElements = false;
-    };
-    void CloseStartTag();
-    static void Escape(std::string& out, std::string_view text, bool attribute);
+ private:
+  struct Open {
+    std::string name;
+    bool hasText = false;
+    bool hasElements = false;
+  };
+  void CloseStartTag();
+  static void Escape(std::string& out, std::string_view text, bool attribute);
 
-    std::string out_;
-    std::vector<Open> open_;
-    bool startTagOpen_ = false;
-    bool indented_;
+  std::string out_;
+  std::vector<Open> open_;
+  bool startTagOpen_ = false;
+  bool indented_;
 };
 
 }  // namespace ZK::Serialization

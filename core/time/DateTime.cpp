@@ -163,11 +163,21 @@ std::string Customized(const DateTime& value, std::string_view format) {
     const char c = format[i];
     int count = RepeatCount(format, i);
     switch (c) {
-      case 'g': out += "A.D."; break;
-      case 'h': AppendDigits(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, count <= 2 ? count : 2); break;
-      case 'H': AppendDigits(out, value.Hour(), count <= 2 ? count : 2); break;
-      case 'm': AppendDigits(out, value.Minute(), count <= 2 ? count : 2); break;
-      case 's': AppendDigits(out, value.Second(), count <= 2 ? count : 2); break;
+      case 'g':
+        out += "A.D.";
+        break;
+      case 'h':
+        AppendDigits(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, count <= 2 ? count : 2);
+        break;
+      case 'H':
+        AppendDigits(out, value.Hour(), count <= 2 ? count : 2);
+        break;
+      case 'm':
+        AppendDigits(out, value.Minute(), count <= 2 ? count : 2);
+        break;
+      case 's':
+        AppendDigits(out, value.Second(), count <= 2 ? count : 2);
+        break;
       case 'f':
       case 'F': {
         if (count > 7) BadFormat();
@@ -210,7 +220,9 @@ std::string Customized(const DateTime& value, std::string_view format) {
           AppendDigits(out, date.year, count);
         }
         break;
-      case 'z': AppendOffset(out, OffsetForFormat(value), count <= 3 ? count : 3); break;
+      case 'z':
+        AppendOffset(out, OffsetForFormat(value), count <= 3 ? count : 3);
+        break;
       case 'K':
         count = 1;
         if (value.Kind() == DateTimeKind::Utc) {
@@ -238,8 +250,7 @@ std::string Customized(const DateTime& value, std::string_view format) {
           ++k;
         }
         if (!closed) {
-          throw FormatException(std::string("Cannot find a matching quote character for the character '") + c +
-                                "'.");
+          throw FormatException(std::string("Cannot find a matching quote character for the character '") + c + "'.");
         }
         count = static_cast<int>(k - i + 1);
         break;
@@ -371,8 +382,12 @@ bool ParseText(std::string_view text, DateTime& result) {
   std::int64_t offset = 0;
   if (!ParseZone(in, zone, offset) || !in.AtEnd()) return false;
   switch (zone) {
-    case Zone::None: result = DateTime(ticks, DateTimeKind::Unspecified); break;
-    case Zone::Utc: result = DateTime(ticks, DateTimeKind::Utc); break;
+    case Zone::None:
+      result = DateTime(ticks, DateTimeKind::Unspecified);
+      break;
+    case Zone::Utc:
+      result = DateTime(ticks, DateTimeKind::Utc);
+      break;
     case Zone::Offset: {
       const std::int64_t utc = ticks - offset;
       if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks) return false;
@@ -413,9 +428,7 @@ DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 DateTime DateTime::Today() { return Now().Date(); }
 
-DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) noexcept {
-  return DateTime(value.ticks_, kind, 0);
-}
+DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) noexcept { return DateTime(value.ticks_, kind, 0); }
 
 bool DateTime::IsLeapYear(std::int32_t year) {
   if (year < 1 || year > 9999) throw std::out_of_range("Year must be between 1 and 9999.");
@@ -513,13 +526,15 @@ TimeSpan DateTime::LocalUtcOffset(DateTime utc) { return TimeSpan(LocalOffsetTic
 
 std::int64_t DateTime::ToBinary() const {
   switch (kind_) {
-    case DateTimeKind::Utc: return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks_) | kKindUtc);
+    case DateTimeKind::Utc:
+      return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks_) | kKindUtc);
     case DateTimeKind::Local: {
       std::int64_t utc = LocalToUtcTicks(ticks_);
       if (utc < 0) utc += kTicksCeiling;
       return static_cast<std::int64_t>(static_cast<std::uint64_t>(utc) | kKindLocal);
     }
-    case DateTimeKind::Unspecified: break;
+    case DateTimeKind::Unspecified:
+      break;
   }
   return ticks_;
 }
@@ -577,32 +592,46 @@ std::string DateTime::ToString(std::string_view format) const {
   if (format.empty()) return ToString();
   if (format.size() > 1) return Customized(*this, format);
   switch (format[0]) {
-    case 'd': return Customized(*this, "MM/dd/yyyy");
-    case 'D': return Customized(*this, "dddd, dd MMMM yyyy");
-    case 'f': return Customized(*this, "dddd, dd MMMM yyyy HH:mm");
-    case 'F': return Customized(*this, "dddd, dd MMMM yyyy HH:mm:ss");
-    case 'g': return Customized(*this, "MM/dd/yyyy HH:mm");
-    case 'G': return Customized(*this, "MM/dd/yyyy HH:mm:ss");
+    case 'd':
+      return Customized(*this, "MM/dd/yyyy");
+    case 'D':
+      return Customized(*this, "dddd, dd MMMM yyyy");
+    case 'f':
+      return Customized(*this, "dddd, dd MMMM yyyy HH:mm");
+    case 'F':
+      return Customized(*this, "dddd, dd MMMM yyyy HH:mm:ss");
+    case 'g':
+      return Customized(*this, "MM/dd/yyyy HH:mm");
+    case 'G':
+      return Customized(*this, "MM/dd/yyyy HH:mm:ss");
     case 'm':
-    case 'M': return Customized(*this, "MMMM dd");
+    case 'M':
+      return Customized(*this, "MMMM dd");
     case 'o':
-    case 'O': return RoundTrip(*this);
+    case 'O':
+      return RoundTrip(*this);
     case 'r':
     case 'R': {
       const DateTime utc = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
       return Customized(utc, "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'");
     }
-    case 's': return Customized(*this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss");
-    case 't': return Customized(*this, "HH:mm");
-    case 'T': return Customized(*this, "HH:mm:ss");
+    case 's':
+      return Customized(*this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss");
+    case 't':
+      return Customized(*this, "HH:mm");
+    case 'T':
+      return Customized(*this, "HH:mm:ss");
     case 'u': {
       const DateTime utc = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
       return Customized(utc, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'");
     }
-    case 'U': return Customized(ToUniversalTime(), "dddd, dd MMMM yyyy HH:mm:ss");
+    case 'U':
+      return Customized(ToUniversalTime(), "dddd, dd MMMM yyyy HH:mm:ss");
     case 'y':
-    case 'Y': return Customized(*this, "yyyy MMMM");
-    default: BadFormat();
+    case 'Y':
+      return Customized(*this, "yyyy MMMM");
+    default:
+      BadFormat();
   }
 }
 
@@ -627,9 +656,12 @@ bool DateTime::TryParse(std::string_view text, DateTime& result) noexcept {
 
 const char* ToString(DateTimeKind kind) {
   switch (kind) {
-    case DateTimeKind::Unspecified: return "Unspecified";
-    case DateTimeKind::Utc: return "Utc";
-    case DateTimeKind::Local: return "Local";
+    case DateTimeKind::Unspecified:
+      return "Unspecified";
+    case DateTimeKind::Utc:
+      return "Utc";
+    case DateTimeKind::Local:
+      return "Local";
   }
   return "Unspecified";
 }

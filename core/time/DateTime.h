@@ -30,8 +30,7 @@ class DateTime {
 
   constexpr DateTime() noexcept = default;
   explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
-  DateTime(std::int32_t year, std::int32_t month, std::int32_t day,
-           DateTimeKind kind = DateTimeKind::Unspecified);
+  DateTime(std::int32_t year, std::int32_t month, std::int32_t day, DateTimeKind kind = DateTimeKind::Unspecified);
   DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
            std::int32_t second, DateTimeKind kind = DateTimeKind::Unspecified);
   DateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
@@ -81,9 +80,7 @@ class DateTime {
   DateTime& operator-=(TimeSpan value) { return *this = Subtract(value); }
 
   constexpr bool operator==(const DateTime& other) const noexcept { return ticks_ == other.ticks_; }
-  constexpr std::strong_ordering operator<=>(const DateTime& other) const noexcept {
-    return ticks_ <=> other.ticks_;
-  }
+  constexpr std::strong_ordering operator<=>(const DateTime& other) const noexcept { return ticks_ <=> other.ticks_; }
   constexpr std::int32_t CompareTo(DateTime other) const noexcept {
     return ticks_ < other.ticks_ ? -1 : ticks_ > other.ticks_ ? 1 : 0;
   }
@@ -124,8 +121,7 @@ class DateTime {
   static bool TryParse(std::string_view text, DateTime& result) noexcept;
 
  private:
-  constexpr DateTime(std::int64_t ticks, DateTimeKind kind, int /*unchecked*/) noexcept
-      : ticks_(ticks), kind_(kind) {}
+  constexpr DateTime(std::int64_t ticks, DateTimeKind kind, int /*unchecked*/) noexcept : ticks_(ticks), kind_(kind) {}
 
   std::int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;

@@ -42,9 +42,8 @@ class IUdpTransport {
   // from exactly that address and port (others are dropped). Throws
   // NetworkError, or engine::OperationCanceledException, which says
   // nothing about the server.
-  virtual UdpDatagram Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request,
-                               std::size_t maxLength, std::chrono::milliseconds timeout,
-                               const engine::CancellationToken& cancel) = 0;
+  virtual UdpDatagram Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request, std::size_t maxLength,
+                               std::chrono::milliseconds timeout, const engine::CancellationToken& cancel) = 0;
 };
 
 }  // namespace ZK::NetworkTime

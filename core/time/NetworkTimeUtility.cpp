@@ -13,8 +13,9 @@ DateTime NetworkTimeUtility::ntpEpoch() {
   return epoch;
 }
 
-std::optional<std::vector<IpAddress>> NetworkTimeUtility::GetHostIPsAsync(
-    IUdpTransport& transport, const std::string& host, const engine::CancellationToken& cancel) {
+std::optional<std::vector<IpAddress>> NetworkTimeUtility::GetHostIPsAsync(IUdpTransport& transport,
+                                                                          const std::string& host,
+                                                                          const engine::CancellationToken& cancel) {
   return transport.Resolve(host, cancel);
 }
 
@@ -28,17 +29,15 @@ std::int32_t NetworkTimeUtility::TimeoutMilliseconds(float timeout) {
 }
 
 DateTime NetworkTimeUtility::FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction) {
-  return ntpEpoch().AddTicks(SntpPacket::MillisecondsSinceEpoch(seconds, fraction) *
-                             TimeSpan::TicksPerMillisecond);
+  return ntpEpoch().AddTicks(SntpPacket::MillisecondsSinceEpoch(seconds, fraction) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime NetworkTimeUtility::GetNetworkTime(IUdpTransport& transport, const IpEndPoint& ipEndPoint,
-                                            float timeout, const engine::CancellationToken& cancel) {
+DateTime NetworkTimeUtility::GetNetworkTime(IUdpTransport& transport, const IpEndPoint& ipEndPoint, float timeout,
+                                            const engine::CancellationToken& cancel) {
   const std::uint64_t nonce = SntpPacket::RandomNonce();
   const auto request = SntpPacket::BuildRequest(nonce);
-  const UdpDatagram answer =
-      transport.Exchange(ipEndPoint, request, SntpPacket::kMaxAnswerSize,
-                         std::chrono::milliseconds(TimeoutMilliseconds(timeout)), cancel);
+  const UdpDatagram answer = transport.Exchange(ipEndPoint, request, SntpPacket::kMaxAnswerSize,
+                                                std::chrono::milliseconds(TimeoutMilliseconds(timeout)), cancel);
   const std::string problem = SntpPacket::CheckAnswer(answer.data, answer.length, nonce);
   if (!problem.empty()) throw BadAnswerError(problem);
   return FromNtpTimestamp(SntpPacket::ReadUInt32(answer.data, SntpPacket::kTransmitOffset),

@@ -22,14 +22,14 @@ class NetworkTimeUtility {
   static DateTime ntpEpoch();
 
   // Every address of `host`; empty when the look-up failed.
-  static std::optional<std::vector<IpAddress>> GetHostIPsAsync(
-      IUdpTransport& transport, const std::string& host, const engine::CancellationToken& cancel);
+  static std::optional<std::vector<IpAddress>> GetHostIPsAsync(IUdpTransport& transport, const std::string& host,
+                                                               const engine::CancellationToken& cancel);
 
   // One SNTP exchange; the server's transmit time, kind UTC. Throws
   // NetworkError (BadAnswerError for an answer that fails the checks) and
   // engine::OperationCanceledException.
-  static DateTime GetNetworkTime(IUdpTransport& transport, const IpEndPoint& ipEndPoint,
-                                 float timeout, const engine::CancellationToken& cancel);
+  static DateTime GetNetworkTime(IUdpTransport& transport, const IpEndPoint& ipEndPoint, float timeout,
+                                 const engine::CancellationToken& cancel);
 
   // The receive time-out in milliseconds for a time-out in seconds.
   static std::int32_t TimeoutMilliseconds(float timeout);

@@ -9,11 +9,9 @@
 
 namespace ZK::NetworkTime {
 
-NtpServerUtility::NtpServerUtility(std::shared_ptr<IUdpTransport> transport)
-    : transport_(std::move(transport)) {}
+NtpServerUtility::NtpServerUtility(std::shared_ptr<IUdpTransport> transport) : transport_(std::move(transport)) {}
 
-TimeData NtpServerUtility::GetTimeFromNtpAsync(const NtpSettings& settings,
-                                               const engine::CancellationToken& cancel) {
+TimeData NtpServerUtility::GetTimeFromNtpAsync(const NtpSettings& settings, const engine::CancellationToken& cancel) {
   settings_ = settings;
   cancel_ = cancel;
   hostIPs_.reset();
@@ -50,8 +48,7 @@ std::optional<IpAddress> NtpServerUtility::GetHostIPAsync(int attempt) {
   if (!goodServers_.empty()) return goodServers_.begin()->second;
 
   if (!hostIPs_ || attempt >= static_cast<int>(hostIPs_->size())) {
-    const auto resolved =
-        NetworkTimeUtility::GetHostIPsAsync(*transport_, settings_.ntpServer, cancel_);
+    const auto resolved = NetworkTimeUtility::GetHostIPsAsync(*transport_, settings_.ntpServer, cancel_);
     if (resolved && !resolved->empty()) {
       if (!hostIPs_) {
         hostIPs_.emplace();
@@ -90,8 +87,7 @@ TimeData NtpServerUtility::GetTimeFromNtp(const IpAddress& address) {
 bool NtpServerUtility::TryGetNetworkTime(const IpAddress& address, DateTime& time) {
   const IpEndPoint endPoint{address, static_cast<std::uint16_t>(settings_.ntpPort)};
   try {
-    time = NetworkTimeUtility::GetNetworkTime(*transport_, endPoint, settings_.receiveTimeout,
-                                              cancel_);
+    time = NetworkTimeUtility::GetNetworkTime(*transport_, endPoint, settings_.receiveTimeout, cancel_);
     return true;
   } catch (const engine::OperationCanceledException&) {
     throw;

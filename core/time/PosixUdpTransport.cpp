@@ -34,9 +34,7 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string ErrnoText(const char* what, int error) {
-  return std::string(what) + ": " + std::strerror(error);
-}
+std::string ErrnoText(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
 std::optional<std::vector<IpAddress>> ResolveNow(const std::string& host) {
   if (host.empty()) return std::nullopt;
@@ -76,8 +74,8 @@ std::uint16_t PortOf(const sockaddr_storage& address) {
 
 }  // namespace
 
-std::optional<std::vector<IpAddress>> PosixUdpTransport::Resolve(
-    const std::string& host, const engine::CancellationToken& cancel) {
+std::optional<std::vector<IpAddress>> PosixUdpTransport::Resolve(const std::string& host,
+                                                                 const engine::CancellationToken& cancel) {
   cancel.ThrowIfCancellationRequested();
   // getaddrinfo cannot be interrupted, so it gets a thread of its own that may
   // outlive this call; it only touches the shared state.
@@ -102,8 +100,7 @@ std::optional<std::vector<IpAddress>> PosixUdpTransport::Resolve(
   return std::move(pending->result);
 }
 
-UdpDatagram PosixUdpTransport::Exchange(const IpEndPoint& to,
-                                        std::span<const std::uint8_t> request,
+UdpDatagram PosixUdpTransport::Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request,
                                         std::size_t maxLength, std::chrono::milliseconds timeout,
                                         const engine::CancellationToken& cancel) {
   using std::chrono::steady_clock;
@@ -150,8 +147,8 @@ UdpDatagram PosixUdpTransport::Exchange(const IpEndPoint& to,
     }
     const auto source = IpAddress::FromSockaddr(reinterpret_cast<const sockaddr*>(&from));
     const std::uint16_t sourcePort = PortOf(from);
-    if (!source || source->family() != to.address.family() ||
-        source->bytes() != to.address.bytes() || sourcePort != to.port) {
+    if (!source || source->family() != to.address.family() || source->bytes() != to.address.bytes() ||
+        sourcePort != to.port) {
       continue;
     }
     answer.length = static_cast<std::size_t>(n);

@@ -13,9 +13,8 @@ class PosixUdpTransport final : public IUdpTransport {
 
   std::optional<std::vector<IpAddress>> Resolve(const std::string& host,
                                                 const engine::CancellationToken& cancel) override;
-  UdpDatagram Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request,
-                       std::size_t maxLength, std::chrono::milliseconds timeout,
-                       const engine::CancellationToken& cancel) override;
+  UdpDatagram Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request, std::size_t maxLength,
+                       std::chrono::milliseconds timeout, const engine::CancellationToken& cancel) override;
 };
 
 }  // namespace ZK::NetworkTime

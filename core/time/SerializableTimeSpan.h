@@ -12,8 +12,8 @@ namespace ZK {
 class SerializableTimeSpan {
  public:
   SerializableTimeSpan() = default;
-  SerializableTimeSpan(std::int32_t days, std::int32_t hours, std::int32_t minutes,
-                       std::int32_t seconds, std::int32_t milliseconds);
+  SerializableTimeSpan(std::int32_t days, std::int32_t hours, std::int32_t minutes, std::int32_t seconds,
+                       std::int32_t milliseconds);
 
   TimeSpan Value();
 

@@ -26,19 +26,15 @@ std::uint64_t RandomNonce() {
 }
 
 std::uint32_t ReadUInt32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return (static_cast<std::uint32_t>(bytes[offset]) << 24) |
-         (static_cast<std::uint32_t>(bytes[offset + 1]) << 16) |
-         (static_cast<std::uint32_t>(bytes[offset + 2]) << 8) |
-         static_cast<std::uint32_t>(bytes[offset + 3]);
+  return (static_cast<std::uint32_t>(bytes[offset]) << 24) | (static_cast<std::uint32_t>(bytes[offset + 1]) << 16) |
+         (static_cast<std::uint32_t>(bytes[offset + 2]) << 8) | static_cast<std::uint32_t>(bytes[offset + 3]);
 }
 
 std::uint64_t ReadUInt64(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return (static_cast<std::uint64_t>(ReadUInt32(bytes, offset)) << 32) |
-         ReadUInt32(bytes, offset + 4);
+  return (static_cast<std::uint64_t>(ReadUInt32(bytes, offset)) << 32) | ReadUInt32(bytes, offset + 4);
 }
 
-std::string CheckAnswer(std::span<const std::uint8_t> answer, std::size_t wireLength,
-                        std::uint64_t nonce) {
+std::string CheckAnswer(std::span<const std::uint8_t> answer, std::size_t wireLength, std::uint64_t nonce) {
   if (wireLength < kSize || answer.size() < kSize) {
     return "answer too short (" + std::to_string(wireLength) + " bytes)";
   }
@@ -64,8 +60,7 @@ std::string CheckAnswer(std::span<const std::uint8_t> answer, std::size_t wireLe
 std::int64_t MillisecondsSinceEpoch(std::uint32_t seconds, std::uint32_t fraction) {
   std::uint64_t wholeSeconds = seconds;
   if (seconds < 0x80000000u) wholeSeconds += 0x100000000ull;
-  const std::uint64_t millis =
-      wholeSeconds * 1000u + ((static_cast<std::uint64_t>(fraction) * 1000u) >> 32);
+  const std::uint64_t millis = wholeSeconds * 1000u + ((static_cast<std::uint64_t>(fraction) * 1000u) >> 32);
   return static_cast<std::int64_t>(millis);
 }
 

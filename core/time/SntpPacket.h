@@ -25,8 +25,7 @@ std::uint64_t RandomNonce();
 // Empty when `answer` (of `wireLength` bytes on the wire, `answer` holding the
 // first of them) is a believable reply to the request carrying `nonce`; else
 // what was wrong with it.
-std::string CheckAnswer(std::span<const std::uint8_t> answer, std::size_t wireLength,
-                        std::uint64_t nonce);
+std::string CheckAnswer(std::span<const std::uint8_t> answer, std::size_t wireLength, std::uint64_t nonce);
 
 // Milliseconds since 1900-01-01 00:00 UTC of an NTP timestamp. Seconds below
 // 2^31 belong to era 1, which begins 2036-02-07 06:28:16 UTC.

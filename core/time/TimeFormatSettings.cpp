@@ -27,9 +27,7 @@ const TimeFormatSettings& TimeFormatSettings::Instance() {
 
 void TimeFormatSettings::SetInstance(const TimeFormatSettings* settings) { instance = settings; }
 
-void TimeFormatSettings::SetLocalizer(Localizer localizer) {
-  CurrentLocalizer() = std::move(localizer);
-}
+void TimeFormatSettings::SetLocalizer(Localizer localizer) { CurrentLocalizer() = std::move(localizer); }
 
 std::string TimeFormatSettings::Letter(const std::string& term, const char* fallback) const {
   if (const Localizer& localize = CurrentLocalizer()) {
@@ -62,9 +60,8 @@ std::string TimeFormatSettings::FormatInternal(TimeSpan duration) const {
   } catch (const FormatException& e) {
     // A letter with a quote in it breaks the pattern; the plain letters still work.
     DevLog::LogError("Time", "Time format \"" + pattern + "\" cannot be written: " + e.what());
-    return duration.ToString(patternFor([](const std::string&, const char* fallback) {
-      return std::string(fallback);
-    }));
+    return duration.ToString(
+        patternFor([](const std::string&, const char* fallback) { return std::string(fallback); }));
   }
 }
 

@@ -11,8 +11,8 @@ std::string TimeFormatter::Format(TimeSpan duration) const {
   } else if (duration.Hours() != 0) {
     pattern = formatHours;
   }
-  return ZK::Format(pattern, duration.Days(), duration.Hours(), duration.TotalHours(),
-                    duration.Minutes(), duration.TotalMinutes(), duration.Seconds());
+  return ZK::Format(pattern, duration.Days(), duration.Hours(), duration.TotalHours(), duration.Minutes(),
+                    duration.TotalMinutes(), duration.Seconds());
 }
 
 }  // namespace ZK

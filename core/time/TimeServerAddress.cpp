@@ -15,8 +15,7 @@ std::optional<std::uint16_t> ParsePort(std::string_view text) {
 
 }  // namespace
 
-std::optional<TimeServerAddress> TimeServerAddress::Parse(std::string_view text,
-                                                          std::uint16_t defaultPort) {
+std::optional<TimeServerAddress> TimeServerAddress::Parse(std::string_view text, std::uint16_t defaultPort) {
   TimeServerAddress address;
   address.port = defaultPort;
   std::string_view host = text;

@@ -275,14 +275,16 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
 }
 
 TimeSpan TimeSpan::Negate() const {
-  if (ticks_ == INT64_MIN) throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+  if (ticks_ == INT64_MIN)
+    throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
   return TimeSpan(-ticks_);
 }
 
 TimeSpan TimeSpan::Duration() const {
   if (ticks_ == INT64_MIN) {
-    throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
-                              "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    throw std::overflow_error(
+        "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+        "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
   }
   return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
@@ -309,10 +311,14 @@ std::string TimeSpan::ToString(std::string_view format) const {
     switch (format[0]) {
       case 'c':
       case 't':
-      case 'T': return StandardText(*this, 'c');
-      case 'g': return StandardText(*this, 'g');
-      case 'G': return StandardText(*this, 'G');
-      default: BadFormat();
+      case 'T':
+        return StandardText(*this, 'c');
+      case 'g':
+        return StandardText(*this, 'g');
+      case 'G':
+        return StandardText(*this, 'G');
+      default:
+        BadFormat();
     }
   }
   return CustomText(*this, format);
@@ -321,12 +327,14 @@ std::string TimeSpan::ToString(std::string_view format) const {
 TimeSpan TimeSpan::Parse(std::string_view text) {
   TimeSpan result;
   switch (ParseSpan(text, result)) {
-    case ParseResult::Ok: return result;
+    case ParseResult::Ok:
+      return result;
     case ParseResult::Overflow:
       throw std::overflow_error("The TimeSpan string '" + std::string(text) +
                                 "' could not be parsed because at least one of the numeric components is out of "
                                 "range or contains too many digits.");
-    case ParseResult::BadFormat: break;
+    case ParseResult::BadFormat:
+      break;
   }
   throw FormatException("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
 }

@@ -54,8 +54,8 @@ class TimeSpan {
 
   TimeSpan Add(TimeSpan other) const;
   TimeSpan Subtract(TimeSpan other) const;
-  TimeSpan Negate() const;    // MinValue cannot be negated
-  TimeSpan Duration() const;  // absolute value
+  TimeSpan Negate() const;                 // MinValue cannot be negated
+  TimeSpan Duration() const;               // absolute value
   TimeSpan Multiply(double factor) const;  // NaN throws std::invalid_argument
   TimeSpan Divide(double divisor) const;   // NaN (0/0 included) throws std::invalid_argument
   double Divide(TimeSpan divisor) const;

@@ -16,8 +16,6 @@ DateTime TrustedTimeSource::CurrentTimeUtc() {
   return trustedClock != nullptr ? trustedClock->UtcNow() : DeviceClock::UtcNow();
 }
 
-bool TrustedTimeSource::TimeConfidenceHigh() {
-  return trustedClock != nullptr && trustedClock->ConfidenceIsHigh();
-}
+bool TrustedTimeSource::TimeConfidenceHigh() { return trustedClock != nullptr && trustedClock->ConfidenceIsHigh(); }
 
 }  // namespace ZK

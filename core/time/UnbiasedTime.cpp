@@ -24,9 +24,7 @@ UnbiasedTime* registeredInstance = nullptr;
 constexpr std::int64_t kMaxIntervalTicks = 100LL * 365 * 86'400 * kTicksPerSecond;
 constexpr double kMaxGameSeconds = 1e11;
 
-std::int64_t ClampInterval(std::int64_t ticks) {
-  return std::clamp<std::int64_t>(ticks, 0, kMaxIntervalTicks);
-}
+std::int64_t ClampInterval(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, kMaxIntervalTicks); }
 
 std::int64_t SecondsToTicks(std::int64_t seconds) {
   constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / kTicksPerSecond;
@@ -73,9 +71,7 @@ UnbiasedTime& UnbiasedTime::CreateInstance() {
   return *owned;
 }
 
-void UnbiasedTime::SetInstanceSettings(const UnbiasedTimeSettings& settings) {
-  InstanceSettings() = settings;
-}
+void UnbiasedTime::SetInstanceSettings(const UnbiasedTimeSettings& settings) { InstanceSettings() = settings; }
 
 bool UnbiasedTime::HasInstance() { return registeredInstance != nullptr; }
 
@@ -138,8 +134,7 @@ void UnbiasedTime::Step() {
       ClampInterval(confidenceIsHigh_ ? settings_.intervalTicks : settings_.intervalOfflineTicks);
   const std::int64_t gameTicks = UnscaledTicks();
   if (gameTicks - lastGameTicks_ > interval) RequestTime();
-  now_ = DateTime(std::clamp(lastNetworkTicks_ + gameTicks - lastGameTicks_, DateTime::MinTicks,
-                             DateTime::MaxTicks),
+  now_ = DateTime(std::clamp(lastNetworkTicks_ + gameTicks - lastGameTicks_, DateTime::MinTicks, DateTime::MaxTicks),
                   DateTimeKind::Utc);
 }
 
@@ -226,12 +221,8 @@ void UnbiasedTime::SetNow(DateTime value) {
 }
 
 std::int64_t UnbiasedTime::RefreshInterval() const { return settings_.intervalTicks / kTicksPerSecond; }
-void UnbiasedTime::SetRefreshInterval(std::int64_t seconds) {
-  settings_.intervalTicks = SecondsToTicks(seconds);
-}
-std::int64_t UnbiasedTime::RefreshIntervalOffline() const {
-  return settings_.intervalOfflineTicks / kTicksPerSecond;
-}
+void UnbiasedTime::SetRefreshInterval(std::int64_t seconds) { settings_.intervalTicks = SecondsToTicks(seconds); }
+std::int64_t UnbiasedTime::RefreshIntervalOffline() const { return settings_.intervalOfflineTicks / kTicksPerSecond; }
 void UnbiasedTime::SetRefreshIntervalOffline(std::int64_t seconds) {
   settings_.intervalOfflineTicks = SecondsToTicks(seconds);
 }

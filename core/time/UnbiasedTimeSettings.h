@@ -17,9 +17,7 @@ struct UnbiasedTimeSettings {
   std::int64_t intervalTicks = 9'000'000'000;       // 15 min: refresh while confidence is high
   float receiveTimeout = 5.0f;                      // seconds
 
-  NtpSettings Ntp() const {
-    return NtpSettings{ntpServer, ntpPort, maxRetry, attemptDelay, receiveTimeout};
-  }
+  NtpSettings Ntp() const { return NtpSettings{ntpServer, ntpPort, maxRetry, attemptDelay, receiveTimeout}; }
 
   template <class V>
   void Fields(V& v) {

@@ -19,71 +19,70 @@ namespace ZK {
 // Unload gives one back: the handles are released when none is left.
 template <class TAsset>
 class AddressableGO {
-    static_assert(std::is_base_of_v<engine::Component, TAsset>, "an object template is reached through a component");
+  static_assert(std::is_base_of_v<engine::Component, TAsset>, "an object template is reached through a component");
 
-public:
-    using OnLoadedCallback = AddressableCallback<TAsset>;
+ public:
+  using OnLoadedCallback = AddressableCallback<TAsset>;
 
-    // The prefab's address; empty when the direct reference is used.
-    std::string goReference;
-    engine::Ref<TAsset> asset;
+  // The prefab's address; empty when the direct reference is used.
+  std::string goReference;
+  engine::Ref<TAsset> asset;
 
-    template <class V>
-    void Fields(V& v) {
-        v("goReference", goReference);
-        v("asset", asset);
+  template <class V>
+  void Fields(V& v) {
+    v("goReference", goReference);
+    v("asset", asset);
+  }
+
+  AddressableGO() = default;
+  // A copy shares the configuration, not the loads.
+  AddressableGO(const AddressableGO& other) : goReference(other.goReference), asset(other.asset) {}
+  AddressableGO& operator=(const AddressableGO& other) {
+    if (this != &other) {
+      goReference = other.goReference;
+      asset = other.asset;
     }
+    return *this;
+  }
 
-    AddressableGO() = default;
-    // A copy shares the configuration, not the loads.
-    AddressableGO(const AddressableGO& other) : goReference(other.goReference), asset(other.asset) {}
-    AddressableGO& operator=(const AddressableGO& other) {
-        if (this != &other) {
-            goReference = other.goReference;
-            asset = other.asset;
-        }
-        return *this;
+  bool IsMadeAddressable() const { return !goReference.empty(); }
+
+  void Load(OnLoadedCallback callback, AddressableFailedCallback failed = {}) {
+    if (!IsMadeAddressable()) {
+      if (asset) {
+        Loads::Serve(callback, asset.Get());
+        return;
+      }
+      engine::Debug::LogWarning("An addressable component has not been setup correctly.");
+      if (failed) failed("neither an address nor an asset is set", false);
+      return;
     }
+    loads_->Start(detail::AddressableDatabase(), goReference, std::move(callback), std::move(failed), &Resolve, loads_);
+  }
 
-    bool IsMadeAddressable() const { return !goReference.empty(); }
+  void Unload() {
+    if (!IsMadeAddressable() || !loads_->HoldsValidHandle()) return;
+    if (ActiveReferences() > 0) ++givenBack_;
+    if (ActiveReferences() <= 0) loads_->ReleaseAll();
+  }
 
-    void Load(OnLoadedCallback callback, AddressableFailedCallback failed = {}) {
-        if (!IsMadeAddressable()) {
-            if (asset) {
-                Loads::Serve(callback, asset.Get());
-                return;
-            }
-            engine::Debug::LogWarning("An addressable component has not been setup correctly.");
-            if (failed) failed("neither an address nor an asset is set", false);
-            return;
-        }
-        loads_->Start(detail::AddressableDatabase(), goReference, std::move(callback), std::move(failed), &Resolve,
-                      loads_);
-    }
+  // Callbacks served by loads and not yet given back by Unload.
+  std::int32_t ActiveReferences() const { return loads_->servedCount() - givenBack_; }
+  const engine::AssetLoadHandle<engine::Prefab>& loadedHandleGo() const { return loads_->latest(); }
+  int heldHandleCount() const { return loads_->heldHandleCount(); }
 
-    void Unload() {
-        if (!IsMadeAddressable() || !loads_->HoldsValidHandle()) return;
-        if (ActiveReferences() > 0) ++givenBack_;
-        if (ActiveReferences() <= 0) loads_->ReleaseAll();
-    }
+ private:
+  using Loads = detail::AddressableLoads<engine::Prefab, TAsset>;
 
-    // Callbacks served by loads and not yet given back by Unload.
-    std::int32_t ActiveReferences() const { return loads_->servedCount() - givenBack_; }
-    const engine::AssetLoadHandle<engine::Prefab>& loadedHandleGo() const { return loads_->latest(); }
-    int heldHandleCount() const { return loads_->heldHandleCount(); }
+  static TAsset* Resolve(engine::Asset* loaded, std::string& error) {
+    auto* prefab = static_cast<engine::Prefab*>(loaded);
+    TAsset* component = prefab->root() != nullptr ? prefab->root()->GetComponent<TAsset>() : nullptr;
+    if (component == nullptr) error = "the prefab \"" + prefab->name() + "\" has no such component";
+    return component;
+  }
 
-private:
-    using Loads = detail::AddressableLoads<engine::Prefab, TAsset>;
-
-    static TAsset* Resolve(engine::Asset* loaded, std::string& error) {
-        auto* prefab = static_cast<engine::Prefab*>(loaded);
-        TAsset* component = prefab->root() != nullptr ? prefab->root()->GetComponent<TAsset>() : nullptr;
-        if (component == nullptr) error = "the prefab \"" + prefab->name() + "\" has no such component";
-        return component;
-    }
-
-    std::int32_t givenBack_ = 0;
-    std::shared_ptr<Loads> loads_ = std::make_shared<Loads>();
+  std::int32_t givenBack_ = 0;
+  std::shared_ptr<Loads> loads_ = std::make_shared<Loads>();
 };
 
 }  // namespace ZK

@@ -7,8 +7,8 @@ namespace ZK {
 
 // Inspector mark: the field picks from the entries of the named array.
 struct ArrayActionAttribute {
-    std::string propertyArrayName;
-    explicit ArrayActionAttribute(std::string arrayName) : propertyArrayName(std::move(arrayName)) {}
+  std::string propertyArrayName;
+  explicit ArrayActionAttribute(std::string arrayName) : propertyArrayName(std::move(arrayName)) {}
 };
 
 }  // namespace ZK

@@ -8,16 +8,16 @@ namespace ZK {
 // NDEBUG is not defined). A build step may strip objects for which
 // ShouldExistInBuild() is false.
 class ConditionalObject : public engine::Component {
-public:
-    virtual bool ShouldExistInBuild() const = 0;
+ public:
+  virtual bool ShouldExistInBuild() const = 0;
 
-    static constexpr bool IsDebugBuild() {
+  static constexpr bool IsDebugBuild() {
 #ifdef NDEBUG
-        return false;
+    return false;
 #else
-        return true;
+    return true;
 #endif
-    }
+  }
 };
 
 }  // namespace ZK

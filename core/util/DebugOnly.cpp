@@ -6,7 +6,7 @@
 namespace ZK {
 
 void DebugOnly::Awake() {
-    engine::Debug::Log("[DebugOnly] object '" + name() + "' is present and enabled in this build.", gameObject());
+  engine::Debug::Log("[DebugOnly] object '" + name() + "' is present and enabled in this build.", gameObject());
 }
 
 }  // namespace ZK

@@ -52,7 +52,8 @@ Number FromScientific(const char* begin, const char* end, bool negative) {
 Number ExactNumber(double value) {
   char buffer[1024];
   // 767 significant digits hold any double exactly.
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 770);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 770);
   return FromScientific(buffer, result.ptr, std::signbit(value));
 }
 
@@ -115,7 +116,8 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
 }
 
 void GroupThousands(std::string& integerPart) {
-  for (int i = static_cast<int>(integerPart.size()) - 3; i > 0; i -= 3) integerPart.insert(integerPart.begin() + i, ',');
+  for (int i = static_cast<int>(integerPart.size()) - 3; i > 0; i -= 3)
+    integerPart.insert(integerPart.begin() + i, ',');
 }
 
 void AppendFixed(std::string& out, const Number& n, int decimals, bool grouped) {
@@ -233,7 +235,8 @@ std::string StandardNumber(Number n, char fmt, int maxDigits) {
       AppendFixed(out, n, maxDigits, true);
       out += " %";
       return out;
-    default: BadSpecifier();
+    default:
+      BadSpecifier();
   }
 }
 
@@ -277,7 +280,8 @@ std::size_t FindSection(std::string_view format, int section) {
         if (--section != 0) break;
         if (src < format.size() && format[src] != ';') return src;
         return 0;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -310,7 +314,9 @@ std::string CustomNumber(Number n, std::string_view format) {
     while (src < format.size() && format[src] != ';') {
       const char ch = format[src++];
       switch (ch) {
-        case '#': ++digitCount; break;
+        case '#':
+          ++digitCount;
+          break;
         case '0':
           if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
           ++digitCount;
@@ -332,7 +338,9 @@ std::string CustomNumber(Number n, std::string_view format) {
             thousandCount = 1;
           }
           break;
-        case '%': scaleAdjust += 2; break;
+        case '%':
+          scaleAdjust += 2;
+          break;
         case '\xE2':
           // U+2030 PER MILLE SIGN, E2 80 B0 in UTF-8.
           if (src + 1 < format.size() && format[src] == '\x80' && format[src + 1] == '\xB0') {
@@ -357,7 +365,8 @@ std::string CustomNumber(Number n, std::string_view format) {
             scientific = true;
           }
           break;
-        default: break;
+        default:
+          break;
       }
     }
 
@@ -458,8 +467,11 @@ std::string CustomNumber(Number n, std::string_view format) {
           decimalWritten = true;
         }
         break;
-      case '%': out += '%'; break;
-      case ',': break;
+      case '%':
+        out += '%';
+        break;
+      case ',':
+        break;
       case '\'':
       case '"':
         while (src < format.size() && format[src] != ch) out += format[src++];
@@ -496,7 +508,9 @@ std::string CustomNumber(Number n, std::string_view format) {
         }
         break;
       }
-      default: out += ch; break;
+      default:
+        out += ch;
+        break;
     }
   }
   if (n.negative && section == 0 && n.scale == 0 && !out.empty()) out.insert(out.begin(), '-');
@@ -526,8 +540,7 @@ std::string FloatingText(double value, bool single, std::string_view format) {
   return StandardNumber(ExactNumber(value), fmt, precision);
 }
 
-std::string IntegerText(std::uint64_t magnitude, bool negative, std::uint64_t bits, int size,
-                        std::string_view format) {
+std::string IntegerText(std::uint64_t magnitude, bool negative, std::uint64_t bits, int size, std::string_view format) {
   int precision = -1;
   const char fmt = ParseSpecifier(format, precision);
   if (fmt == '\0') return CustomNumber(IntegerNumber(magnitude, negative), format);
@@ -551,13 +564,14 @@ std::string IntegerText(std::uint64_t magnitude, bool negative, std::uint64_t bi
       char buffer[32];
       const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
       std::string digits(buffer, result.ptr);
-      if (fmt == 'X') std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
-                        return static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
-                      });
+      if (fmt == 'X')
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+                       [](char c) { return static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c); });
       if (precision > static_cast<int>(digits.size())) digits.insert(0, precision - digits.size(), '0');
       return digits;
     }
-    default: return StandardNumber(IntegerNumber(magnitude, negative), fmt, precision);
+    default:
+      return StandardNumber(IntegerNumber(magnitude, negative), fmt, precision);
   }
 }
 
@@ -591,20 +605,28 @@ FormatArg& FormatArg::operator=(const FormatArg& other) {
 
 std::string FormatValue(const FormatArg& value, std::string_view format) {
   switch (value.type_) {
-    case FormatArg::Type::Null: return std::string();
-    case FormatArg::Type::Bool: return value.int_ != 0 ? "True" : "False";
-    case FormatArg::Type::String: return std::string(value.text_);
+    case FormatArg::Type::Null:
+      return std::string();
+    case FormatArg::Type::Bool:
+      return value.int_ != 0 ? "True" : "False";
+    case FormatArg::Type::String:
+      return std::string(value.text_);
     case FormatArg::Type::Int: {
       const bool negative = value.int_ < 0;
-      const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value.int_)
-                                               : static_cast<std::uint64_t>(value.int_);
+      const std::uint64_t magnitude =
+          negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value.int_) : static_cast<std::uint64_t>(value.int_);
       return IntegerText(magnitude, negative, static_cast<std::uint64_t>(value.int_), value.size_, format);
     }
-    case FormatArg::Type::UInt: return IntegerText(value.uint_, false, value.uint_, value.size_, format);
-    case FormatArg::Type::Double: return FloatingText(value.double_, false, format);
-    case FormatArg::Type::Float: return FloatingText(value.double_, true, format);
-    case FormatArg::Type::DateTime: return value.dateTime_.ToString(format);
-    case FormatArg::Type::TimeSpan: return value.timeSpan_.ToString(format);
+    case FormatArg::Type::UInt:
+      return IntegerText(value.uint_, false, value.uint_, value.size_, format);
+    case FormatArg::Type::Double:
+      return FloatingText(value.double_, false, format);
+    case FormatArg::Type::Float:
+      return FloatingText(value.double_, true, format);
+    case FormatArg::Type::DateTime:
+      return value.dateTime_.ToString(format);
+    case FormatArg::Type::TimeSpan:
+      return value.timeSpan_.ToString(format);
   }
   return std::string();
 }

@@ -42,11 +42,11 @@ class FormatArg {
   FormatArg(bool value) noexcept : type_(Type::Bool), int_(value ? 1 : 0) {}
   FormatArg(char value) : type_(Type::String), owned_(1, value) { text_ = owned_; }
   template <std::signed_integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-  FormatArg(T value) noexcept : type_(Type::Int), size_(sizeof(T)), int_(value) {}
+  requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T value)
+  noexcept : type_(Type::Int), size_(sizeof(T)), int_(value) {}
   template <std::unsigned_integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-  FormatArg(T value) noexcept : type_(Type::UInt), size_(sizeof(T)), uint_(value) {}
+  requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T value)
+  noexcept : type_(Type::UInt), size_(sizeof(T)), uint_(value) {}
   FormatArg(double value) noexcept : type_(Type::Double), double_(value) {}
   FormatArg(float value) noexcept : type_(Type::Float), double_(value) {}
   FormatArg(const char* value) noexcept : type_(value ? Type::String : Type::Null), text_(value ? value : "") {}
@@ -56,14 +56,14 @@ class FormatArg {
   FormatArg(const TimeSpan& value) noexcept : type_(Type::TimeSpan), timeSpan_(value) {}
   // Anything with a ToString(), as a member or found next to its type.
   template <class T>
-    requires(detail::HasMemberToString<T> && !std::is_arithmetic_v<T>)
-  FormatArg(const T& value) : type_(Type::String), owned_(value.ToString()) {
+  requires(detail::HasMemberToString<T> && !std::is_arithmetic_v<T>) FormatArg(const T& value)
+      : type_(Type::String), owned_(value.ToString()) {
     text_ = owned_;
   }
   template <class T>
-    requires(detail::HasFreeToString<T> && !detail::HasMemberToString<T> && !std::is_arithmetic_v<T> &&
-             !std::is_same_v<T, DateTime> && !std::is_same_v<T, TimeSpan>)
-  FormatArg(const T& value) : type_(Type::String), owned_(ToString(value)) {
+  requires(detail::HasFreeToString<T> && !detail::HasMemberToString<T> && !std::is_arithmetic_v<T> &&
+           !std::is_same_v<T, DateTime> && !std::is_same_v<T, TimeSpan>) FormatArg(const T& value)
+      : type_(Type::String), owned_(ToString(value)) {
     text_ = owned_;
   }
 

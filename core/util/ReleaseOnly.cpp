@@ -6,7 +6,7 @@
 namespace ZK {
 
 void ReleaseOnly::Awake() {
-    engine::Debug::Log("[[ReleaseOnly]] object '" + name() + "' is present and enabled in this build.", gameObject());
+  engine::Debug::Log("[[ReleaseOnly]] object '" + name() + "' is present and enabled in this build.", gameObject());
 }
 
 }  // namespace ZK

@@ -5,13 +5,13 @@
 namespace ZK {
 
 class ReleaseOnly : public ConditionalObject {
-public:
-    bool ShouldExistInBuild() const override { return !IsDebugBuild(); }
-    // Writes "[[ReleaseOnly]] object '<name>' is present and enabled in this build."
-    void Awake() override;
+ public:
+  bool ShouldExistInBuild() const override { return !IsDebugBuild(); }
+  // Writes "[[ReleaseOnly]] object '<name>' is present and enabled in this build."
+  void Awake() override;
 
-    template <class V>
-    void Fields(V&) {}
+  template <class V>
+  void Fields(V&) {}
 };
 
 }  // namespace ZK

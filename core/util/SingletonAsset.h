@@ -17,32 +17,32 @@ namespace ZK {
 // instance. T is the subclass itself.
 template <class T>
 class SingletonAsset<T> : public SingletonAsset<> {
-public:
-    static T* Instance() { return instance.Get(); }
-    // A live asset is stored.
-    static bool HasInstance() { return static_cast<bool>(instance); }
+ public:
+  static T* Instance() { return instance.Get(); }
+  // A live asset is stored.
+  static bool HasInstance() { return static_cast<bool>(instance); }
 
-    AssetUniqueID UniqueID() const override { return AssetUniqueID(TypeName()); }
+  AssetUniqueID UniqueID() const override { return AssetUniqueID(TypeName()); }
 
-    void Initialize() override {
-        if (instance && instance.Get() != this) {
-            DevLog::LogError(this, TypeName(),
-                             "Instance was already set, make sure that only a single assets exists in your project.");
-            return;
-        }
-        instance = static_cast<T*>(this);
+  void Initialize() override {
+    if (instance && instance.Get() != this) {
+      DevLog::LogError(this, TypeName(),
+                       "Instance was already set, make sure that only a single assets exists in your project.");
+      return;
     }
+    instance = static_cast<T*>(this);
+  }
 
-    template <class V>
-    void Fields(V& v) {
-        SingletonAsset<>::Fields(v);
-    }
+  template <class V>
+  void Fields(V& v) {
+    SingletonAsset<>::Fields(v);
+  }
 
-protected:
-    static inline engine::Ref<T> instance;
+ protected:
+  static inline engine::Ref<T> instance;
 
-private:
-    static std::string TypeName() { return ShortTypeName(typeid(T)); }
+ private:
+  static std::string TypeName() { return ShortTypeName(typeid(T)); }
 };
 
 }  // namespace ZK

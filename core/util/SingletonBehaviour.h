@@ -9,21 +9,21 @@ namespace ZK {
 // created last, with no duplicate check. T is the subclass itself.
 template <class T>
 class SingletonBehaviour : public engine::Component {
-public:
-    static T* Instance() { return instance.Get(); }
-    // A live component is stored; a destroyed one counts as none.
-    static bool HasInstance() { return static_cast<bool>(instance); }
+ public:
+  static T* Instance() { return instance.Get(); }
+  // A live component is stored; a destroyed one counts as none.
+  static bool HasInstance() { return static_cast<bool>(instance); }
 
-protected:
-    SingletonBehaviour() = default;
-    SingletonBehaviour(const SingletonBehaviour&) = default;
+ protected:
+  SingletonBehaviour() = default;
+  SingletonBehaviour(const SingletonBehaviour&) = default;
 
-    // Subclasses that add to it call this first.
-    void Awake() override { instance = static_cast<T*>(this); }
-    // Every subclass has its own start step.
-    void Start() override = 0;
+  // Subclasses that add to it call this first.
+  void Awake() override { instance = static_cast<T*>(this); }
+  // Every subclass has its own start step.
+  void Start() override = 0;
 
-    static inline engine::Ref<T> instance;
+  static inline engine::Ref<T> instance;
 };
 
 }  // namespace ZK

@@ -7,8 +7,8 @@
 namespace ZK {
 
 void RegisterUtilTypes(engine::TypeRegistry& types) {
-    types.RegisterComponent<DebugOnly>("DebugOnly");
-    types.RegisterComponent<ReleaseOnly>("ReleaseOnly");
+  types.RegisterComponent<DebugOnly>("DebugOnly");
+  types.RegisterComponent<ReleaseOnly>("ReleaseOnly");
 }
 
 }  // namespace ZK

@@ -13,18 +13,18 @@ namespace ZK::UtilityExtensions {
 // does, for negative layers too; layer 31 lands on the sign bit and so never
 // counts as included.
 inline bool Includes(std::int32_t mask, std::int32_t layer) {
-    std::uint32_t bit = 1u << (static_cast<std::uint32_t>(layer) & 31u);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(mask) & bit) > 0;
+  std::uint32_t bit = 1u << (static_cast<std::uint32_t>(layer) & 31u);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(mask) & bit) > 0;
 }
 
 inline bool IsInLayerMask(std::int32_t mask, std::int32_t layer) { return Includes(mask, layer); }
 
 inline bool Includes(std::int32_t mask, const engine::GameObject& gameObject) {
-    return Includes(mask, gameObject.layer());
+  return Includes(mask, gameObject.layer());
 }
 
 inline bool IsInLayerMask(std::int32_t mask, const engine::GameObject& gameObject) {
-    return Includes(mask, gameObject.layer());
+  return Includes(mask, gameObject.layer());
 }
 
 }  // namespace ZK::UtilityExtensions

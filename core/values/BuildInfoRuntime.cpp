@@ -10,7 +10,7 @@ namespace {
 
 // The application's built-in resources are the assets loaded at start.
 BuildInfoRuntime* LoadBuiltInResource() {
-    return engine::AssetDatabase::Main().Find<BuildInfoRuntime>(BuildInfoRuntime::ResourceName);
+  return engine::AssetDatabase::Main().Find<BuildInfoRuntime>(BuildInfoRuntime::ResourceName);
 }
 
 }  // namespace
@@ -18,19 +18,19 @@ BuildInfoRuntime* LoadBuiltInResource() {
 engine::Ref<BuildInfoRuntime> BuildInfoRuntime::instance;
 
 BuildInfoRuntime* BuildInfoRuntime::Instance() {
-    if (!instance) instance = LoadBuiltInResource();
-    return instance.Get();
+  if (!instance) instance = LoadBuiltInResource();
+  return instance.Get();
 }
 
 std::string BuildInfoRuntime::BuildInfoString() {
-    BuildInfoRuntime* info = Instance();
-    return info ? info->GetBuildInfoString() : "N/A";
+  BuildInfoRuntime* info = Instance();
+  return info ? info->GetBuildInfoString() : "N/A";
 }
 
 std::string BuildInfoRuntime::GetBuildInfoString() const {
-    if (!isDataSet) return "Build info not set.";
-    std::string shortHash = gitCommitHash.size() > 8 ? gitCommitHash.substr(0, 8) : gitCommitHash;
-    return Format("{0}{1}-{2}-{3}", GetOSString(), GetSDKLevel(), engine::SystemInfo::deviceModel(), shortHash);
+  if (!isDataSet) return "Build info not set.";
+  std::string shortHash = gitCommitHash.size() > 8 ? gitCommitHash.substr(0, 8) : gitCommitHash;
+  return Format("{0}{1}-{2}-{3}", GetOSString(), GetSDKLevel(), engine::SystemInfo::deviceModel(), shortHash);
 }
 
 std::string BuildInfoRuntime::GetSDKLevel() { return engine::SystemInfo::operatingSystemVersion(); }

@@ -16,16 +16,16 @@ namespace ZK {
 // the task completes the condition may still run, so whatever it captures must
 // live that long; after that it is never called again and has been released.
 class TaskUtility {
-public:
-    using Condition = std::function<bool()>;
+ public:
+  using Condition = std::function<bool()>;
 
-    // `frequency`: milliseconds between evaluations (0 polls again at once);
-    // `timeout`: milliseconds, or -1 for no limit. A missing condition or an
-    // out-of-range argument throws ArgumentException at the call.
-    static engine::Task<void> WaitWhile(Condition condition, std::int32_t frequency, std::int32_t timeout);
-    static engine::Task<void> WaitWhileAsync(Condition condition, std::int32_t frequency, std::int32_t timeout);
-    static engine::Task<void> WaitUntil(Condition condition, std::int32_t frequency, std::int32_t timeout);
-    static engine::Task<void> WaitUntilAsync(Condition condition, std::int32_t frequency, std::int32_t timeout);
+  // `frequency`: milliseconds between evaluations (0 polls again at once);
+  // `timeout`: milliseconds, or -1 for no limit. A missing condition or an
+  // out-of-range argument throws ArgumentException at the call.
+  static engine::Task<void> WaitWhile(Condition condition, std::int32_t frequency, std::int32_t timeout);
+  static engine::Task<void> WaitWhileAsync(Condition condition, std::int32_t frequency, std::int32_t timeout);
+  static engine::Task<void> WaitUntil(Condition condition, std::int32_t frequency, std::int32_t timeout);
+  static engine::Task<void> WaitUntilAsync(Condition condition, std::int32_t frequency, std::int32_t timeout);
 };
 
 }  // namespace ZK

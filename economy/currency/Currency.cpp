@@ -14,7 +14,7 @@ void Currency::Add(std::int32_t amount, const std::string& placement) {
   // Held values stop at the largest count rather than wrapping round.
   const std::int64_t sum = static_cast<std::int64_t>(currentValue) + amount;
   currentValue = sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                                 : static_cast<std::int32_t>(sum);
+                                                                : static_cast<std::int32_t>(sum);
   lastPlacement_ = placement;
 }
 

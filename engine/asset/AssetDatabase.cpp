@@ -135,8 +135,7 @@ bool AssetDatabase::LoadFolder(const std::filesystem::path& rootIn) {
     }
     texts.push_back(SourceText{shown, std::move(text)});
   }
-  std::sort(texts.begin(), texts.end(),
-            [](const SourceText& a, const SourceText& b) { return a.path < b.path; });
+  std::sort(texts.begin(), texts.end(), [](const SourceText& a, const SourceText& b) { return a.path < b.path; });
   std::vector<std::string> readErrors = std::move(errors_);
   bool ok = LoadTexts(texts, shownRoot);
   if (!readErrors.empty()) {
@@ -178,8 +177,7 @@ bool AssetDatabase::LoadTexts(const std::vector<SourceText>& files, std::string_
       continue;
     }
     if (!doc.is_object()) {
-      ctx.Error({}, std::string("an asset file holds one JSON object, not ") +
-                        std::string(jsonread::KindName(doc)));
+      ctx.Error({}, std::string("an asset file holds one JSON object, not ") + std::string(jsonread::KindName(doc)));
       parsed.push_back(std::move(p));
       continue;
     }
@@ -309,8 +307,7 @@ bool AssetDatabase::Commit(std::vector<Parsed>& parsed) {
     try {
       asset->OnLoaded();
     } catch (const std::exception& e) {
-      Debug::LogError(asset->sourcePath() + ": OnLoaded of '" + asset->name() + "' failed: " + ExceptionText(e),
-                      asset);
+      Debug::LogError(asset->sourcePath() + ": OnLoaded of '" + asset->name() + "' failed: " + ExceptionText(e), asset);
     }
   }
   return true;
@@ -381,8 +378,7 @@ void AssetDatabase::ReportMissing(std::string_view name, const Asset* found, std
   }
 }
 
-std::shared_ptr<AssetLoadOperation> AssetDatabase::StartLoad(std::string_view address,
-                                                             bool (*accepts)(const Asset&),
+std::shared_ptr<AssetLoadOperation> AssetDatabase::StartLoad(std::string_view address, bool (*accepts)(const Asset&),
                                                              std::string expectedType) {
   auto op = std::make_shared<AssetLoadOperation>();
   op->address_ = std::string(address);

@@ -93,9 +93,8 @@ class AssetDatabase {
   template <class T>
   AssetLoadHandle<T> LoadAssetAsync(std::string_view address) {
     static_assert(std::is_base_of_v<Asset, T>, "loads by address give assets");
-    return AssetLoadHandle<T>(
-        StartLoad(address, [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; },
-                  types_->NameOf(typeid(T))));
+    return AssetLoadHandle<T>(StartLoad(
+        address, [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; }, types_->NameOf(typeid(T))));
   }
   // Ends the use of a load: a pending one is dropped without calling its
   // listeners. The asset itself stays, as other references may hold it.

@@ -57,9 +57,7 @@ class AssetLoadHandle {
 
   // A handle that was started and not released.
   bool IsValid() const { return op_ && !op_->released(); }
-  AssetLoadOperation::Status status() const {
-    return op_ ? op_->status() : AssetLoadOperation::Status::Failed;
-  }
+  AssetLoadOperation::Status status() const { return op_ ? op_->status() : AssetLoadOperation::Status::Failed; }
   bool isDone() const { return !op_ || op_->isDone(); }
   T* result() const { return op_ ? static_cast<T*>(op_->asset()) : nullptr; }
   const std::string& error() const {
@@ -70,9 +68,8 @@ class AssetLoadHandle {
   void Completed(std::function<void(AssetLoadHandle<T>)> listener) const {
     if (!op_) return;
     auto op = op_;
-    op_->AddCompletedListener([op, listener = std::move(listener)](AssetLoadOperation&) {
-      listener(AssetLoadHandle<T>(op));
-    });
+    op_->AddCompletedListener(
+        [op, listener = std::move(listener)](AssetLoadOperation&) { listener(AssetLoadHandle<T>(op)); });
   }
 
   const std::shared_ptr<AssetLoadOperation>& operation() const { return op_; }

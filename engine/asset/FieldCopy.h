@@ -24,8 +24,7 @@ namespace detail {
 // Copies of polymorphic owned values through the type registry; null when
 // the dynamic type is not registered under that base.
 void* CloneRegisteredValue(std::type_index base, std::type_index dynamicType, const void* source);
-bool RemapRegisteredValue(std::type_index base, std::type_index dynamicType, void* value,
-                          const CloneContext& context);
+bool RemapRegisteredValue(std::type_index base, std::type_index dynamicType, void* value, const CloneContext& context);
 void LogUncopyable(std::type_index type);
 }  // namespace detail
 
@@ -76,8 +75,8 @@ void CopyValue(const T& from, T& to) {
       to = T(CloneOwned(*from));
     }
   } else if constexpr (is_vector_v<T>) {
-    if constexpr (std::is_copy_assignable_v<typename T::value_type> &&
-                  !HasFields<typename T::value_type> && !is_shared_ptr_v<typename T::value_type>) {
+    if constexpr (std::is_copy_assignable_v<typename T::value_type> && !HasFields<typename T::value_type> &&
+                  !is_shared_ptr_v<typename T::value_type>) {
       to = from;
     } else {
       to.clear();

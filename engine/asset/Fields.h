@@ -93,7 +93,9 @@ struct FieldProbe {
 
 // True for types that declare `template <class V> void Fields(V&)`.
 template <class T>
-concept HasFields = requires(T& t, detail::FieldProbe& probe) { t.Fields(probe); };
+concept HasFields = requires(T& t, detail::FieldProbe& probe) {
+  t.Fields(probe);
+};
 
 template <HasFields T, class V>
 void VisitFields(T& object, V& visitor) {
@@ -120,7 +122,7 @@ template <class E>
 struct EnumTable {
   std::string_view typeName;  // short name of the enum type, no namespace
   std::span<const EnumEntry<E>> entries;
-  bool isFlags = false;       // values are bit sets of the entries
+  bool isFlags = false;  // values are bit sets of the entries
 };
 
 // True for enums that have a name table. The table is found by argument-
@@ -178,42 +180,61 @@ constexpr std::string_view ShortTypeName(std::string_view qualified) {
 
 namespace fieldtraits {
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class T> struct IsUniquePtr : std::false_type {};
-template <class T, class D> struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T, class D>
+struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
 
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
 
-template <class T> struct IsStringMap : std::false_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 template <class T, class H, class E, class A>
 struct IsStringMap<std::unordered_map<std::string, T, H, E, A>> : std::true_type {};
 
-template <class T> inline constexpr bool is_vector_v = IsVector<T>::value;
-template <class T> inline constexpr bool is_std_array_v = IsStdArray<T>::value;
-template <class T> inline constexpr bool is_optional_v = IsOptional<T>::value;
-template <class T> inline constexpr bool is_unique_ptr_v = IsUniquePtr<T>::value;
-template <class T> inline constexpr bool is_shared_ptr_v = IsSharedPtr<T>::value;
-template <class T> inline constexpr bool is_ref_v = IsRef<T>::value;
-template <class T> inline constexpr bool is_string_map_v = IsStringMap<T>::value;
+template <class T>
+inline constexpr bool is_vector_v = IsVector<T>::value;
+template <class T>
+inline constexpr bool is_std_array_v = IsStdArray<T>::value;
+template <class T>
+inline constexpr bool is_optional_v = IsOptional<T>::value;
+template <class T>
+inline constexpr bool is_unique_ptr_v = IsUniquePtr<T>::value;
+template <class T>
+inline constexpr bool is_shared_ptr_v = IsSharedPtr<T>::value;
+template <class T>
+inline constexpr bool is_ref_v = IsRef<T>::value;
+template <class T>
+inline constexpr bool is_string_map_v = IsStringMap<T>::value;
 
 // bool and char are not numbers here.
 template <class T>
-inline constexpr bool is_integer_v =
-    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
+inline constexpr bool is_integer_v = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 
 }  // namespace fieldtraits
 
@@ -239,30 +260,24 @@ inline constexpr bool is_integer_v =
 #define ENGINE_FIELDS_EXPAND2_(...) \
   ENGINE_FIELDS_EXPAND1_(ENGINE_FIELDS_EXPAND1_(ENGINE_FIELDS_EXPAND1_(ENGINE_FIELDS_EXPAND1_(__VA_ARGS__))))
 #define ENGINE_FIELDS_EXPAND1_(...) __VA_ARGS__
-#define ENGINE_ENUM_ENTRIES_(E, ...) \
-  __VA_OPT__(ENGINE_FIELDS_EXPAND_(ENGINE_ENUM_ENTRIES_HELPER_(E, __VA_ARGS__)))
+#define ENGINE_ENUM_ENTRIES_(E, ...) __VA_OPT__(ENGINE_FIELDS_EXPAND_(ENGINE_ENUM_ENTRIES_HELPER_(E, __VA_ARGS__)))
 #define ENGINE_ENUM_ENTRIES_HELPER_(E, m, ...) \
-  ::engine::EnumEntry<E>{E::m, #m}, \
-  __VA_OPT__(ENGINE_ENUM_ENTRIES_AGAIN_ ENGINE_FIELDS_PARENS_(E, __VA_ARGS__))
+  ::engine::EnumEntry<E>{E::m, #m}, __VA_OPT__(ENGINE_ENUM_ENTRIES_AGAIN_ ENGINE_FIELDS_PARENS_(E, __VA_ARGS__))
 #define ENGINE_ENUM_ENTRIES_AGAIN_() ENGINE_ENUM_ENTRIES_HELPER_
 
-#define ENGINE_ENUM_TABLE_FN_(prefix, E, flags, ...)                                 \
-  prefix const ::engine::EnumTable<E>& EnumNameTable(E) {                            \
-    static const ::engine::EnumEntry<E> entries_[] = {__VA_ARGS__};                  \
-    static const ::engine::EnumTable<E> table_{::engine::detail::ShortTypeName(#E), \
-                                               std::span<const ::engine::EnumEntry<E>>(entries_), \
-                                               flags};                               \
-    return table_;                                                                   \
+#define ENGINE_ENUM_TABLE_FN_(prefix, E, flags, ...)                                                      \
+  prefix const ::engine::EnumTable<E>& EnumNameTable(E) {                                                 \
+    static const ::engine::EnumEntry<E> entries_[] = {__VA_ARGS__};                                       \
+    static const ::engine::EnumTable<E> table_{::engine::detail::ShortTypeName(#E),                       \
+                                               std::span<const ::engine::EnumEntry<E>>(entries_), flags}; \
+    return table_;                                                                                        \
   }
 
-#define ENGINE_ENUM_NAMES(E, ...) \
-  ENGINE_ENUM_TABLE_FN_(inline, E, false, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
-#define ENGINE_FLAGS_ENUM_NAMES(E, ...) \
-  ENGINE_ENUM_TABLE_FN_(inline, E, true, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
+#define ENGINE_ENUM_NAMES(E, ...) ENGINE_ENUM_TABLE_FN_(inline, E, false, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
+#define ENGINE_FLAGS_ENUM_NAMES(E, ...) ENGINE_ENUM_TABLE_FN_(inline, E, true, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
 #define ENGINE_ENUM_NAME_TABLE(E, ...) ENGINE_ENUM_TABLE_FN_(inline, E, false, __VA_ARGS__)
 
-#define ENGINE_MEMBER_ENUM_NAMES(E, ...) \
-  ENGINE_ENUM_TABLE_FN_(friend, E, false, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
+#define ENGINE_MEMBER_ENUM_NAMES(E, ...) ENGINE_ENUM_TABLE_FN_(friend, E, false, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
 #define ENGINE_MEMBER_FLAGS_ENUM_NAMES(E, ...) \
   ENGINE_ENUM_TABLE_FN_(friend, E, true, ENGINE_ENUM_ENTRIES_(E, __VA_ARGS__))
 #define ENGINE_MEMBER_ENUM_NAME_TABLE(E, ...) ENGINE_ENUM_TABLE_FN_(friend, E, false, __VA_ARGS__)

@@ -49,8 +49,7 @@ const ValueTypeInfo* JsonReadContext::FindValueType(std::type_index base, const 
   return info;
 }
 
-void JsonReadContext::ReadValueFields(const ValueTypeInfo& info, void* value, const Json& j,
-                                      const std::string& path) {
+void JsonReadContext::ReadValueFields(const ValueTypeInfo& info, void* value, const Json& j, const std::string& path) {
   static constexpr std::string_view kReserved[] = {"type"};
   JsonFieldReader reader(*this, j, path, kReserved);
   info.read(reader, value);
@@ -128,15 +127,22 @@ namespace jsonread {
 
 std::string_view KindName(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "an unexpected value";
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "an unexpected value";
   }
 }
 
@@ -150,9 +156,7 @@ std::string Child(const std::string& path, std::string_view name) {
   return out;
 }
 
-std::string Index(const std::string& path, size_t index) {
-  return path + "[" + std::to_string(index) + "]";
-}
+std::string Index(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 void KindError(JsonReadContext& ctx, const std::string& path, std::string_view expected, const Json& j) {
   std::string message = "expected ";
@@ -168,11 +172,11 @@ bool IntegralDouble(double d) { return std::isfinite(d) && std::floor(d) == d; }
 
 }  // namespace
 
-bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::int64_t min,
-                std::int64_t max, std::int64_t& out) {
+bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::int64_t min, std::int64_t max,
+                std::int64_t& out) {
   auto outOfRange = [&] {
-    ctx.Error(path, "number " + j.dump() + " is out of range (" + std::to_string(min) + " to " +
-                        std::to_string(max) + ")");
+    ctx.Error(path,
+              "number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return false;
   };
   if (j.is_number_unsigned()) {
@@ -201,8 +205,7 @@ bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, st
   return false;
 }
 
-bool ReadUnsigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::uint64_t max,
-                  std::uint64_t& out) {
+bool ReadUnsigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::uint64_t max, std::uint64_t& out) {
   auto outOfRange = [&] {
     ctx.Error(path, "number " + j.dump() + " is out of range (0 to " + std::to_string(max) + ")");
     return false;

@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/asset/Asset.h"
 #include "engine/asset/Fields.h"
@@ -33,7 +32,6 @@ using Json = nlohmann::ordered_json;
 class TypeRegistry;
 struct ValueTypeInfo;
 struct ObjectTypeInfo;
-
 
 // A reference read from a file, set once its target is known: an asset by
 // name (after every asset of the load is read) or an object of the same
@@ -119,10 +117,9 @@ std::string Child(const std::string& path, std::string_view name);
 std::string Index(const std::string& path, size_t index);
 void KindError(JsonReadContext& ctx, const std::string& path, std::string_view expected, const Json& j);
 
-bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::int64_t min,
-                std::int64_t max, std::int64_t& out);
-bool ReadUnsigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::uint64_t max,
-                  std::uint64_t& out);
+bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::int64_t min, std::int64_t max,
+                std::int64_t& out);
+bool ReadUnsigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::uint64_t max, std::uint64_t& out);
 // Numbers, and the texts "Infinity", "-Infinity" and "NaN".
 bool ReadDouble(JsonReadContext& ctx, const Json& j, const std::string& path, double& out);
 
@@ -134,14 +131,38 @@ void* CreateValue(const ValueTypeInfo& info);
 // Types that may also be written as an array of their fields in declaration
 // order ([x, y], [r, g, b, a], [time, value, inTangent, outTangent]); at
 // least `min` values.
-template <class T> struct ArrayForm { static constexpr size_t min = 0; };
-template <> struct ArrayForm<Vector2> { static constexpr size_t min = 2; };
-template <> struct ArrayForm<Vector2Int> { static constexpr size_t min = 2; };
-template <> struct ArrayForm<Vector3> { static constexpr size_t min = 2; };
-template <> struct ArrayForm<Color> { static constexpr size_t min = 3; };
-template <> struct ArrayForm<Color32> { static constexpr size_t min = 3; };
-template <> struct ArrayForm<Keyframe> { static constexpr size_t min = 2; };
-template <> struct ArrayForm<Rect> { static constexpr size_t min = 4; };
+template <class T>
+struct ArrayForm {
+  static constexpr size_t min = 0;
+};
+template <>
+struct ArrayForm<Vector2> {
+  static constexpr size_t min = 2;
+};
+template <>
+struct ArrayForm<Vector2Int> {
+  static constexpr size_t min = 2;
+};
+template <>
+struct ArrayForm<Vector3> {
+  static constexpr size_t min = 2;
+};
+template <>
+struct ArrayForm<Color> {
+  static constexpr size_t min = 3;
+};
+template <>
+struct ArrayForm<Color32> {
+  static constexpr size_t min = 3;
+};
+template <>
+struct ArrayForm<Keyframe> {
+  static constexpr size_t min = 2;
+};
+template <>
+struct ArrayForm<Rect> {
+  static constexpr size_t min = 4;
+};
 
 template <class T>
 void Read(JsonReadContext& ctx, const Json& j, T& value, const std::string& path);
@@ -232,9 +253,8 @@ void ReadPositional(JsonReadContext& ctx, const Json& j, T& value, const std::st
   PositionalReader reader(ctx, j, path);
   VisitFields(value, reader);
   if (j.size() < ArrayForm<T>::min || j.size() > reader.count()) {
-    ctx.Error(path, "expected " + std::to_string(ArrayForm<T>::min) + " to " +
-                        std::to_string(reader.count()) + " numbers, got " +
-                        std::to_string(j.size()));
+    ctx.Error(path, "expected " + std::to_string(ArrayForm<T>::min) + " to " + std::to_string(reader.count()) +
+                        " numbers, got " + std::to_string(j.size()));
   }
 }
 
@@ -342,14 +362,14 @@ void ReadEnum(JsonReadContext& ctx, const Json& j, E& value, const std::string& 
 template <class T>
 void ReadRef(JsonReadContext& ctx, const Json& j, Ref<T>& ref, const std::string& path) {
   ref = nullptr;
-  constexpr bool kSceneType = std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject> ||
-                              std::is_same_v<T, Object>;
+  constexpr bool kSceneType =
+      std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject> || std::is_same_v<T, Object>;
   constexpr bool kAssetType = std::is_base_of_v<Asset, T> || std::is_same_v<T, Object>;
   if (j.is_null()) return;
   if (j.is_string()) {
     // A name: an asset, or a prefab asset for scene object types.
-    ctx.refs.push_back(PendingRef{PendingRef::Kind::Asset, j.template get<std::string>(), path, &ref,
-                                  &AssignRef<T>, typeid(T)});
+    ctx.refs.push_back(
+        PendingRef{PendingRef::Kind::Asset, j.template get<std::string>(), path, &ref, &AssignRef<T>, typeid(T)});
     return;
   }
   if (j.is_object()) {
@@ -367,8 +387,8 @@ void ReadRef(JsonReadContext& ctx, const Json& j, Ref<T>& ref, const std::string
           ctx.Error(path, "a reference is written {\"ref\": \"id\"}");
           return;
         }
-        ctx.refs.push_back(PendingRef{PendingRef::Kind::Local, local->template get<std::string>(), path,
-                                      &ref, &AssignRef<T>, typeid(T)});
+        ctx.refs.push_back(PendingRef{PendingRef::Kind::Local, local->template get<std::string>(), path, &ref,
+                                      &AssignRef<T>, typeid(T)});
         return;
       }
     }
@@ -376,8 +396,8 @@ void ReadRef(JsonReadContext& ctx, const Json& j, Ref<T>& ref, const std::string
       if constexpr (kAssetType) {
         Asset* inlineAsset = ctx.ReadInlineAsset(j, path);
         if (inlineAsset && !AssignRef<T>(&ref, inlineAsset)) {
-          ctx.Error(Child(path, "type"), "a " + ctx.TypeNameOf(typeid(*inlineAsset)) + " is not a " +
-                                             ctx.TypeNameOf(typeid(T)));
+          ctx.Error(Child(path, "type"),
+                    "a " + ctx.TypeNameOf(typeid(*inlineAsset)) + " is not a " + ctx.TypeNameOf(typeid(T)));
         }
         return;
       } else {

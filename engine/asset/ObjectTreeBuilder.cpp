@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"name",     "id",    "active",     "layer",   "tag",
-                                            "position", "rotation", "scale", "components", "children"};
+constexpr std::string_view kObjectKeys[] = {"name",     "id",       "active", "layer",      "tag",
+                                            "position", "rotation", "scale",  "components", "children"};
 
 }  // namespace
 
@@ -59,8 +59,7 @@ void ObjectTreeBuilder::BuildOne(const Pending& item) {
   std::string name = "GameObject";
   if (auto n = j.find("name"); n != j.end()) jsonread::Read(ctx_, *n, name, jsonread::Child(item.path, "name"));
 
-  GameObject* go = target_ == Target::Templates ? GameObject::CreateTemplate(name)
-                                                : GameObject::Create(name, scene_);
+  GameObject* go = target_ == Target::Templates ? GameObject::CreateTemplate(name) : GameObject::Create(name, scene_);
   if (item.parent) {
     go->transform()->SetParent(item.parent->transform(), false);
   } else {
@@ -207,8 +206,7 @@ void ObjectTreeBuilder::ResolveLocalRefs() {
       if (dynamic_cast<GameObject*>(it->second)) {
         ctx_.Error(ref.path, "object \"" + ref.key + "\" has no " + wanted);
       } else {
-        ctx_.Error(ref.path, "\"" + ref.key + "\" is a " + ctx_.TypeNameOf(typeid(*it->second)) + ", not a " +
-                                 wanted);
+        ctx_.Error(ref.path, "\"" + ref.key + "\" is a " + ctx_.TypeNameOf(typeid(*it->second)) + ", not a " + wanted);
       }
     }
   }

@@ -22,8 +22,7 @@ class SceneFileSource : public ISceneSource {
  public:
   // Build indices: the names in buildOrder first (in that order), then every
   // other scene file by name.
-  SceneFileSource(std::filesystem::path folder, const AssetDatabase& assets,
-                  std::vector<std::string> buildOrder = {});
+  SceneFileSource(std::filesystem::path folder, const AssetDatabase& assets, std::vector<std::string> buildOrder = {});
 
   bool HasScene(std::string_view name) const override;
   int GetBuildIndex(std::string_view name) const override;

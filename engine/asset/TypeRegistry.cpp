@@ -39,15 +39,14 @@ bool TypeRegistry::AddObject(ObjectTypeInfo info) {
   if (existing != objects_.end()) {
     if (existing->second.type != info.type) {
       Debug::LogError("Type name \"" + info.name + "\" is already registered for " +
-                      ShortCppName(existing->second.type) + "; " + ShortCppName(info.type) +
-                      " is not registered");
+                      ShortCppName(existing->second.type) + "; " + ShortCppName(info.type) + " is not registered");
     }
     return false;
   }
   auto named = objectNames_.find(info.type);
   if (named != objectNames_.end()) {
-    Debug::LogError(ShortCppName(info.type) + " is already registered as \"" + named->second +
-                    "\"; the name \"" + info.name + "\" is not added");
+    Debug::LogError(ShortCppName(info.type) + " is already registered as \"" + named->second + "\"; the name \"" +
+                    info.name + "\" is not added");
     return false;
   }
   objectNames_.emplace(info.type, info.name);
@@ -162,8 +161,7 @@ void* CloneRegisteredValue(std::type_index base, std::type_index dynamicType, co
   return info ? info->clone(source) : nullptr;
 }
 
-bool RemapRegisteredValue(std::type_index base, std::type_index dynamicType, void* value,
-                          const CloneContext& context) {
+bool RemapRegisteredValue(std::type_index base, std::type_index dynamicType, void* value, const CloneContext& context) {
   const ValueTypeInfo* info = TypeRegistry::Global().FindValueByType(base, dynamicType);
   if (!info) return false;
   info->remap(value, context);

@@ -128,9 +128,7 @@ ObjectTypeInfo TypeRegistry::MakeObjectInfo(std::string name, TypeKind kind) {
   info.type = typeid(T);
   info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
   info.read = [](JsonFieldReader& r, Object& o) { VisitFields(static_cast<T&>(o), r); };
-  info.copy = [](const Object& from, Object& to) {
-    CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
-  };
+  info.copy = [](const Object& from, Object& to) { CopyFields(static_cast<const T&>(from), static_cast<T&>(to)); };
   info.remap = [](Object& o, const CloneContext& c) { RemapFieldReferences(static_cast<T&>(o), c); };
   return info;
 }
@@ -172,9 +170,7 @@ void TypeRegistry::RegisterValue(std::string name) {
     CopyFields(source, *copy);
     return static_cast<Base*>(copy);
   };
-  info.remap = [](void* p, const CloneContext& c) {
-    RemapFieldReferences(static_cast<T&>(*static_cast<Base*>(p)), c);
-  };
+  info.remap = [](void* p, const CloneContext& c) { RemapFieldReferences(static_cast<T&>(*static_cast<Base*>(p)), c); };
   AddValue(std::move(info));
 }
 

@@ -20,8 +20,7 @@ class ScriptedTouchSource : public TouchSource {
   // Press and release in the same frame: still seen as down, then up.
   void TapAt(int frame, std::optional<Vector2> position = std::nullopt, int index = Finger::kMouseIndex);
   // Down on `frame`, up on `frame + frames`.
-  void HoldAt(int frame, int frames, std::optional<Vector2> position = std::nullopt,
-              int index = Finger::kMouseIndex);
+  void HoldAt(int frame, int frames, std::optional<Vector2> position = std::nullopt, int index = Finger::kMouseIndex);
 
   void Press(std::optional<Vector2> position = std::nullopt, int index = Finger::kMouseIndex);
   void Release(int index = Finger::kMouseIndex);

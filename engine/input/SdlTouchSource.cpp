@@ -20,7 +20,7 @@ int SdlTouchSource::SlotForTouch(std::int64_t fingerId, bool create) {
   if (it != touchSlots_.end()) return it->second;
   if (!create) return -1;
   int slot = 1;
-  for (bool taken = true; taken; ) {
+  for (bool taken = true; taken;) {
     taken = false;
     for (const auto& [id, s] : touchSlots_) {
       if (s == slot) {

@@ -102,8 +102,7 @@ void TouchInput::Update() {
         }
         if (s.ignoredSlots.count(e.index)) break;
         if (!multiTouch) {
-          const bool anyHeld = std::any_of(s.fingers.begin(), s.fingers.end(),
-                                           [](const Finger& g) { return g.set(); });
+          const bool anyHeld = std::any_of(s.fingers.begin(), s.fingers.end(), [](const Finger& g) { return g.set(); });
           if (anyHeld) {
             s.ignoredSlots.insert(e.index);
             break;
@@ -190,9 +189,7 @@ bool TouchInput::IsFingerSet(int id) {
   return f && f->set();
 }
 
-void TouchInput::SetOverUiPredicate(std::function<bool(Vector2)> predicate) {
-  S().overUi = std::move(predicate);
-}
+void TouchInput::SetOverUiPredicate(std::function<bool(Vector2)> predicate) { S().overUi = std::move(predicate); }
 
 bool TouchInput::IsOverUi(Vector2 screenPosition) {
   const auto& p = S().overUi;

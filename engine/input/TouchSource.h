@@ -10,8 +10,8 @@ namespace engine {
 struct TouchEvent {
   enum class Type { Down, Move, Up };
   Type type = Type::Down;
-  int index = 0;          // device slot (see Finger::index)
-  Vector2 position;       // screen pixels, bottom-left origin
+  int index = 0;            // device slot (see Finger::index)
+  Vector2 position;         // screen pixels, bottom-left origin
   bool hasPosition = true;  // false: the finger stays where it was
 };
 

@@ -43,12 +43,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
   float q = v * (1.0f - s * f);
   float t = v * (1.0f - s * (1.0f - f));
   switch (sector) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
+    case 0:
+      return {v, t, p, 1.0f};
+    case 1:
+      return {q, v, p, 1.0f};
+    case 2:
+      return {p, v, t, 1.0f};
+    case 3:
+      return {p, q, v, 1.0f};
+    case 4:
+      return {t, p, v, 1.0f};
+    default:
+      return {v, p, q, 1.0f};
   }
 }
 
@@ -74,8 +80,7 @@ bool Color::TryParseHtmlString(const std::string& text, Color& out) {
   if (s.size() <= 4) {
     for (size_t i = 0; i < s.size(); ++i) ch[i] = static_cast<std::uint8_t>(digits[i] * 17);
   } else {
-    for (size_t i = 0; i < s.size() / 2; ++i)
-      ch[i] = static_cast<std::uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);
+    for (size_t i = 0; i < s.size() / 2; ++i) ch[i] = static_cast<std::uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);
   }
   out = Color32(ch[0], ch[1], ch[2], ch[3]);
   return true;

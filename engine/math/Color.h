@@ -33,8 +33,7 @@ struct Color {
 
   static Color Lerp(Color a, Color b, float t);
   static constexpr Color LerpUnclamped(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
   }
 
   // Hue, saturation and value all in [0, 1].
@@ -61,9 +60,7 @@ constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b 
 constexpr Color operator*(Color x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
 constexpr Color operator*(float s, Color x) { return x * s; }
 constexpr Color operator/(Color x, float s) { return {x.r / s, x.g / s, x.b / s, x.a / s}; }
-constexpr bool operator==(Color x, Color y) {
-  return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-}
+constexpr bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
 constexpr bool operator!=(Color x, Color y) { return !(x == y); }
 
 // 32-bit colour, one byte a channel.
@@ -85,8 +82,8 @@ struct Color32 {
     return (std::uint32_t{r} << 24) | (std::uint32_t{g} << 16) | (std::uint32_t{b} << 8) | a;
   }
   static constexpr Color32 FromRgba(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
   }
 
   template <class V>

@@ -34,10 +34,8 @@ auto Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get get
 void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
   colorKeys = std::move(colors);
   alphaKeys = std::move(alphas);
-  std::stable_sort(colorKeys.begin(), colorKeys.end(),
-                   [](const auto& a, const auto& b) { return a.time < b.time; });
-  std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
-                   [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::stable_sort(colorKeys.begin(), colorKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 Color Gradient::Evaluate(float time) const {

@@ -27,9 +27,7 @@ bool Mathf::Approximately(float a, float b) {
   return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-float Mathf::Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Mathf::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float Mathf::PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
@@ -61,8 +59,8 @@ float Mathf::SmoothStep(float from, float to, float t) {
   return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
   // A frame without time moves nothing; the overshoot branch below would
   // otherwise divide by zero.
   if (!(deltaTime > 0.0f)) return current;
@@ -85,8 +83,7 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
   return output;
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
   return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 

@@ -47,20 +47,14 @@ struct Mathf {
   // 1 for zero and positive values, -1 for negative ones.
   static constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
-  static constexpr float Clamp(float v, float min, float max) {
-    return v < min ? min : (v > max ? max : v);
-  }
-  static constexpr int Clamp(int v, int min, int max) {
-    return v < min ? min : (v > max ? max : v);
-  }
+  static constexpr float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
+  static constexpr int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
   // Where v lies between a and b, clamped to [0, 1]; 0 when a == b.
-  static constexpr float InverseLerp(float a, float b, float v) {
-    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-  }
+  static constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
   static float LerpAngle(float a, float b, float t);
 
   // Equal within a relative tolerance of 1e-6 (and a tiny absolute floor).
@@ -79,8 +73,8 @@ struct Mathf {
 
   // Critically damped spring towards target; velocity is carried by the
   // caller between calls.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed, float deltaTime);
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                          float deltaTime);
   // The same over this frame's Time::deltaTime().
   static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                           float maxSpeed = Infinity);

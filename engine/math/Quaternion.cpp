@@ -22,9 +22,7 @@ float Quaternion::zAngle() const {
 
 Vector3 Quaternion::eulerAngles() const { return {0.0f, 0.0f, Mathf::Repeat(zAngle(), 360.0f)}; }
 
-float Quaternion::Angle(Quaternion a, Quaternion b) {
-  return std::fabs(Mathf::DeltaAngle(a.zAngle(), b.zAngle()));
-}
+float Quaternion::Angle(Quaternion a, Quaternion b) { return std::fabs(Mathf::DeltaAngle(a.zAngle(), b.zAngle())); }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return Slerp(a, b, t); }
 

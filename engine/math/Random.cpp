@@ -66,8 +66,7 @@ int ScriptedRandomSource::Range(int min, int max) {
     throw std::logic_error("scripted random source: next value is a float, drawn by " + what);
   int v = std::get<int>(script_.front());
   bool ok = max <= min ? v == min : (v >= min && v < max);
-  if (!ok)
-    throw std::logic_error("scripted random source: " + std::to_string(v) + " is outside " + what);
+  if (!ok) throw std::logic_error("scripted random source: " + std::to_string(v) + " is outside " + what);
   script_.pop_front();
   return v;
 }
@@ -95,8 +94,8 @@ namespace {
 
 struct SharedRandom {
   std::mutex mutex;
-  XorShiftRandomSource engineSource{static_cast<int>(
-      std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF)};
+  XorShiftRandomSource engineSource{
+      static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF)};
   std::atomic<IRandomSource*> current{nullptr};
 };
 
@@ -179,16 +178,15 @@ std::uint32_t SeededRandom::NextUInt() {
 
 int SeededRandom::Next(int minValue, int maxValue) {
   if (minValue > maxValue)
-    throw std::out_of_range("minValue (" + std::to_string(minValue) +
-                            ") must not be greater than maxValue (" + std::to_string(maxValue) + ")");
+    throw std::out_of_range("minValue (" + std::to_string(minValue) + ") must not be greater than maxValue (" +
+                            std::to_string(maxValue) + ")");
   auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxValue) - minValue);
   std::uint64_t offset = (static_cast<std::uint64_t>(NextUInt()) * range) >> 32;
   return static_cast<int>(static_cast<std::int64_t>(minValue) + static_cast<std::int64_t>(offset));
 }
 
 int SeededRandom::Next(int maxValue) {
-  if (maxValue < 0)
-    throw std::out_of_range("maxValue (" + std::to_string(maxValue) + ") must not be negative");
+  if (maxValue < 0) throw std::out_of_range("maxValue (" + std::to_string(maxValue) + ") must not be negative");
   return Next(0, maxValue);
 }
 

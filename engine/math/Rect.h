@@ -36,9 +36,7 @@ struct Rect {
   }
 
   // Minimum edges inclusive, maximum edges exclusive.
-  constexpr bool Contains(Vector2 p) const {
-    return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
-  }
+  constexpr bool Contains(Vector2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
   constexpr bool Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
   }

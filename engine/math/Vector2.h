@@ -43,18 +43,30 @@ struct Vector2 {
   // Signed angle in degrees, counter-clockwise positive.
   static float SignedAngle(Vector2 from, Vector2 to);
   static constexpr Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
-  static constexpr Vector2 Min(Vector2 a, Vector2 b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
-  }
-  static constexpr Vector2 Max(Vector2 a, Vector2 b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
-  }
+  static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
+  static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
 
   constexpr Vector2 operator-() const { return {-x, -y}; }
-  constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-  constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  constexpr Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  constexpr Vector2& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
 
   template <class V>
   void Fields(V& v) {

@@ -22,14 +22,11 @@ const std::string& EmptyString() {
 
 Component::Component() = default;
 
-Component::Component(const Component& other)
-    : Object(other), copyFn_(other.copyFn_), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), copyFn_(other.copyFn_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 
-const std::string& Component::name() const {
-  return gameObject_ ? gameObject_->name() : Object::name();
-}
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 
 void Component::SetName(std::string name) {
   if (gameObject_) {

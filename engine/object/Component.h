@@ -64,12 +64,18 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
-  template <class T> T* GetComponent() const;
-  template <class T> bool TryGetComponent(T*& out) const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  bool TryGetComponent(T*& out) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
 
   // Runs the routine up to its first wait, then frame by frame. Refused (empty
   // handle, error line) when the object is inactive or being destroyed.
@@ -123,10 +129,10 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;          // OnEnable delivered, in the frame lists
+  bool live_ = false;  // OnEnable delivered, in the frame lists
   bool startQueued_ = false;
-  bool destroyed_ = false;     // OnDestroy delivered / being torn down
-  int updateIndex_ = -1;       // slot in the engine's frame list
+  bool destroyed_ = false;  // OnDestroy delivered / being torn down
+  int updateIndex_ = -1;    // slot in the engine's frame list
   int routineCount_ = 0;
 };
 

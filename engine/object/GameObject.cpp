@@ -54,9 +54,7 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
   return CreateIn(std::move(name), *data);
 }
 
-GameObject* GameObject::CreateTemplate(std::string name) {
-  return CreateIn(std::move(name), Ctx().scenes.templates());
-}
+GameObject* GameObject::CreateTemplate(std::string name) { return CreateIn(std::move(name), Ctx().scenes.templates()); }
 
 Scene GameObject::scene() const {
   if (!scene_ || scene_->templates) return Scene();
@@ -263,8 +261,8 @@ struct InstantiateAccess {
 
   enum class Place { KeepLocal, KeepWorld, At };
 
-  static GameObject* Run(const GameObject& original, SceneData* scene, Transform* parent, Place place,
-                         Vector3 position, float angle) {
+  static GameObject* Run(const GameObject& original, SceneData* scene, Transform* parent, Place place, Vector3 position,
+                         float angle) {
     if (!original.IsAlive() || original.destroying_) {
       detail::LogError("Instantiate: the original is destroyed");
       return nullptr;
@@ -321,10 +319,9 @@ GameObject* Instantiate(const GameObject& original) {
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
-  return InstantiateAccess::Run(original, nullptr, parent,
-                                instantiateInWorldSpace ? InstantiateAccess::Place::KeepWorld
-                                                        : InstantiateAccess::Place::KeepLocal,
-                                {}, 0.0f);
+  return InstantiateAccess::Run(
+      original, nullptr, parent,
+      instantiateInWorldSpace ? InstantiateAccess::Place::KeepWorld : InstantiateAccess::Place::KeepLocal, {}, 0.0f);
 }
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, float angle, Transform* parent) {

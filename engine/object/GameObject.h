@@ -73,18 +73,25 @@ class GameObject final : public Object {
   // Adds a component built elsewhere (a type registry creating by name).
   Component* AddComponent(std::unique_ptr<Component> component);
 
-  template <class T> T* GetComponent() const;
-  template <class T> bool TryGetComponent(T*& out) const {
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  bool TryGetComponent(T*& out) const {
     out = GetComponent<T>();
     return out != nullptr;
   }
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> void GetComponents(std::vector<T*>& out) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const;
   // This object first, then descendants depth first; inactive ones only when asked.
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   // This object first, then its ancestors.
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
 
   int componentCount() const { return static_cast<int>(components_.size()); }
   Component* GetComponentAt(int index) const;
@@ -136,12 +143,9 @@ class GameObject final : public Object {
 // references inside the tree are pointed at the copies, then the copy is
 // activated (Awake/OnEnable). The copy is named "<name>(Clone)".
 GameObject* Instantiate(const GameObject& original);
-GameObject* Instantiate(const GameObject& original, Transform* parent,
-                        bool instantiateInWorldSpace = false);
-GameObject* Instantiate(const GameObject& original, Vector3 position, float angle,
-                        Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace = false);
+GameObject* Instantiate(const GameObject& original, Vector3 position, float angle, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, Scene scene);
 // Copies the component's whole GameObject and returns the matching component.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
@@ -225,21 +229,29 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
-template <class T> bool Component::TryGetComponent(T*& out) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+bool Component::TryGetComponent(T*& out) const {
   out = GetComponent<T>();
   return out != nullptr;
 }
-template <class T> std::vector<T*> Component::GetComponents() const {
+template <class T>
+std::vector<T*> Component::GetComponents() const {
   return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};
 }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
 }
-template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
   return gameObject_ ? gameObject_->GetComponentInParent<T>(includeInactive) : nullptr;
 }
 

@@ -67,8 +67,7 @@ void EngineContextAccess::Disable(Component* c) {
   if (!c->live_) return;
   EngineContext& ctx = Ctx();
   c->live_ = false;
-  if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<int>(ctx.live.size()) &&
-      ctx.live[c->updateIndex_] == c) {
+  if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<int>(ctx.live.size()) && ctx.live[c->updateIndex_] == c) {
     ctx.live[c->updateIndex_] = nullptr;
     ctx.liveHoles = true;
   }
@@ -303,9 +302,8 @@ void EngineContextAccess::FocusPass(EngineContext& ctx, bool hasFocus) {
 }
 
 void EngineContextAccess::PausePass(EngineContext& ctx, bool paused) {
-  LivePass(ctx, [paused](Component* c) {
-    Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-  });
+  LivePass(ctx,
+           [paused](Component* c) { Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); }); });
 }
 
 void EngineContextAccess::QuitPass(EngineContext& ctx) {

@@ -21,9 +21,12 @@ inline bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y);
 
 inline b2BodyType ToB2(int type) {
   switch (type) {
-    case 1: return b2_kinematicBody;
-    case 2: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case 1:
+      return b2_kinematicBody;
+    case 2:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 

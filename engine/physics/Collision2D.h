@@ -14,7 +14,7 @@ struct ContactPoint2D {
   Vector2 point{0.0f, 0.0f};
   // Unit normal pointing from the other collider towards the receiver.
   Vector2 normal{0.0f, 0.0f};
-  float separation = 0.0f;  // negative while overlapping
+  float separation = 0.0f;              // negative while overlapping
   Collider2D* collider = nullptr;       // the other one
   Collider2D* otherCollider = nullptr;  // the receiver's own
 };
@@ -34,7 +34,7 @@ class Collision2D {
   Rigidbody2D* otherRigidbody() const;
   GameObject* gameObject() const;  // the other collider's object
   Transform* transform() const;
-  int layer() const;               // the other collider's layer
+  int layer() const;  // the other collider's layer
 
   // Contacts are only known when the collision begins; an exit has none.
   int contactCount() const { return pointCount_; }

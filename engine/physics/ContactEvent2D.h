@@ -24,9 +24,7 @@ struct ContactEvent2D {
   // Velocity of the other shape's body minus the receiver's, at the first point.
   Vector2 relativeVelocity{0.0f, 0.0f};
 
-  bool isTrigger() const {
-    return type == ContactEventType2D::TriggerEnter || type == ContactEventType2D::TriggerExit;
-  }
+  bool isTrigger() const { return type == ContactEventType2D::TriggerEnter || type == ContactEventType2D::TriggerExit; }
   bool isEnter() const {
     return type == ContactEventType2D::CollisionEnter || type == ContactEventType2D::TriggerEnter;
   }

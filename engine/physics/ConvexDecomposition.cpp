@@ -6,9 +6,7 @@
 namespace engine::physics2d {
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
+float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Straight-through test scaled by the edge lengths, so it does not depend on
 // the outline's size.

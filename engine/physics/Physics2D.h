@@ -43,10 +43,9 @@ class Physics2D {
   // Nearest first, one hit per collider, triggers skipped unless asked.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = physics2d::kInfinity,
                               int layerMask = physics2d::kAllLayers, bool includeTriggers = false);
-  static int Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
-                     std::span<RaycastHit2D> results, bool includeTriggers = false);
-  static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
-                                              float distance = physics2d::kInfinity,
+  static int Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, std::span<RaycastHit2D> results,
+                     bool includeTriggers = false);
+  static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = physics2d::kInfinity,
                                               int layerMask = physics2d::kAllLayers, int maxHits = -1,
                                               bool includeTriggers = false);
 
@@ -56,8 +55,7 @@ class Physics2D {
                                                   bool includeTriggers = true);
   static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = physics2d::kAllLayers,
                                    bool includeTriggers = true);
-  static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
-                                                   int layerMask = physics2d::kAllLayers,
+  static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = physics2d::kAllLayers,
                                                    bool includeTriggers = true);
   static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask = physics2d::kAllLayers,
                                 bool includeTriggers = true);

@@ -25,10 +25,14 @@ constexpr float kMinPieceArea = 1e-6f;
 
 const char* TypeName(ShapeType2D t) {
   switch (t) {
-    case ShapeType2D::Box: return "Box";
-    case ShapeType2D::Circle: return "Circle";
-    case ShapeType2D::Polygon: return "Polygon";
-    case ShapeType2D::Edge: return "Edge";
+    case ShapeType2D::Box:
+      return "Box";
+    case ShapeType2D::Circle:
+      return "Circle";
+    case ShapeType2D::Polygon:
+      return "Polygon";
+    case ShapeType2D::Edge:
+      return "Edge";
   }
   return "Shape";
 }
@@ -44,8 +48,7 @@ struct Piece {
 
 class Placer {
  public:
-  explicit Placer(const ShapeDef2D& d)
-      : p_(d.placement), offset_(d.offset), rot_(d.placement.angle * kDegToRad) {}
+  explicit Placer(const ShapeDef2D& d) : p_(d.placement), offset_(d.offset), rot_(d.placement.angle * kDegToRad) {}
   b2Vec2 operator()(Vector2 local) const {
     b2Vec2 q((local.x + offset_.x) * p_.scale.x, (local.y + offset_.y) * p_.scale.y);
     return ToB2(p_.position) + b2Mul(rot_, q);
@@ -60,8 +63,7 @@ class Placer {
 };
 
 bool FinitePlacement(const ShapeDef2D& d) {
-  return Finite(d.placement.position) && Finite(d.placement.angle) && Finite(d.placement.scale) &&
-         Finite(d.offset);
+  return Finite(d.placement.position) && Finite(d.placement.angle) && Finite(d.placement.scale) && Finite(d.offset);
 }
 
 // Box2D chains refuse points closer than the linear slop.
@@ -175,8 +177,7 @@ bool BuildPieces(const ShapeDef2D& d, std::vector<Piece>& pieces, std::string& p
         return false;
       }
       b2Vec2 prev = d.adjacentStartPoint ? place(*d.adjacentStartPoint) : 2.0f * pts[0] - pts[1];
-      b2Vec2 next = d.adjacentEndPoint ? place(*d.adjacentEndPoint)
-                                       : 2.0f * pts.back() - pts[pts.size() - 2];
+      b2Vec2 next = d.adjacentEndPoint ? place(*d.adjacentEndPoint) : 2.0f * pts.back() - pts[pts.size() - 2];
       float radius = b2_polygonRadius + std::max(0.0f, Finite(d.edgeRadius) ? d.edgeRadius : 0.0f) * scale;
       // Box2D's one-sided chain is solid on the right of its direction; the
       // reversed chain is solid on the left of ours.

@@ -29,12 +29,10 @@ enum class RigidbodyConstraints2D : std::uint32_t {
 };
 
 constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
-  return static_cast<RigidbodyConstraints2D>(static_cast<std::uint32_t>(a) |
-                                             static_cast<std::uint32_t>(b));
+  return static_cast<RigidbodyConstraints2D>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
 }
 constexpr RigidbodyConstraints2D operator&(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
-  return static_cast<RigidbodyConstraints2D>(static_cast<std::uint32_t>(a) &
-                                             static_cast<std::uint32_t>(b));
+  return static_cast<RigidbodyConstraints2D>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
 }
 constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) {
   return static_cast<RigidbodyConstraints2D>(~static_cast<std::uint32_t>(a) & 7u);
@@ -47,8 +45,8 @@ constexpr bool HasConstraint(RigidbodyConstraints2D c, RigidbodyConstraints2D fl
 ENGINE_ENUM_NAMES(RigidbodyType2D, Dynamic, Kinematic, Static)
 ENGINE_ENUM_NAMES(ForceMode2D, Force, Impulse)
 ENGINE_ENUM_NAMES(CollisionDetectionMode2D, Discrete, Continuous)
-ENGINE_FLAGS_ENUM_NAMES(RigidbodyConstraints2D, None, FreezePositionX, FreezePositionY, FreezePosition,
-                        FreezeRotation, FreezeAll)
+ENGINE_FLAGS_ENUM_NAMES(RigidbodyConstraints2D, None, FreezePositionX, FreezePositionY, FreezePosition, FreezeRotation,
+                        FreezeAll)
 
 // Spring of a wheel joint along its suspension axis. A frequency of 0 or less
 // makes the axle rigid.

@@ -154,8 +154,7 @@ void PhysicsWorld2D::OnBegin(b2Contact* contact) {
       q.sep[i] = wm.separations[i];
     }
     b2Vec2 at = n > 0 ? wm.points[0] : fb->GetBody()->GetWorldCenter();
-    b2Vec2 rv = fb->GetBody()->GetLinearVelocityFromWorldPoint(at) -
-                fa->GetBody()->GetLinearVelocityFromWorldPoint(at);
+    b2Vec2 rv = fb->GetBody()->GetLinearVelocityFromWorldPoint(at) - fa->GetBody()->GetLinearVelocityFromWorldPoint(at);
     q.rvx = rv.x;
     q.rvy = rv.y;
   }
@@ -292,8 +291,8 @@ void PhysicsWorld2D::Refilter() {
 
 // ---- queries ----
 
-void PhysicsWorld2D::RawRaycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
-                                bool includeTriggers, int maxHits) const {
+void PhysicsWorld2D::RawRaycast(Vector2 origin, Vector2 direction, float distance, int layerMask, bool includeTriggers,
+                                int maxHits) const {
   hitScratch_.clear();
   if (maxHits == 0) return;
   if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) {
@@ -393,8 +392,8 @@ int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, i
   return static_cast<int>(hitScratch_.size());
 }
 
-std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                     int layerMask, int maxHits, bool includeTriggers) const {
+std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                                     int maxHits, bool includeTriggers) const {
   RawRaycast(origin, direction, distance, layerMask, includeTriggers, maxHits < 0 ? -1 : maxHits);
   return hitScratch_;
 }

@@ -83,28 +83,24 @@ class PhysicsWorld2D {
   // negative distance hits nothing. Hits come nearest first, one per shape.
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = physics2d::kInfinity,
                        int layerMask = physics2d::kAllLayers, bool includeTriggers = false) const;
-  int Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
-              std::span<RaycastHit2D> results, bool includeTriggers = false) const;
-  std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
-                                       float distance = physics2d::kInfinity,
+  int Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, std::span<RaycastHit2D> results,
+              bool includeTriggers = false) const;
+  std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = physics2d::kInfinity,
                                        int layerMask = physics2d::kAllLayers, int maxHits = -1,
                                        bool includeTriggers = false) const;
 
   // Overlap queries; results are ordered by shape creation.
-  PhysicsShape2D* OverlapPoint(Vector2 point, int layerMask = physics2d::kAllLayers,
-                               bool includeTriggers = true) const;
+  PhysicsShape2D* OverlapPoint(Vector2 point, int layerMask = physics2d::kAllLayers, bool includeTriggers = true) const;
   std::vector<PhysicsShape2D*> OverlapPointAll(Vector2 point, int layerMask = physics2d::kAllLayers,
                                                bool includeTriggers = true) const;
   PhysicsShape2D* OverlapCircle(Vector2 center, float radius, int layerMask = physics2d::kAllLayers,
                                 bool includeTriggers = true) const;
-  std::vector<PhysicsShape2D*> OverlapCircleAll(Vector2 center, float radius,
-                                                int layerMask = physics2d::kAllLayers,
+  std::vector<PhysicsShape2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = physics2d::kAllLayers,
                                                 bool includeTriggers = true) const;
-  PhysicsShape2D* OverlapBox(Vector2 center, Vector2 size, float angle,
-                             int layerMask = physics2d::kAllLayers, bool includeTriggers = true) const;
+  PhysicsShape2D* OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask = physics2d::kAllLayers,
+                             bool includeTriggers = true) const;
   std::vector<PhysicsShape2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
-                                             int layerMask = physics2d::kAllLayers,
-                                             bool includeTriggers = true) const;
+                                             int layerMask = physics2d::kAllLayers, bool includeTriggers = true) const;
 
   // Whether the two shapes touch now (a trigger overlap counts).
   bool IsTouching(const PhysicsShape2D& a, const PhysicsShape2D& b) const;
@@ -142,10 +138,10 @@ class PhysicsWorld2D {
   void OnEnd(b2Contact* contact);
   void Refilter();
   bool Locked(const char* what) const;
-  void QueryShapes(int kind, Vector2 center, Vector2 size, float angle, int layerMask,
-                   bool includeTriggers, std::vector<PhysicsShape2D*>& out, bool firstOnly) const;
-  void RawRaycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
-                  bool includeTriggers, int maxHits) const;
+  void QueryShapes(int kind, Vector2 center, Vector2 size, float angle, int layerMask, bool includeTriggers,
+                   std::vector<PhysicsShape2D*>& out, bool firstOnly) const;
+  void RawRaycast(Vector2 origin, Vector2 direction, float distance, int layerMask, bool includeTriggers,
+                  int maxHits) const;
 
   std::uint32_t RegisterShape(PhysicsShape2D* shape);
   void UnregisterShape(std::uint32_t id);

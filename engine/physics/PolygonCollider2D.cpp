@@ -25,8 +25,8 @@ std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
 
 void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
   if (index < 0 || index >= pathCount()) {
-    physics2d::LogError("PolygonCollider2D of '" + name() + "': path " + std::to_string(index) +
-                        " refused: it has " + std::to_string(pathCount()) + " paths");
+    physics2d::LogError("PolygonCollider2D of '" + name() + "': path " + std::to_string(index) + " refused: it has " +
+                        std::to_string(pathCount()) + " paths");
     return;
   }
   if (index == 0) {

@@ -19,8 +19,7 @@ std::int64_t ToNs(std::chrono::milliseconds d) {
 }
 
 std::int64_t SteadyNowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -73,9 +72,7 @@ void NotifyChanged() {
 }  // namespace
 }  // namespace detail
 
-bool CancellationToken::IsCancellationRequested() const {
-  return state_ && state_->Requested(detail::SteadyNowNs());
-}
+bool CancellationToken::IsCancellationRequested() const { return state_ && state_->Requested(detail::SteadyNowNs()); }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
   if (IsCancellationRequested()) throw OperationCanceledException();
@@ -104,11 +101,9 @@ bool CancellationToken::WaitFor(std::chrono::milliseconds duration) const {
   }
 }
 
-CancellationTokenSource::CancellationTokenSource()
-    : state_(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancellationState>()) {}
 
-CancellationTokenSource::CancellationTokenSource(std::chrono::milliseconds delay)
-    : CancellationTokenSource() {
+CancellationTokenSource::CancellationTokenSource(std::chrono::milliseconds delay) : CancellationTokenSource() {
   CancelAfter(delay);
 }
 
@@ -117,8 +112,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
   return CreateLinkedTokenSource(std::vector<CancellationToken>(tokens));
 }
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
-    const std::vector<CancellationToken>& tokens) {
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
   CancellationTokenSource src;
   for (const auto& t : tokens)
     if (t.state_) src.state_->parents.push_back(t.state_);

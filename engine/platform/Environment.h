@@ -12,8 +12,7 @@ class Environment {
   static std::int32_t tickCount();
   // (now - earlier) in milliseconds, correct across one wrap.
   static std::int32_t TicksSince(std::int32_t earlier) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(tickCount()) -
-                                     static_cast<std::uint32_t>(earlier));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(tickCount()) - static_cast<std::uint32_t>(earlier));
   }
 };
 

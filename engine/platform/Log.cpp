@@ -22,9 +22,8 @@ struct LogState {
   // Recursive so that a sink may log: its line reaches the sinks again.
   std::recursive_mutex mutex;
   // No traces until configured: a start-up failure stays one clear line.
-  StackTraceLogType detail[5] = {StackTraceLogType::None, StackTraceLogType::None,
-                                 StackTraceLogType::None, StackTraceLogType::None,
-                                 StackTraceLogType::None};
+  StackTraceLogType detail[5] = {StackTraceLogType::None, StackTraceLogType::None, StackTraceLogType::None,
+                                 StackTraceLogType::None, StackTraceLogType::None};
   std::vector<std::pair<int, Debug::Sink>> sinks;
   int nextSinkId = 1;
   bool stderrEnabled = true;
@@ -45,8 +44,7 @@ int Index(LogType t) {
 
 std::string Demangle(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                            std::free);
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
   return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
@@ -60,11 +58,16 @@ const void* OwnModuleBase() {
 
 const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
   }
   return "Log";
 }
@@ -94,9 +97,9 @@ std::string CaptureStackTrace(StackTraceLogType detail, int skipFrames) {
       const char* base = info.dli_fname;
       for (const char* p = info.dli_fname; *p; ++p)
         if (*p == '/') base = p + 1;
-      std::snprintf(line, sizeof line, "  at %s+0x%zx", base,
-                    static_cast<size_t>(static_cast<const char*>(frames[i]) -
-                                        static_cast<const char*>(info.dli_fbase)));
+      std::snprintf(
+          line, sizeof line, "  at %s+0x%zx", base,
+          static_cast<size_t>(static_cast<const char*>(frames[i]) - static_cast<const char*>(info.dli_fbase)));
       out += line;
     } else {
       std::snprintf(line, sizeof line, "  at %p", frames[i]);

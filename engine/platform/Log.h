@@ -31,9 +31,7 @@ struct LogEntry {
 class Debug {
  public:
   static void Log(LogType type, std::string_view message, const Object* context = nullptr);
-  static void Log(std::string_view message, const Object* context = nullptr) {
-    Log(LogType::Log, message, context);
-  }
+  static void Log(std::string_view message, const Object* context = nullptr) { Log(LogType::Log, message, context); }
   static void LogWarning(std::string_view message, const Object* context = nullptr) {
     Log(LogType::Warning, message, context);
   }

@@ -27,8 +27,7 @@ std::int64_t MonotonicClock::NowNanoseconds() {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.source) return s.source();
   }
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 

@@ -35,10 +35,18 @@ auto With(F f) {
 
 }  // namespace
 
-int Screen::width() { return With([](ScreenValues& v) { return v.width; }); }
-int Screen::height() { return With([](ScreenValues& v) { return v.height; }); }
-float Screen::dpi() { return With([](ScreenValues& v) { return v.dpi; }); }
-bool Screen::fullScreen() { return With([](ScreenValues& v) { return v.fullScreen; }); }
+int Screen::width() {
+  return With([](ScreenValues& v) { return v.width; });
+}
+int Screen::height() {
+  return With([](ScreenValues& v) { return v.height; });
+}
+float Screen::dpi() {
+  return With([](ScreenValues& v) { return v.dpi; });
+}
+bool Screen::fullScreen() {
+  return With([](ScreenValues& v) { return v.fullScreen; });
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   With([&](ScreenValues& v) {
@@ -46,15 +54,20 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     v.height = height > 0 ? height : 1;
     v.fullScreen = fullScreen;
     // Without a device-reported safe area, the whole view is safe.
-    if (!v.safeAreaSet)
-      v.safeArea = Rect(0.0f, 0.0f, static_cast<float>(v.width), static_cast<float>(v.height));
+    if (!v.safeAreaSet) v.safeArea = Rect(0.0f, 0.0f, static_cast<float>(v.width), static_cast<float>(v.height));
   });
 }
 
-Resolution Screen::currentResolution() { return With([](ScreenValues& v) { return v.current; }); }
-void Screen::SetCurrentResolution(Resolution r) { With([&](ScreenValues& v) { v.current = r; }); }
+Resolution Screen::currentResolution() {
+  return With([](ScreenValues& v) { return v.current; });
+}
+void Screen::SetCurrentResolution(Resolution r) {
+  With([&](ScreenValues& v) { v.current = r; });
+}
 
-Rect Screen::safeArea() { return With([](ScreenValues& v) { return v.safeArea; }); }
+Rect Screen::safeArea() {
+  return With([](ScreenValues& v) { return v.safeArea; });
+}
 void Screen::SetSafeArea(Rect r) {
   With([&](ScreenValues& v) {
     v.safeArea = r;
@@ -62,7 +75,9 @@ void Screen::SetSafeArea(Rect r) {
   });
 }
 
-bool Screen::multiTouchEnabled() { return With([](ScreenValues& v) { return v.multiTouch; }); }
+bool Screen::multiTouchEnabled() {
+  return With([](ScreenValues& v) { return v.multiTouch; });
+}
 void Screen::SetMultiTouchEnabled(bool enabled) {
   With([&](ScreenValues& v) { v.multiTouch = enabled; });
 }

@@ -37,9 +37,7 @@ struct TaskState {
     {
       std::lock_guard<std::mutex> lock(mutex);
       TaskStatus cur = status.load(std::memory_order_relaxed);
-      if (cur == TaskStatus::RanToCompletion || cur == TaskStatus::Canceled ||
-          cur == TaskStatus::Faulted)
-        return false;
+      if (cur == TaskStatus::RanToCompletion || cur == TaskStatus::Canceled || cur == TaskStatus::Faulted) return false;
       value = std::move(v);
       error = std::move(e);
       status.store(s, std::memory_order_release);
@@ -64,9 +62,7 @@ class Task {
   Task() = default;
 
   bool valid() const { return state_ != nullptr; }
-  TaskStatus status() const {
-    return state_ ? state_->status.load(std::memory_order_acquire) : TaskStatus::Created;
-  }
+  TaskStatus status() const { return state_ ? state_->status.load(std::memory_order_acquire) : TaskStatus::Created; }
   bool IsCompleted() const {
     TaskStatus s = status();
     return s == TaskStatus::RanToCompletion || s == TaskStatus::Canceled || s == TaskStatus::Faulted;
@@ -153,9 +149,7 @@ class TaskCompletionSource {
   bool TrySetResult() {
     return state_->Finish(TaskStatus::RanToCompletion, std::monostate{}, nullptr);
   }
-  bool TrySetException(std::exception_ptr e) {
-    return state_->Finish(TaskStatus::Faulted, std::nullopt, std::move(e));
-  }
+  bool TrySetException(std::exception_ptr e) { return state_->Finish(TaskStatus::Faulted, std::nullopt, std::move(e)); }
   bool TrySetCanceled() { return state_->Finish(TaskStatus::Canceled, std::nullopt, nullptr); }
 
  private:
@@ -172,8 +166,7 @@ class Tasks {
   template <class F>
   static auto Run(F fn, CancellationToken token = {}) {
     constexpr bool takesToken = std::is_invocable_v<F&, const CancellationToken&>;
-    using R = std::conditional_t<takesToken, std::invoke_result<F&, const CancellationToken&>,
-                                 std::invoke_result<F&>>;
+    using R = std::conditional_t<takesToken, std::invoke_result<F&, const CancellationToken&>, std::invoke_result<F&>>;
     using T = typename R::type;
     auto state = std::make_shared<detail::TaskState<T>>();
     detail::ScheduleWork(
@@ -185,7 +178,10 @@ class Tasks {
           state->status.store(TaskStatus::Running, std::memory_order_release);
           try {
             if constexpr (std::is_void_v<T>) {
-              if constexpr (takesToken) fn(tok); else fn();
+              if constexpr (takesToken)
+                fn(tok);
+              else
+                fn();
               state->Finish(TaskStatus::RanToCompletion, std::monostate{}, nullptr);
             } else {
               if constexpr (takesToken) {

@@ -34,8 +34,7 @@ void PlayerPrefs::Close() {
 
 PreferenceStore& PlayerPrefs::store() {
   std::lock_guard<std::mutex> lock(TheHolder().mutex);
-  if (!TheHolder().store)
-    TheHolder().store = std::make_unique<PreferenceStore>(Application::persistentDataPath());
+  if (!TheHolder().store) TheHolder().store = std::make_unique<PreferenceStore>(Application::persistentDataPath());
   return *TheHolder().store;
 }
 

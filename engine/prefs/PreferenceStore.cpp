@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -32,8 +32,7 @@ std::string Errno(const std::string& what) { return what + ": " + std::strerror(
 // Reads and checks a whole preference file. Entries of a form this store does
 // not write are left out and named in `skipped`.
 template <class Map>
-ReadResult ReadPrefsFile(const fs::path& path, Map& out, std::string& error,
-                         std::vector<std::string>& skipped) {
+ReadResult ReadPrefsFile(const fs::path& path, Map& out, std::string& error, std::vector<std::string>& skipped) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return ReadResult::Missing;
   std::ifstream in(path, std::ios::binary);
@@ -83,8 +82,7 @@ ReadResult ReadPrefsFile(const fs::path& path, Map& out, std::string& error,
           }
         } else {
           auto n = v.get<std::int64_t>();
-          if (n >= std::numeric_limits<std::int32_t>::min() &&
-              n <= std::numeric_limits<std::int32_t>::max()) {
+          if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()) {
             values[it.key()] = static_cast<std::int32_t>(n);
             ok = true;
           }
@@ -196,15 +194,13 @@ void PreferenceStore::Load() {
     if (b == ReadResult::Ok) {
       Debug::LogError(problem + "; using the backup " + backup.string());
     } else if (r == ReadResult::Bad) {
-      Debug::LogError(problem +
-                      (b == ReadResult::Missing
-                           ? "; there is no backup; starting with empty preferences"
-                           : "; the backup cannot be read either (" + backupError +
-                                 "); starting with empty preferences"));
+      Debug::LogError(problem + (b == ReadResult::Missing ? "; there is no backup; starting with empty preferences"
+                                                          : "; the backup cannot be read either (" + backupError +
+                                                                "); starting with empty preferences"));
       values_.clear();
     } else if (b == ReadResult::Bad) {
-      Debug::LogError(problem + " and the backup " + backup.string() + " cannot be read (" +
-                      backupError + "); starting with empty preferences");
+      Debug::LogError(problem + " and the backup " + backup.string() + " cannot be read (" + backupError +
+                      "); starting with empty preferences");
       values_.clear();
     }
     // Missing main and missing backup: a first start, nothing to report.
@@ -354,8 +350,7 @@ bool PreferenceStore::WriteFile() {
       std::ostringstream buf;
       buf << in.rdbuf();
       std::string copyError;
-      if (!in || !WriteDurably(backupTemp, buf.str(), copyError) ||
-          ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
+      if (!in || !WriteDurably(backupTemp, buf.str(), copyError) || ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
         Debug::LogWarning("Cannot keep the previous preference file as " + backup.string() +
                           (copyError.empty() ? std::string() : ": " + copyError));
         fs::remove(backupTemp, ec);
@@ -365,8 +360,7 @@ bool PreferenceStore::WriteFile() {
   if (hook_ && !hook_(SaveStage::BackupKept)) return false;
 
   if (::rename(temp.c_str(), main.c_str()) != 0) {
-    Debug::LogError("Cannot save preferences to " + main.string() + ": " +
-                    Errno("cannot rename " + temp.string()));
+    Debug::LogError("Cannot save preferences to " + main.string() + ": " + Errno("cannot rename " + temp.string()));
     fs::remove(temp, ec);
     return false;
   }

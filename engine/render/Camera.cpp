@@ -66,9 +66,7 @@ float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(pixelHeight(), 1));
 }
 
-float Camera::pixelsPerUnit() const {
-  return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize_);
-}
+float Camera::pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize_); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Transform* t = transform();
@@ -100,8 +98,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-  return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
-          viewport.z};
+  return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
 }
 
 Rect Camera::worldViewBounds() const {
@@ -126,8 +123,7 @@ Rect Camera::worldViewBounds() const {
 bool Camera::Sees(const Rect& b) const {
   const Rect view = worldViewBounds();
   // Touching edges count: a zero-size renderer on the border is still drawn.
-  return b.xMax() >= view.xMin() && b.xMin() <= view.xMax() && b.yMax() >= view.yMin() &&
-         b.yMin() <= view.yMax();
+  return b.xMax() >= view.xMin() && b.xMin() <= view.xMax() && b.yMax() >= view.yMin() && b.yMin() <= view.yMax();
 }
 
 }  // namespace engine

@@ -11,12 +11,18 @@ namespace engine {
 
 // Where a text's anchor point sits on the text.
 enum class TextAnchor {
-  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
 };
-ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                  LowerLeft, LowerCenter, LowerRight)
+ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                  LowerCenter, LowerRight)
 
 // A vertex in screen pixels (bottom-left origin, y up).
 struct DrawVertex {

@@ -36,16 +36,16 @@ class DrawContext {
   void FillEllipse(Vector2 worldCenter, Vector2 axisX, Vector2 axisY, Color color);
   // A line through the points with a width (world units) and colour at
   // every point; `loop` joins the last point to the first.
-  void Polyline(std::span<const Vector2> worldPoints, std::span<const float> widths,
-                std::span<const Color> colors, bool loop);
+  void Polyline(std::span<const Vector2> worldPoints, std::span<const float> widths, std::span<const Color> colors,
+                bool loop);
   void Polyline(std::span<const Vector2> worldPoints, float width, Color color, bool loop);
   void Line(Vector2 a, Vector2 b, float width, Color color);
   // Text anchored at a world point; `worldPerFontPixel` sizes it.
-  void Text(Vector3 worldAnchor, const std::string& text, int fontSize, float worldPerFontPixel,
-            TextAnchor anchor, Color color, float angle = 0.0f);
+  void Text(Vector3 worldAnchor, const std::string& text, int fontSize, float worldPerFontPixel, TextAnchor anchor,
+            Color color, float angle = 0.0f);
   // Text anchored at a screen point, drawn at its font size.
-  void ScreenText(Vector2 screenAnchor, const std::string& text, int fontSize, TextAnchor anchor,
-                  Color color, float scale = 1.0f);
+  void ScreenText(Vector2 screenAnchor, const std::string& text, int fontSize, TextAnchor anchor, Color color,
+                  float scale = 1.0f);
   // Already projected triangles.
   void Geometry(std::vector<DrawVertex> vertices, std::vector<int> indices, Color color);
 

@@ -23,8 +23,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
   if (index < 0 || index >= positionCount()) {
-    Debug::LogError("LineRenderer '" + name() + "': position index " + std::to_string(index) +
-                        " is outside 0.." + std::to_string(positionCount() - 1),
+    Debug::LogError("LineRenderer '" + name() + "': position index " + std::to_string(index) + " is outside 0.." +
+                        std::to_string(positionCount() - 1),
                     this);
     return;
   }
@@ -39,10 +39,10 @@ void LineRenderer::SetStartColor(Color c) {
   auto alphas = colorGradient_.alphaKeys;
   if (colors.empty()) colors.push_back({c, 0.0f});
   if (alphas.empty()) alphas.push_back({c.a, 0.0f});
-  auto& ck = *std::min_element(colors.begin(), colors.end(),
-                               [](const auto& a, const auto& b) { return a.time < b.time; });
-  auto& ak = *std::min_element(alphas.begin(), alphas.end(),
-                               [](const auto& a, const auto& b) { return a.time < b.time; });
+  auto& ck =
+      *std::min_element(colors.begin(), colors.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  auto& ak =
+      *std::min_element(alphas.begin(), alphas.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   ck.color = Color(c.r, c.g, c.b, 1.0f);
   ak.alpha = c.a;
   colorGradient_.SetKeys(std::move(colors), std::move(alphas));
@@ -53,10 +53,10 @@ void LineRenderer::SetEndColor(Color c) {
   auto alphas = colorGradient_.alphaKeys;
   if (colors.empty()) colors.push_back({c, 1.0f});
   if (alphas.empty()) alphas.push_back({c.a, 1.0f});
-  auto& ck = *std::max_element(colors.begin(), colors.end(),
-                               [](const auto& a, const auto& b) { return a.time < b.time; });
-  auto& ak = *std::max_element(alphas.begin(), alphas.end(),
-                               [](const auto& a, const auto& b) { return a.time < b.time; });
+  auto& ck =
+      *std::max_element(colors.begin(), colors.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  auto& ak =
+      *std::max_element(alphas.begin(), alphas.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   ck.color = Color(c.r, c.g, c.b, 1.0f);
   ak.alpha = c.a;
   colorGradient_.SetKeys(std::move(colors), std::move(alphas));

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/object/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsBody2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/object/Transform.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {

@@ -13,9 +13,9 @@ struct PhysicsDebugStyle {
   Color dynamicColor{0.95f, 0.75f, 0.3f, 1.0f};
   Color kinematicColor{0.45f, 0.7f, 1.0f, 1.0f};
   Color triggerColor{0.85f, 0.4f, 0.9f, 1.0f};
-  float fillAlpha = 0.35f;      // of the colour, inside closed shapes
+  float fillAlpha = 0.35f;  // of the colour, inside closed shapes
   float lineWidthPixels = 2.0f;
-  float sleepingDim = 0.6f;     // colour factor of resting bodies
+  float sleepingDim = 0.6f;  // colour factor of resting bodies
 
   template <class V>
   void Fields(V& v) {

@@ -28,9 +28,8 @@ int Renderer::sortingLayerValue() const {
   if (v >= 0) return v;
   if (!warnedLayer_) {
     warnedLayer_ = true;
-    Debug::LogWarning("Renderer '" + name() + "': sorting layer '" + sortingLayerName_ +
-                          "' does not exist; drawn on Default",
-                      this);
+    Debug::LogWarning(
+        "Renderer '" + name() + "': sorting layer '" + sortingLayerName_ + "' does not exist; drawn on Default", this);
   }
   return SortingLayers::ValueOf(SortingLayers::kDefault);
 }
@@ -105,8 +104,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = b
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
   if (materialIndex < 0) {
-    Debug::LogError("Renderer '" + name() + "': material index " + std::to_string(materialIndex) +
-                        " is not a slot",
+    Debug::LogError("Renderer '" + name() + "': material index " + std::to_string(materialIndex) + " is not a slot",
                     this);
     return;
   }
@@ -149,8 +147,8 @@ std::optional<float> Renderer::ResolveFloat(std::string_view property, int mater
 
 Color Renderer::tint(int materialIndex) const {
   const Material* m = sharedMaterialAt(materialIndex);
-  const std::string_view property = m ? std::string_view(m->mainColorProperty)
-                                      : std::string_view(Material::kDefaultColorProperty);
+  const std::string_view property =
+      m ? std::string_view(m->mainColorProperty) : std::string_view(Material::kDefaultColorProperty);
   return ResolveColor(property, materialIndex).value_or(Color::white());
 }
 

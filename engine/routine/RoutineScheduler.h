@@ -13,8 +13,8 @@ struct RoutineRecord {
   Routine::Handle handle;
   Component* owner = nullptr;
   WaitKind kind = WaitKind::None;
-  long long stamp = 0;     // serial of the phase clock when the wait began
-  double target = 0.0;     // resume time of timed waits
+  long long stamp = 0;  // serial of the phase clock when the wait began
+  double target = 0.0;  // resume time of timed waits
   std::function<bool()> predicate;
   std::shared_ptr<RoutineRecord> child;
   RoutineRecord* parent = nullptr;

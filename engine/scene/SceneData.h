@@ -14,11 +14,11 @@ struct SceneData {
   int handle = 0;
   std::string name;
   int buildIndex = -1;
-  bool activated = false;   // the load finished; objects may be awake
+  bool activated = false;  // the load finished; objects may be awake
   bool unloading = false;
   bool unloadQueued = false;  // an unload was asked for and has not run yet
-  bool persistent = false;  // the DontDestroyOnLoad scene
-  bool templates = false;   // holder of never-active template objects
+  bool persistent = false;    // the DontDestroyOnLoad scene
+  bool templates = false;     // holder of never-active template objects
   std::vector<GameObject*> roots;
 
   // Objects in this scene may be active.

@@ -34,8 +34,7 @@ class SceneManager {
   // Null (with an error line) for an unknown scene.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
-                                                        LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   // Null (with an error line) for a scene that is not loaded, or the last
   // loaded scene.
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

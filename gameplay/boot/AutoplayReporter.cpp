@@ -44,9 +44,9 @@ void OnRunStarted() { Write("run started (" + std::to_string(++Current().runs) +
 void OnRunFinished() {
   const RunState* state = Current().runState;
   const RunEndState* end = state ? state->RunEndState() : nullptr;
-  std::string how = end ? std::string(engine::EnumToName(end->endState)) + " " +
-                              std::string(engine::EnumToName(end->deathReason))
-                        : std::string("?");
+  std::string how =
+      end ? std::string(engine::EnumToName(end->endState)) + " " + std::string(engine::EnumToName(end->deathReason))
+          : std::string("?");
   Write("run finished: " + how);
 }
 
@@ -59,9 +59,8 @@ void AutoplayReporter::Attach(RunState* runState) {
   s.loaded = engine::SceneManager::sceneLoaded().Connect([](engine::Scene scene, engine::LoadSceneMode) {
     Write("scene loaded: " + scene.name() + " | loaded: " + LoadedScenes());
   });
-  s.unloaded = engine::SceneManager::sceneUnloaded().Connect([](engine::Scene scene) {
-    Write("scene unloaded: " + scene.name() + " | loaded: " + LoadedScenes());
-  });
+  s.unloaded = engine::SceneManager::sceneUnloaded().Connect(
+      [](engine::Scene scene) { Write("scene unloaded: " + scene.name() + " | loaded: " + LoadedScenes()); });
   s.active = engine::SceneManager::activeSceneChanged().Connect(
       [](engine::Scene, engine::Scene next) { Write("active scene: " + next.name()); });
   s.runState = runState;

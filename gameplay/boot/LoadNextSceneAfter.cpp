@@ -12,8 +12,8 @@ void LoadNextSceneAfter::GoNow() { StartRoutine(Load()); }
 engine::Routine LoadNextSceneAfter::Load() {
   co_await engine::NextFrame{};
   const float deadline = engine::Time::time() + delay;
-  auto op = useName ? engine::SceneManager::LoadSceneAsync(sceneName)
-                    : engine::SceneManager::LoadSceneAsync(sceneIndex);
+  auto op =
+      useName ? engine::SceneManager::LoadSceneAsync(sceneName) : engine::SceneManager::LoadSceneAsync(sceneIndex);
   if (!op) co_return;
   op->SetAllowSceneActivation(false);
   if (delay > 0.0f) {

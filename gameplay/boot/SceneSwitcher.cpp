@@ -199,8 +199,9 @@ engine::Routine SceneSwitcher::UnloadMenuAfterDelay(float delay) {
 void SceneSwitcher::GoToGame(bool reloadGameScene) {
   if (IShopAnalytics* shop = Port<IShopAnalytics>::Current()) shop->SendEvents();
   if (reloadGameScene) {
-    LoadSceneAsync(SCENE_NAME_MAIN_GAME, engine::LoadSceneMode::Single, true, {}, [this] { ActivateMainGameScene(); },
-                   [this] { StartRun(); });
+    LoadSceneAsync(
+        SCENE_NAME_MAIN_GAME, engine::LoadSceneMode::Single, true, {}, [this] { ActivateMainGameScene(); },
+        [this] { StartRun(); });
     return;
   }
   ActivateMainGameScene();
@@ -214,8 +215,9 @@ void SceneSwitcher::ReloadGameScene() {
 
 void SceneSwitcher::AdditiveLoadGameScene() {
   if (State().isMultiSceneLoading || engine::SceneManager::IsLoaded(SCENE_NAME_MAIN_GAME)) return;
-  LoadSceneAsync(SCENE_NAME_MAIN_GAME, engine::LoadSceneMode::Additive, false, {}, [this] { ActivateMainGameScene(); },
-                 [this] { FadeOut(); });
+  LoadSceneAsync(
+      SCENE_NAME_MAIN_GAME, engine::LoadSceneMode::Additive, false, {}, [this] { ActivateMainGameScene(); },
+      [this] { FadeOut(); });
 }
 
 // ---- back to the menu ----
@@ -290,7 +292,8 @@ void SceneSwitcher::GameStep(std::int32_t requestId) {
     FadeOut();
     return;
   }
-  game->AddCompletedListener([this, requestId, game](engine::AsyncOperation&) { Run(ActivateWhenLoaded(requestId, game)); });
+  game->AddCompletedListener(
+      [this, requestId, game](engine::AsyncOperation&) { Run(ActivateWhenLoaded(requestId, game)); });
 }
 
 engine::Routine SceneSwitcher::ActivateWhenLoaded(std::int32_t requestId, std::shared_ptr<engine::AsyncOperation> op) {

@@ -41,9 +41,8 @@ void ScriptInitializerCore::CoreInitialized() {
   if (static_cast<const engine::Object*>(live) != expected) {
     const std::string coreName = expected ? expected->name() : std::string("null");
     const std::string liveName = live ? live->name() : std::string("null");
-    ZK::DevLog::LogWarning(this, "",
-                           "Core : " + coreName + "ended initialization while main core instance currently is " +
-                               liveName);
+    ZK::DevLog::LogWarning(
+        this, "", "Core : " + coreName + "ended initialization while main core instance currently is " + liveName);
     return;
   }
   ZK::DevLog::Log(CATEGORY, "Scripts initialized from " + SceneName());

@@ -73,7 +73,7 @@ class BaseMode {
 bool ModeEquals(const BaseMode* left, const BaseMode* right);
 
 template <class L, class R>
-  requires std::is_base_of_v<BaseMode, L> && std::is_base_of_v<BaseMode, R>
+requires std::is_base_of_v<BaseMode, L> && std::is_base_of_v<BaseMode, R>
 bool operator==(const std::shared_ptr<L>& left, const std::shared_ptr<R>& right) {
   return ModeEquals(left.get(), right.get());
 }

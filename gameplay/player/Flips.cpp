@@ -31,12 +31,23 @@ bool Flips::CheckFlip(float last, float& current, float leniency) {
 
 void Flips::AddFlipCount(std::int32_t flipsInJump) {
   switch (flipsInJump) {
-    case 0: break;
-    case 1: ++singleFlips; break;
-    case 2: ++doubleFlips; break;
-    case 3: ++tripleFlips; break;
-    case 4: ++quadrupleFlips; break;
-    default: ++quintupleFlips; break;
+    case 0:
+      break;
+    case 1:
+      ++singleFlips;
+      break;
+    case 2:
+      ++doubleFlips;
+      break;
+    case 3:
+      ++tripleFlips;
+      break;
+    case 4:
+      ++quadrupleFlips;
+      break;
+    default:
+      ++quintupleFlips;
+      break;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "gameplay/player/Grounder.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include "core/util/UtilityExtensions.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Time.h"
@@ -9,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/track/RoadPiece.h"
 

@@ -1,11 +1,10 @@
 #include "gameplay/player/JumpData.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "core/util/Format.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/track/RoadPiece.h"
 
 namespace flipride {

@@ -21,8 +21,7 @@ struct JumpData {
   engine::Ref<RoadPiece> backPiece;
 
   JumpData() = default;
-  JumpData(Flips flips, bool perfect, float airtime, engine::Ref<RoadPiece> front,
-           engine::Ref<RoadPiece> back);
+  JumpData(Flips flips, bool perfect, float airtime, engine::Ref<RoadPiece> front, engine::Ref<RoadPiece> back);
 
   std::int32_t TotalFlips() const { return flips.TotalFlips(); }
 

@@ -11,11 +11,11 @@ namespace flipride {
 class Physics2DExtension {
  public:
   // The nearest hit, or the empty hit.
-  static engine::RaycastHit2D RaycastNoTriggers(engine::Vector2 origin, engine::Vector2 direction,
-                                                float distance, int layerMask);
+  static engine::RaycastHit2D RaycastNoTriggers(engine::Vector2 origin, engine::Vector2 direction, float distance,
+                                                int layerMask);
   // Hits written into `results`, nearest first, at most its length.
-  static int RaycastNoTriggers(engine::Vector2 origin, engine::Vector2 direction, float distance,
-                               int layerMask, std::span<engine::RaycastHit2D> results);
+  static int RaycastNoTriggers(engine::Vector2 origin, engine::Vector2 direction, float distance, int layerMask,
+                               std::span<engine::RaycastHit2D> results);
 };
 
 }  // namespace flipride

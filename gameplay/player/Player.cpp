@@ -1,7 +1,5 @@
 #include "gameplay/player/Player.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include <algorithm>
 
 #include "core/log/DevLog.h"
@@ -12,6 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
 #include "gameplay/player/PlayerInput.h"

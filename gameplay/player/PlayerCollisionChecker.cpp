@@ -1,7 +1,5 @@
 #include "gameplay/player/PlayerCollisionChecker.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include <algorithm>
 
 #include "core/util/UtilityExtensions.h"
@@ -10,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerMovement.h"

@@ -1,9 +1,8 @@
 #include "gameplay/player/PlayerInput.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include "engine/asset/TypeRegistry.h"
 #include "engine/input/TouchInput.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/run/RunState.h"
 
 namespace flipride {

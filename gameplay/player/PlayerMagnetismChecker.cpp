@@ -1,7 +1,5 @@
 #include "gameplay/player/PlayerMagnetismChecker.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
 #include "gameplay/player/PlayerInput.h"

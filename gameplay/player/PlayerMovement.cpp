@@ -1,7 +1,5 @@
 #include "gameplay/player/PlayerMovement.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/GroundData.h"
 #include "gameplay/player/IFirstRunTutorialSteps.h"
 #include "gameplay/player/PlayerAudio.h"

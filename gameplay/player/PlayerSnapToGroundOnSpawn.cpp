@@ -1,13 +1,12 @@
 #include "gameplay/player/PlayerSnapToGroundOnSpawn.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include "core/log/DevLog.h"
 #include "core/util/Format.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/IPlayerSpawnInfo.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/run/RunState.h"

@@ -1,9 +1,8 @@
 #include "gameplay/player/PlayerState.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
 #include "gameplay/player/PlayerInput.h"

@@ -1,7 +1,5 @@
 #include "gameplay/player/PlayerStuntChecker.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include <cmath>
 
 #include "engine/asset/TypeRegistry.h"
@@ -9,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/player/PlayerAudio.h"

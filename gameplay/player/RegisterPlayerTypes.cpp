@@ -1,10 +1,9 @@
 #include "gameplay/player/RegisterPlayerTypes.h"
 
-#include "gameplay/player/BikeParts.h"
-
 #include "engine/asset/TypeRegistry.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeAutoplay.h"
+#include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerCollisionChecker.h"

@@ -23,9 +23,7 @@ std::shared_ptr<BaseMode> RunState::Mode() const {
   return runStartState ? runStartState->Mode() : std::shared_ptr<BaseMode>();
 }
 
-bool RunState::ModeRequiresSceneReload() const {
-  return runStartState && runStartState->RunMode() != RunMode::Endless;
-}
+bool RunState::ModeRequiresSceneReload() const { return runStartState && runStartState->RunMode() != RunMode::Endless; }
 
 flipride::PlayerState* RunState::PlayerState() const { return playerState.Get(); }
 
@@ -95,7 +93,7 @@ void RunState::Finish(DeathReason reason, EndState state) {
         break;
       default:
         throw ZK::ArgumentOutOfRangeException("RunMode", std::to_string(static_cast<int>(runMode)),
-                                               "Specified argument was out of the range of valid values.");
+                                              "Specified argument was out of the range of valid values.");
     }
   }
   playerDied.Raise();
@@ -107,8 +105,8 @@ void RunState::Finish(DeathReason reason, EndState state) {
   const bool tutorialFinished = tutorial == nullptr || tutorial->IsFinished();
   if (state != EndState::Victory && tutorialFinished && mode != nullptr) {
     ZK::DevLog::Log(kReviveCategory, "Finish -> revive checking GO");
-    if (mode->ResumeWithRevive(*this, RevivePaymentHandler(), [this] { FinalizeRunFinish(); },
-                               [this] { ReviveResumeRun(); })) {
+    if (mode->ResumeWithRevive(
+            *this, RevivePaymentHandler(), [this] { FinalizeRunFinish(); }, [this] { ReviveResumeRun(); })) {
       return;
     }
   }

@@ -16,8 +16,7 @@ void StatisticsTrackerState::Start(RunState& runState) {
 
 void StatisticsTrackerState::Stop() {
   if (!listeningTo_) return;
-  listeningTo_->jumpCompleted.RemoveListener(
-      ZK::Callback<JumpData>{this, &StatisticsTrackerState::OnJumpCompleted});
+  listeningTo_->jumpCompleted.RemoveListener(ZK::Callback<JumpData>{this, &StatisticsTrackerState::OnJumpCompleted});
   listeningTo_ = nullptr;
 }
 

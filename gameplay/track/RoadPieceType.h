@@ -15,8 +15,7 @@ enum class RoadPieceType : std::int32_t {
   Pivot = 5,
   Glass = 6,
 };
-ENGINE_ENUM_NAMES(RoadPieceType, Static, Gravity, MoveAndRotate, Magnetic, MoveAndRotateFake, Pivot,
-                  Glass)
+ENGINE_ENUM_NAMES(RoadPieceType, Static, Gravity, MoveAndRotate, Magnetic, MoveAndRotateFake, Pivot, Glass)
 
 enum class RoadPieceActivationType : std::int32_t {
   OnCollision = 0,

@@ -162,8 +162,8 @@ float WorldManager::GetWorldEndlessProgressPercentage(std::int32_t worldID) cons
   const WorldSettings* settings = GetWorldSettings(worldID);
   const std::int32_t mastery = settings ? settings->worldHighScoreMastery : 0;
   // A term whose divisor is 0 adds nothing.
-  const float score = mastery > 0 ? std::clamp(static_cast<float>(high) / static_cast<float>(mastery), 0.0f, 1.0f)
-                                  : 0.0f;
+  const float score =
+      mastery > 0 ? std::clamp(static_cast<float>(high) / static_cast<float>(mastery), 0.0f, 1.0f) : 0.0f;
   std::pair<std::int32_t, std::int32_t> challenges{0, 0};
   if (const IChallengeStats* stats = Port<IChallengeStats>::Current()) {
     challenges = stats->GetWorldChallengesStats(worldID);

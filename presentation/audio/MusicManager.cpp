@@ -39,8 +39,9 @@ void MusicManager::PlayMenuMusic(bool newRandomTrack) { Play(Playing::Menu, menu
 void MusicManager::Play(Playing list, const std::vector<std::string>& clips, bool newRandomTrack) {
   if (playing_ == list && !newRandomTrack) return;
   playing_ = list;
-  currentClip_ = clips.empty() ? std::string() : clips[static_cast<std::size_t>(
-                                                     engine::Random::Range(0, static_cast<int>(clips.size())))];
+  currentClip_ = clips.empty()
+                     ? std::string()
+                     : clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
   ++startedClips_;
 }
 

@@ -36,106 +36,110 @@ enum class Kind { Low = 0, High = 3 };
 ENGINE_ENUM_NAMES(Kind, Low, High)
 
 struct Leaf {
-    static constexpr const char* XmlName = "Leaf";
-    std::int32_t n = 0;
-    float f = 0;
-    std::string s;
-    template <class V>
-    void Fields(V& v) {
-        v("n", n);
-        v("f", f);
-        v("s", s, engine::FieldFlags::XmlAttribute);
-    }
+  static constexpr const char* XmlName = "Leaf";
+  std::int32_t n = 0;
+  float f = 0;
+  std::string s;
+  template <class V>
+  void Fields(V& v) {
+    v("n", n);
+    v("f", f);
+    v("s", s, engine::FieldFlags::XmlAttribute);
+  }
 };
 
 struct State {
-    static constexpr const char* XmlName = "State";
-    std::vector<Leaf> leaves;
-    std::optional<Leaf> maybe;
-    std::unique_ptr<Leaf> owned;
-    SerializableDictionary<Kind, std::vector<std::uint32_t>> byKind;
-    SerializableDictionary<std::int32_t, Leaf> byNumber;
-    ZK::ChallengeID id;
-    std::vector<std::uint8_t> blob;
-    ZK::DateTime when;
-    template <class V>
-    void Fields(V& v) {
-        v("leaves", leaves);
-        v("maybe", maybe);
-        v("owned", owned);
-        v("byKind", byKind);
-        v("byNumber", byNumber);
-        v("id", id);
-        v("blob", blob);
-        v("when", when);
-    }
+  static constexpr const char* XmlName = "State";
+  std::vector<Leaf> leaves;
+  std::optional<Leaf> maybe;
+  std::unique_ptr<Leaf> owned;
+  SerializableDictionary<Kind, std::vector<std::uint32_t>> byKind;
+  SerializableDictionary<std::int32_t, Leaf> byNumber;
+  ZK::ChallengeID id;
+  std::vector<std::uint8_t> blob;
+  ZK::DateTime when;
+  template <class V>
+  void Fields(V& v) {
+    v("leaves", leaves);
+    v("maybe", maybe);
+    v("owned", owned);
+    v("byKind", byKind);
+    v("byNumber", byNumber);
+    v("id", id);
+    v("blob", blob);
+    v("when", when);
+  }
 };
 
 const AesCipher& FuzzCipher() {
-    static const AesCipher cipher(Bytes(32, 0x5C), Bytes(16, 0x36));
-    return cipher;
+  static const AesCipher cipher(Bytes(32, 0x5C), Bytes(16, 0x36));
+  return cipher;
 }
 
 void WriteSeed(const std::string& dir, const std::string& name, std::uint8_t mode, const Bytes& data) {
-    std::ofstream out(dir + "/" + name, std::ios::binary);
-    out.put(static_cast<char>(mode));
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  std::ofstream out(dir + "/" + name, std::ios::binary);
+  out.put(static_cast<char>(mode));
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 void WriteSeeds(const std::string& dir) {
-    Store store;
-    store.Add("CoreVersion", "1");
-    store.Add("PlayerRank", "77u/PFNhdmVEYXRhV3JhcHBlcj48ZGF0YSAvPjx2ZXJzaW9uPjI8L3ZlcnNpb24+PC9TYXZlRGF0YVdyYXBwZXI+");
-    const std::string text = SerializationUtility::SerializeToBase64(store, true, &FuzzCipher());
-    WriteSeed(dir, "store-text", 0, Bytes(text.begin(), text.end()));
-    WriteSeed(dir, "store-gzip", 1, SerializationUtility::SerializeToByteArray(store, true, nullptr));
-    State state;
-    state.leaves = {Leaf{1, 0.5f, "a"}, Leaf{2, -1e9f, ""}};
-    state.owned = std::make_unique<Leaf>(Leaf{3, 0, "o"});
-    state.byKind.Add(Kind::High, {1, 2});
-    state.byNumber.Add(-4, Leaf{});
-    state.id = ZK::ChallengeID("c1");
-    state.blob = {1, 2, 3};
-    state.when = ZK::DateTime(2020, 1, 2, 3, 4, 5, ZK::DateTimeKind::Utc);
-    WriteSeed(dir, "state-xml", 2, SerializationUtility::SerializeToByteArray(state, false, nullptr));
-    WriteSeed(dir, "store-cipher", 3, SerializationUtility::SerializeToByteArray(store, true, &FuzzCipher()));
+  Store store;
+  store.Add("CoreVersion", "1");
+  store.Add("PlayerRank", "77u/PFNhdmVEYXRhV3JhcHBlcj48ZGF0YSAvPjx2ZXJzaW9uPjI8L3ZlcnNpb24+PC9TYXZlRGF0YVdyYXBwZXI+");
+  const std::string text = SerializationUtility::SerializeToBase64(store, true, &FuzzCipher());
+  WriteSeed(dir, "store-text", 0, Bytes(text.begin(), text.end()));
+  WriteSeed(dir, "store-gzip", 1, SerializationUtility::SerializeToByteArray(store, true, nullptr));
+  State state;
+  state.leaves = {Leaf{1, 0.5f, "a"}, Leaf{2, -1e9f, ""}};
+  state.owned = std::make_unique<Leaf>(Leaf{3, 0, "o"});
+  state.byKind.Add(Kind::High, {1, 2});
+  state.byNumber.Add(-4, Leaf{});
+  state.id = ZK::ChallengeID("c1");
+  state.blob = {1, 2, 3};
+  state.when = ZK::DateTime(2020, 1, 2, 3, 4, 5, ZK::DateTimeKind::Utc);
+  WriteSeed(dir, "state-xml", 2, SerializationUtility::SerializeToByteArray(state, false, nullptr));
+  WriteSeed(dir, "store-cipher", 3, SerializationUtility::SerializeToByteArray(store, true, &FuzzCipher()));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Debug::SetStderrEnabled(false);
-    if (const char* dir = std::getenv("FUZZ_SEEDS")) WriteSeeds(dir);
-    return 0;
+  engine::Debug::SetStderrEnabled(false);
+  if (const char* dir = std::getenv("FUZZ_SEEDS")) WriteSeeds(dir);
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::uint8_t mode = data[0] % 4;
-    const Bytes bytes(data + 1, data + size);
-    Store store;
-    switch (mode) {
-        case 0: {
-            const std::string text(bytes.begin(), bytes.end());
-            SerializationUtility::TryDeserializeFromBase64(text, store, true, &FuzzCipher());
-            SerializationUtility::TryDeserializeFromBase64(text, store, false, nullptr);
-            try {
-                XmlUtility::XMLFromBase64(text, true, &FuzzCipher());
-            } catch (const std::exception&) {
-            }
-            break;
-        }
-        case 1: SerializationUtility::TryDeserializeFromByteArray(bytes, store, true, nullptr); break;
-        case 2: {
-            State state;
-            if (SerializationUtility::TryDeserializeFromByteArray(bytes, state, false, nullptr)) {
-                // Whatever was read must write again.
-                SerializationUtility::SerializeToByteArray(state, false, nullptr);
-            }
-            SerializationUtility::TryDeserializeFromByteArray(bytes, store, false, nullptr);
-            break;
-        }
-        default: SerializationUtility::TryDeserializeFromByteArray(bytes, store, true, &FuzzCipher()); break;
+  if (size == 0) return 0;
+  const std::uint8_t mode = data[0] % 4;
+  const Bytes bytes(data + 1, data + size);
+  Store store;
+  switch (mode) {
+    case 0: {
+      const std::string text(bytes.begin(), bytes.end());
+      SerializationUtility::TryDeserializeFromBase64(text, store, true, &FuzzCipher());
+      SerializationUtility::TryDeserializeFromBase64(text, store, false, nullptr);
+      try {
+        XmlUtility::XMLFromBase64(text, true, &FuzzCipher());
+      } catch (const std::exception&) {
+      }
+      break;
     }
-    return 0;
+    case 1:
+      SerializationUtility::TryDeserializeFromByteArray(bytes, store, true, nullptr);
+      break;
+    case 2: {
+      State state;
+      if (SerializationUtility::TryDeserializeFromByteArray(bytes, state, false, nullptr)) {
+        // Whatever was read must write again.
+        SerializationUtility::SerializeToByteArray(state, false, nullptr);
+      }
+      SerializationUtility::TryDeserializeFromByteArray(bytes, store, false, nullptr);
+      break;
+    }
+    default:
+      SerializationUtility::TryDeserializeFromByteArray(bytes, store, true, &FuzzCipher());
+      break;
+  }
+  return 0;
 }

@@ -5,9 +5,6 @@
 // made in code.
 
 #include <gtest/gtest.h>
-
-#include "support/TempDataFolder.h"
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +20,7 @@
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
+#include "support/TempDataFolder.h"
 
 namespace runtest {
 
@@ -140,12 +138,10 @@ class EventRecorder {
       journal_.Note(std::string("initializeChunks running=") + (state_.IsRunning() ? "1" : "0"));
     }));
     state.runStarted.AddListener(Bind("runStarted", [this] { journal_.Note("runStarted"); }));
-    state.playerDied.AddListener(Bind("playerDied", [this] {
-      journal_.Note(std::string("playerDied inRun=") + (state_.IsInRun() ? "1" : "0"));
-    }));
-    state.runFinished.AddListener(Bind("runFinished", [this] {
-      journal_.Note(std::string("runFinished inRun=") + (state_.IsInRun() ? "1" : "0"));
-    }));
+    state.playerDied.AddListener(Bind(
+        "playerDied", [this] { journal_.Note(std::string("playerDied inRun=") + (state_.IsInRun() ? "1" : "0")); }));
+    state.runFinished.AddListener(Bind(
+        "runFinished", [this] { journal_.Note(std::string("runFinished inRun=") + (state_.IsInRun() ? "1" : "0")); }));
     state.runRespawnPlayer.AddListener(ZK::Callback<engine::Vector3>::Bind(this, [this](engine::Vector3 p) {
       journal_.Note("runRespawnPlayer " + std::to_string(static_cast<int>(p.x)) + "," +
                     std::to_string(static_cast<int>(p.y)));

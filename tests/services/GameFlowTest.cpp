@@ -47,9 +47,8 @@ class OfflineTransport : public ZK::NetworkTime::IUdpTransport {
                                                                  const engine::CancellationToken&) override {
     return std::nullopt;
   }
-  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>,
-                                        std::size_t, std::chrono::milliseconds,
-                                        const engine::CancellationToken&) override {
+  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>, std::size_t,
+                                        std::chrono::milliseconds, const engine::CancellationToken&) override {
     throw ZK::NetworkTime::NetworkError("offline");
   }
 };
@@ -77,8 +76,8 @@ class GameFlowTest : public ::testing::Test {
 
 TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   const fs::path assets = fs::path(FLIPRIDE_SOURCE_DIR) / "assets";
-  ZK::NetworkTime::UnbiasedTime clock({}, ZK::NetworkTime::UnbiasedTime::Environment{
-                                              nullptr, std::make_shared<OfflineTransport>()});
+  ZK::NetworkTime::UnbiasedTime clock(
+      {}, ZK::NetworkTime::UnbiasedTime::Environment{nullptr, std::make_shared<OfflineTransport>()});
   clock.Initialize();
   engine::LogCapture log;
   std::vector<std::string> lines;
@@ -115,9 +114,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
     engine.Run(1);
   }
 
-  auto at = [&](const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) - lines.begin();
-  };
+  auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
   const auto n = static_cast<long>(lines.size());
   EXPECT_LT(at("scene loaded: Menu | loaded: MarmoSplash, Menu"), n);
   EXPECT_LT(at("scene loaded: MainGame | loaded: MarmoSplash, Menu, MainGame"), n);

@@ -4,7 +4,6 @@
 // store and the application's data path point at it while it lives.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,9 +20,9 @@ class TempDataFolder {
   // `prefix` keeps the folders of different test programs apart.
   explicit TempDataFolder(const std::string& prefix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("flipride-" + prefix + "-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
+    path_ =
+        std::filesystem::temp_directory_path() / ("flipride-" + prefix + "-" + std::string(info->test_suite_name()) +
+                                                  "-" + info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     engine::Application::SetDataPathOverride(path_.string());

@@ -171,14 +171,14 @@ TEST(AssetCollectionFileTest, ACollectionReadFromFilesKeepsItsSlots) {
   types.RegisterAsset<AchievementsCollection>("AchievementsCollection");
   types.RegisterAsset<CollectionsResource>("CollectionsResource");
   engine::AssetDatabase db(types);
-  ASSERT_TRUE(db.LoadTexts({{"assets/a/First.json", R"({"type": "Achievement", "achievementId": "first"})"},
-                            {"assets/a/Again.json", R"({"type": "Achievement", "achievementId": "first"})"},
-                            {"assets/Achievements.json",
-                             R"({"type": "AchievementsCollection", "folder": "Game/Achievements",
+  ASSERT_TRUE(
+      db.LoadTexts({{"assets/a/First.json", R"({"type": "Achievement", "achievementId": "first"})"},
+                    {"assets/a/Again.json", R"({"type": "Achievement", "achievementId": "first"})"},
+                    {"assets/Achievements.json",
+                     R"({"type": "AchievementsCollection", "folder": "Game/Achievements",
                                  "assets": ["First", null, "Again"]})"},
-                            {"assets/Collections.json",
-                             R"({"type": "CollectionsResource", "collections": ["Achievements"]})"}},
-                           "assets"));
+                    {"assets/Collections.json", R"({"type": "CollectionsResource", "collections": ["Achievements"]})"}},
+                   "assets"));
   auto* resource = db.Find<CollectionsResource>("Collections");
   ASSERT_NE(resource, nullptr);
   LogCapture log;

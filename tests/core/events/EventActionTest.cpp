@@ -1,11 +1,11 @@
-#include "core/events/EventAction.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/events/EventAction.h"
 
 namespace ZK {
 namespace {
@@ -71,76 +71,116 @@ TEST(EventActionTest, ListenerScenarios) {
   auto raiseTyped = [](Fixture& f) { return f.RaiseTyped(7); };
   const std::vector<Scenario> scenarios = {
       {"no listeners", [](Fixture&) {}, raisePlain, {""}},
-      {"order of adding", [](Fixture& f) {
+      {"order of adding",
+       [](Fixture& f) {
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.b));
-       }, raisePlain, {"AB", "AB"}},
-      {"adding again moves to the end", [](Fixture& f) {
+       },
+       raisePlain,
+       {"AB", "AB"}},
+      {"adding again moves to the end",
+       [](Fixture& f) {
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.b));
          f.plain.AddListener(Fixture::Plain(f.a));
-       }, raisePlain, {"BA"}},
-      {"double add then one remove leaves none", [](Fixture& f) {
+       },
+       raisePlain,
+       {"BA"}},
+      {"double add then one remove leaves none",
+       [](Fixture& f) {
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.RemoveListener(Fixture::Plain(f.a));
-       }, raisePlain, {""}},
-      {"removing the unknown or null changes nothing", [](Fixture& f) {
+       },
+       raisePlain,
+       {""}},
+      {"removing the unknown or null changes nothing",
+       [](Fixture& f) {
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.b));
          f.plain.RemoveListener(Fixture::Plain(f.c));
          f.plain.RemoveListener(nullptr);
          f.plain.AddListener(nullptr);
-       }, raisePlain, {"AB"}},
-      {"removing the last listener silences the event", [](Fixture& f) {
+       },
+       raisePlain,
+       {"AB"}},
+      {"removing the last listener silences the event",
+       [](Fixture& f) {
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.RemoveListener(Fixture::Plain(f.a));
-       }, raisePlain, {""}},
-      {"a removal during a raise counts from the next raise", [](Fixture& f) {
+       },
+       raisePlain,
+       {""}},
+      {"a removal during a raise counts from the next raise",
+       [](Fixture& f) {
          f.a.during = [&f] { f.plain.RemoveListener(Fixture::Plain(f.c)); };
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.b));
          f.plain.AddListener(Fixture::Plain(f.c));
-       }, raisePlain, {"ABC", "AB"}},
-      {"an add during a raise counts from the next raise", [](Fixture& f) {
+       },
+       raisePlain,
+       {"ABC", "AB"}},
+      {"an add during a raise counts from the next raise",
+       [](Fixture& f) {
          f.a.during = [&f] { f.plain.AddListener(Fixture::Plain(f.d)); };
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.b));
          f.plain.AddListener(Fixture::Plain(f.c));
-       }, raisePlain, {"ABC", "ABCD"}},
-      {"a throwing listener stops the rest and leaves the list", [](Fixture& f) {
+       },
+       raisePlain,
+       {"ABC", "ABCD"}},
+      {"a throwing listener stops the rest and leaves the list",
+       [](Fixture& f) {
          f.b.during = [] { throw std::runtime_error("listener failed"); };
          f.plain.AddListener(Fixture::Plain(f.a));
          f.plain.AddListener(Fixture::Plain(f.b));
          f.plain.AddListener(Fixture::Plain(f.c));
-       }, raisePlain, {"AB!", "AB!"}},
-      {"typed: plain listeners first, then data listeners", [](Fixture& f) {
+       },
+       raisePlain,
+       {"AB!", "AB!"}},
+      {"typed: plain listeners first, then data listeners",
+       [](Fixture& f) {
          f.typed.AddListener(Fixture::Data(f.a));
          f.typed.AddListener(Fixture::Plain(f.b));
          f.typed.AddListener(Fixture::Data(f.c));
-       }, raiseTyped, {"BA7C7"}},
-      {"typed: only plain listeners are still called", [](Fixture& f) {
-         f.typed.AddListener(Fixture::Plain(f.a));
-       }, raiseTyped, {"A", "A"}},
-      {"typed: a data listener added by a plain one runs in the same raise", [](Fixture& f) {
+       },
+       raiseTyped,
+       {"BA7C7"}},
+      {"typed: only plain listeners are still called",
+       [](Fixture& f) { f.typed.AddListener(Fixture::Plain(f.a)); },
+       raiseTyped,
+       {"A", "A"}},
+      {"typed: a data listener added by a plain one runs in the same raise",
+       [](Fixture& f) {
          f.a.during = [&f] { f.typed.AddListener(Fixture::Data(f.d)); };
          f.typed.AddListener(Fixture::Plain(f.a));
-       }, raiseTyped, {"AD7", "AD7"}},
-      {"typed: a data listener removed by a plain one is skipped in the same raise", [](Fixture& f) {
+       },
+       raiseTyped,
+       {"AD7", "AD7"}},
+      {"typed: a data listener removed by a plain one is skipped in the same raise",
+       [](Fixture& f) {
          f.a.during = [&f] { f.typed.RemoveListener(Fixture::Data(f.b)); };
          f.typed.AddListener(Fixture::Plain(f.a));
          f.typed.AddListener(Fixture::Data(f.b));
-       }, raiseTyped, {"A"}},
-      {"typed: a throwing plain listener prevents every data listener", [](Fixture& f) {
+       },
+       raiseTyped,
+       {"A"}},
+      {"typed: a throwing plain listener prevents every data listener",
+       [](Fixture& f) {
          f.a.during = [] { throw std::runtime_error("listener failed"); };
          f.typed.AddListener(Fixture::Plain(f.a));
          f.typed.AddListener(Fixture::Data(f.b));
-       }, raiseTyped, {"A!", "A!"}},
-      {"typed: the two lists are separate", [](Fixture& f) {
+       },
+       raiseTyped,
+       {"A!", "A!"}},
+      {"typed: the two lists are separate",
+       [](Fixture& f) {
          f.typed.AddListener(Fixture::Plain(f.a));
          f.typed.AddListener(Fixture::Data(f.a));
          f.typed.RemoveListener(Fixture::Plain(f.a));
-       }, raiseTyped, {"A7"}},
+       },
+       raiseTyped,
+       {"A7"}},
   };
   for (const Scenario& s : scenarios) {
     Fixture f;

@@ -48,14 +48,15 @@ TEST_F(CoreBehaviourClockTest, TheConfiguredTimeServerFeedsTheCoresTrustedTime) 
   engine::TypeRegistry types;
   ZK::RegisterCoreTypes(types);
   engine::AssetDatabase db(types);
-  ASSERT_TRUE(db.LoadTexts({{"assets/core/Core.json", R"({ "type": "Core", "save": { "secure": { "encrypted": false } } })"}},
-                           "assets"));
+  ASSERT_TRUE(db.LoadTexts(
+      {{"assets/core/Core.json", R"({ "type": "Core", "save": { "secure": { "encrypted": false } } })"}}, "assets"));
   auto* core = db.Find<ZK::Core>("Core");
   ASSERT_NE(core, nullptr);
 
   const std::string scene = R"({ "objects": [ { "name": "Core", "components": [ {
     "type": "CoreBehaviour", "core": "Core",
-    "timeSettings": { "ntpServer": "127.0.0.1", "ntpPort": )" + std::to_string(server.port()) + R"(,
+    "timeSettings": { "ntpServer": "127.0.0.1", "ntpPort": )" +
+                            std::to_string(server.port()) + R"(,
                       "maxRetry": 1, "attemptDelay": 10, "receiveTimeout": 0.5 } } ] } ] })";
   const std::filesystem::path scenes = folder_.path() / "scenes";
   std::filesystem::create_directories(scenes);

@@ -9,10 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "core/RegisterCoreTypes.h"
 #include "core/lifecycle/Core.h"
@@ -42,9 +41,8 @@ class OfflineTransport : public ZK::NetworkTime::IUdpTransport {
                                                                  const engine::CancellationToken&) override {
     return std::nullopt;
   }
-  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>,
-                                        std::size_t, std::chrono::milliseconds,
-                                        const engine::CancellationToken&) override {
+  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>, std::size_t,
+                                        std::chrono::milliseconds, const engine::CancellationToken&) override {
     throw ZK::NetworkTime::NetworkError("offline");
   }
 };
@@ -102,8 +100,8 @@ fs::path WriteAssets(const fs::path& root) {
        {{{"type", "CoreSaveUpgrade_4_0_0"}, {"name", "CoreSaveUpgrade_4_0_0"}},
         {{"type", "AssetSaveDataHandlers"}, {"name", "AssetSaveDataHandlers"}, {"objects", {"BootRecord"}}}}},
   };
-  for (const char* field : {"editorStackTraceVerbosity", "androidStackTraceVerbosity", "iosStackTraceVerbosity",
-                            "save"}) {
+  for (const char* field :
+       {"editorStackTraceVerbosity", "androidStackTraceVerbosity", "iosStackTraceVerbosity", "save"}) {
     if (shippedCore.contains(field)) core[field] = shippedCore[field];
   }
   WriteFile(root / "core" / "Core.json", core.dump(2));
@@ -147,8 +145,8 @@ RunResult RunGame(const fs::path& assets, int frames) {
   }
 
   engine::HeadlessEngine engine;
-  engine::SceneManager::SetSceneSource(std::make_shared<engine::SceneFileSource>(
-      assets / "scenes", db, std::vector<std::string>{"MarmoSplash"}));
+  engine::SceneManager::SetSceneSource(
+      std::make_shared<engine::SceneFileSource>(assets / "scenes", db, std::vector<std::string>{"MarmoSplash"}));
   engine::SceneManager::LoadScene("MarmoSplash");
   engine.StepUntil([&] { return core->IsInitialized(); }, frames);
   result.initialized = core->IsInitialized();
@@ -192,8 +190,8 @@ TEST_F(CoreBootTest, ACoreBootedFromFilesSavesAndLoadsItBackAfterARestart) {
       ASSERT_TRUE(store.GetObject(key, record, ZK::SaveSystem::SaveDataWrapper{})) << key;
       EXPECT_EQ(record.version, 1) << key;
       CounterState state;
-      ASSERT_TRUE(record.data && ZK::Serialization::SerializationUtility::TryDeserializeFromBase64(
-                                     *record.data, state, false, nullptr))
+      ASSERT_TRUE(record.data && ZK::Serialization::SerializationUtility::TryDeserializeFromBase64(*record.data, state,
+                                                                                                   false, nullptr))
           << key;
       EXPECT_EQ(state.count, count) << key;
     }

@@ -8,6 +8,7 @@
 #include "core/lifecycle/Core.h"
 #include "core/lifecycle/CoreBehaviour.h"
 #include "core/lifecycle/IRestartable.h"
+#include "core/lifecycle/LifecycleTestSupport.h"
 #include "core/time/ITrustedTime.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "core/lifecycle/LifecycleTestSupport.h"
 
 namespace lifecycletest {
 namespace {

@@ -7,17 +7,17 @@
 
 #include "core/lifecycle/Core.h"
 #include "core/lifecycle/FrameworkExceptions.h"
+#include "core/lifecycle/LifecycleTestSupport.h"
 #include "core/util/ArgumentException.h"
 #include "engine/platform/Log.h"
-#include "core/lifecycle/LifecycleTestSupport.h"
 
 namespace lifecycletest {
 namespace {
 
-using ZK::Core;
-using ZK::InitializationState;
 using engine::LogCapture;
 using engine::StackTraceLogType;
+using ZK::Core;
+using ZK::InitializationState;
 
 class ICommon {
  public:
@@ -90,9 +90,9 @@ TEST_F(CoreStartTest, StartsInTheDocumentedOrder) {
 
   core_->Initialize();
 
-  const std::vector<std::string> expected = {"collections:Collections", "create:A", "create:B", "init:A",
-                                             "init:B", "new:A", "load:B=7", "listener:first",
-                                             "listener:second", "sub:1", "sub:2"};
+  const std::vector<std::string> expected = {
+      "collections:Collections", "create:A",        "create:B", "init:A", "init:B", "new:A", "load:B=7",
+      "listener:first",          "listener:second", "sub:1",    "sub:2"};
   EXPECT_EQ(Journal(), expected);
   EXPECT_EQ(core_->State(), InitializationState::Initialized);
   EXPECT_TRUE(core_->IsInitialized());
@@ -123,8 +123,7 @@ TEST_F(CoreStartTest, EachPlatformGetsItsOwnStackTraceRecord) {
   for (const auto& c : cases) {
     engine::Application::SetPlatform(c.platform);
     core_->Initialize();
-    EXPECT_EQ(engine::Debug::GetStackTraceLogType(engine::LogType::Error), c.expected)
-        << static_cast<int>(c.platform);
+    EXPECT_EQ(engine::Debug::GetStackTraceLogType(engine::LogType::Error), c.expected) << static_cast<int>(c.platform);
     core_->Shutdown();
   }
 }
@@ -229,7 +228,9 @@ TEST_F(CoreStartTest, InitializedSubscribersRunExactlyOnce) {
   // A listener asset's subscription waits for the pending list too.
   auto& listener = Own<RecordingListener>("subscribing");
   int fromListener = 0;
-  listener.onInitialize = [&](Core&) { Core::OnInitialized.AddListener(ZK::Callback<>::From([&] { ++fromListener; })); };
+  listener.onInitialize = [&](Core&) {
+    Core::OnInitialized.AddListener(ZK::Callback<>::From([&] { ++fromListener; }));
+  };
   core_->onInitialize = {engine::Ref<ZK::CoreInitialization::CoreInitializedEventListener>(&listener)};
   core_->Initialize();
   EXPECT_EQ(early, 1);

@@ -5,9 +5,6 @@
 // and a core asset made in code.
 
 #include <gtest/gtest.h>
-
-#include "support/TempDataFolder.h"
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +24,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/TempDataFolder.h"
 
 namespace lifecycletest {
 

@@ -1,11 +1,10 @@
-#include "core/log/DevLog.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/log/DevLog.h"
 #include "engine/object/Object.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -64,9 +63,12 @@ TEST_F(DevLogTest, OnlySevereLevelsAreEmitted) {
     bool emitted;
   };
   const Row rows[] = {
-      {LogType::Error, true},     {LogType::Assert, true},
-      {LogType::Warning, false},  {LogType::Log, false},
-      {LogType::Exception, true}, {static_cast<LogType>(7), false},
+      {LogType::Error, true},
+      {LogType::Assert, true},
+      {LogType::Warning, false},
+      {LogType::Log, false},
+      {LogType::Exception, true},
+      {static_cast<LogType>(7), false},
       {static_cast<LogType>(40), false},
   };
   for (const Row& r : rows) {
@@ -130,8 +132,7 @@ TEST_F(DevLogTest, FormatSafelyNeverThrows) {
   EXPECT_EQ("a 5", DevLog::FormatSafely("a {0}", 5));
   EXPECT_EQ(std::string("{1} (FORMAT EXCEPTION: ") + kFormatIndexMessage + ")", DevLog::FormatSafely("{1}", 5));
   EXPECT_EQ(std::string("{0 (FORMAT EXCEPTION: ") + kFormatErrorMessage + ")", DevLog::FormatSafely("{0", 5));
-  EXPECT_EQ(std::string("{0:K} (FORMAT EXCEPTION: ") + kFormatSpecifierMessage + ")",
-            DevLog::FormatSafely("{0:K}", 5));
+  EXPECT_EQ(std::string("{0:K} (FORMAT EXCEPTION: ") + kFormatSpecifierMessage + ")", DevLog::FormatSafely("{0:K}", 5));
   DevLog::LogError("Save", "{3}", 1);
   ASSERT_EQ(1u, severe.size());
   EXPECT_EQ(std::string("{3} (FORMAT EXCEPTION: ") + kFormatIndexMessage + ")", severe[0].message);
@@ -172,7 +173,7 @@ TEST_F(DevLogTest, LongMessagesAreCutInto512UnitPieces) {
   };
   std::string two;
   for (int i = 0; i < 600; ++i) two += "\xC3\xA9";  // e acute: two bytes, one unit
-  const std::string astral = "\xF0\x9F\x98\x80";     // a surrogate pair
+  const std::string astral = "\xF0\x9F\x98\x80";    // a surrogate pair
   const std::vector<Row> rows = {
       {std::string(1300, 'x'), {512, 512, 276}},
       {std::string(512, 'x'), {512}},

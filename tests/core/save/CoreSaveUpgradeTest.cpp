@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/lifecycle/Core.h"
 #include "core/lifecycle/LifecycleTestSupport.h"
@@ -116,8 +115,8 @@ TEST_F(CoreSaveUpgradeTest, AMalformedMemberIsReportedAndTheOldValueKept) {
 }
 
 TEST_F(CoreSaveUpgradeTest, AnOldValueThatIsNoJsonObjectIsKeptWithAnError) {
-  for (const std::string& old : {std::string("this is { not json"), std::string("[1, 2, 3]"),
-                                std::string("{\"Currencies\": 5}")}) {
+  for (const std::string& old :
+       {std::string("this is { not json"), std::string("[1, 2, 3]"), std::string("{\"Currencies\": 5}")}) {
     PlayerPrefs::SetString("_SaveKey_", old);
     engine::LogCapture log;
     core_->Initialize();
@@ -135,7 +134,8 @@ TEST_F(CoreSaveUpgradeTest, AnOldValueThatIsNoJsonObjectIsKeptWithAnError) {
 
 TEST(JSONStorageTest, TheWritersProduceTheFormsTheReadersTake) {
   struct Handler : ZK::SaveSystem::ISaveDataHandler {
-    Handler(std::string k, std::optional<std::string> d, int v, bool dirty) : key(k), data(d), version(v), dirty(dirty) {}
+    Handler(std::string k, std::optional<std::string> d, int v, bool dirty)
+        : key(k), data(d), version(v), dirty(dirty) {}
     std::string SaveDataKey() const override { return key; }
     std::int32_t SaveDataVersion() const override { return version; }
     bool IsDirtySaveData() const override { return dirty; }
@@ -153,8 +153,7 @@ TEST(JSONStorageTest, TheWritersProduceTheFormsTheReadersTake) {
   const JSONStorage::HandlerDictionary handlers = {{"A", &dirty}, {"B", &clean}};
 
   const std::string stringForm = JSONStorage::SerializeStringDictionary(handlers);
-  EXPECT_EQ(stringForm,
-            R"({"A":"{\"data\":\"QUJD\",\"version\":2}","B":"{\"data\":null,\"version\":1}"})");
+  EXPECT_EQ(stringForm, R"({"A":"{\"data\":\"QUJD\",\"version\":2}","B":"{\"data\":null,\"version\":1}"})");
   const auto old = JSONStorage::DeserializeStringDictionary(stringForm);
   ASSERT_TRUE(old.has_value());
   const auto records = JSONStorage::ConvertToWrapperDictionary(*old);

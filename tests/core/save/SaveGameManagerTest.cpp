@@ -20,7 +20,8 @@ using engine::LogCapture;
 // A handler whose saved text is whatever the test sets.
 class FakeHandler : public ISaveDataHandler {
  public:
-  explicit FakeHandler(std::string key, std::string initial = "state") : text(std::move(initial)), key_(std::move(key)) {}
+  explicit FakeHandler(std::string key, std::string initial = "state")
+      : text(std::move(initial)), key_(std::move(key)) {}
 
   std::string SaveDataKey() const override { return key_; }
   std::int32_t SaveDataVersion() const override { return version; }
@@ -236,8 +237,8 @@ TEST_F(SaveGameManagerTest, ImportingTextThatIsNoSaveChangesNothing) {
   ASSERT_TRUE(manager_.SaveGame());
   const std::string before = engine::PlayerPrefs::GetString(manager_.PreferenceKey());
   const std::size_t calls = a.calls.size();
-  for (const std::string& garbage : {std::string(), std::string("   "), std::string("definitely not a save"),
-                                     std::string("QUJDRA==")}) {
+  for (const std::string& garbage :
+       {std::string(), std::string("   "), std::string("definitely not a save"), std::string("QUJDRA==")}) {
     LogCapture log;
     EXPECT_FALSE(manager_.ImportSaveData(garbage)) << garbage;
     EXPECT_EQ(log.CountContaining("ImportSaveData: the text is not a save this store can read"), 1u);

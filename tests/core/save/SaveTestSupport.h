@@ -4,53 +4,51 @@
 // own preference store, scoped environment variables and time zones.
 
 #include <gtest/gtest.h>
-
-#include "support/TempDataFolder.h"
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/TempDataFolder.h"
 
 namespace savetest {
 
 class ScopedEnv {
-public:
-    // value nullptr removes the variable while the guard lives.
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
+ public:
+  // value nullptr removes the variable while the guard lives.
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
     }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_.c_str(), old_->c_str(), 1);
-        } else {
-            unsetenv(name_.c_str());
-        }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_.c_str(), old_->c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
     }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
-    std::string name_;
-    std::optional<std::string> old_;
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
 };
 
 class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) : env_("TZ", tz) { tzset(); }
-    ~ScopedTimeZone() { tzset(); }
+ public:
+  explicit ScopedTimeZone(const char* tz) : env_("TZ", tz) { tzset(); }
+  ~ScopedTimeZone() { tzset(); }
 
-private:
-    ScopedEnv env_;
+ private:
+  ScopedEnv env_;
 };
 
 // A fresh data folder per test.

@@ -1,5 +1,3 @@
-#include "core/time/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/time/DateTime.h"
 #include "core/util/Format.h"
 
 namespace ZK {

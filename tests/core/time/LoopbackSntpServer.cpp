@@ -93,8 +93,8 @@ bool LoopbackSntpServer::WaitForRequests(int count, std::chrono::milliseconds ti
   return true;
 }
 
-std::vector<std::uint8_t> LoopbackSntpServer::StandardAnswer(
-    const std::vector<std::uint8_t>& request, std::uint32_t seconds, std::uint32_t fraction) {
+std::vector<std::uint8_t> LoopbackSntpServer::StandardAnswer(const std::vector<std::uint8_t>& request,
+                                                             std::uint32_t seconds, std::uint32_t fraction) {
   std::vector<std::uint8_t> answer(48, 0);
   answer[0] = 0x24;  // leap 0, version 4, mode 4
   answer[1] = 2;     // stratum
@@ -117,8 +117,7 @@ void LoopbackSntpServer::Run() {
     if (::poll(&fd, 1, 10) <= 0) continue;
     sockaddr_in from{};
     socklen_t fromLength = sizeof from;
-    const ssize_t n = ::recvfrom(fd_, buffer.data(), buffer.size(), 0,
-                                 reinterpret_cast<sockaddr*>(&from), &fromLength);
+    const ssize_t n = ::recvfrom(fd_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
     if (n < 0) continue;
     std::vector<std::uint8_t> request(buffer.begin(), buffer.begin() + n);
 
@@ -147,8 +146,8 @@ void LoopbackSntpServer::Run() {
     }
     if (stop_) break;
     ++answers_;
-    ::sendto(otherPort ? otherFd_ : fd_, answer->data(), answer->size(), 0,
-             reinterpret_cast<sockaddr*>(&from), fromLength);
+    ::sendto(otherPort ? otherFd_ : fd_, answer->data(), answer->size(), 0, reinterpret_cast<sockaddr*>(&from),
+             fromLength);
   }
 }
 

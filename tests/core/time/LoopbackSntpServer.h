@@ -20,8 +20,7 @@ namespace ZK::NetworkTime::testing {
 class LoopbackSntpServer {
  public:
   // No value: no answer.
-  using Responder =
-      std::function<std::optional<std::vector<std::uint8_t>>(const std::vector<std::uint8_t>& request)>;
+  using Responder = std::function<std::optional<std::vector<std::uint8_t>>(const std::vector<std::uint8_t>& request)>;
 
   // Port 0 picks a free one.
   explicit LoopbackSntpServer(std::string address = "127.0.0.1", std::uint16_t port = 0);
@@ -49,8 +48,8 @@ class LoopbackSntpServer {
   bool WaitForRequests(int count, std::chrono::milliseconds timeout) const;
 
   // A correct answer to `request` with the given transmit timestamp.
-  static std::vector<std::uint8_t> StandardAnswer(const std::vector<std::uint8_t>& request,
-                                                  std::uint32_t seconds, std::uint32_t fraction);
+  static std::vector<std::uint8_t> StandardAnswer(const std::vector<std::uint8_t>& request, std::uint32_t seconds,
+                                                  std::uint32_t fraction);
 
  private:
   void Run();

@@ -1,5 +1,3 @@
-#include "core/time/NtpServerUtility.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
@@ -8,6 +6,7 @@
 #include "LoopbackSntpServer.h"
 #include "ScriptedResolver.h"
 #include "core/time/DateTime.h"
+#include "core/time/NtpServerUtility.h"
 #include "engine/platform/CancellationToken.h"
 
 namespace ZK::NetworkTime {

@@ -20,8 +20,7 @@ class ScriptedResolver final : public IUdpTransport {
   }
   int resolveCount() const { return resolves_.load(); }
 
-  std::optional<std::vector<IpAddress>> Resolve(const std::string&,
-                                                const engine::CancellationToken& cancel) override {
+  std::optional<std::vector<IpAddress>> Resolve(const std::string&, const engine::CancellationToken& cancel) override {
     cancel.ThrowIfCancellationRequested();
     ++resolves_;
     std::lock_guard lock(mutex_);
@@ -29,9 +28,8 @@ class ScriptedResolver final : public IUdpTransport {
     return addresses_;
   }
 
-  UdpDatagram Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request,
-                       std::size_t maxLength, std::chrono::milliseconds timeout,
-                       const engine::CancellationToken& cancel) override {
+  UdpDatagram Exchange(const IpEndPoint& to, std::span<const std::uint8_t> request, std::size_t maxLength,
+                       std::chrono::milliseconds timeout, const engine::CancellationToken& cancel) override {
     return sockets_.Exchange(to, request, maxLength, timeout, cancel);
   }
 

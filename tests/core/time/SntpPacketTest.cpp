@@ -1,11 +1,10 @@
-#include "core/time/SntpPacket.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/time/DateTime.h"
 #include "core/time/NetworkTimeUtility.h"
+#include "core/time/SntpPacket.h"
 
 namespace ZK::NetworkTime {
 namespace {

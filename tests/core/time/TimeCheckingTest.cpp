@@ -1,10 +1,9 @@
-#include "core/time/TimeChecking.h"
-
 #include <gtest/gtest.h>
 
 #include "core/time/CurrentTime.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/ITrustedTime.h"
+#include "core/time/TimeChecking.h"
 #include "core/time/TimeSpan.h"
 #include "core/time/TrustedTimeSource.h"
 

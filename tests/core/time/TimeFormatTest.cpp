@@ -1,19 +1,17 @@
-#include "core/time/TimeFormatSettings.h"
-
 #include <gtest/gtest.h>
 
-#include "core/util/Format.h"
 #include "core/time/SerializableTimeSpan.h"
+#include "core/time/TimeFormatSettings.h"
 #include "core/time/TimeFormatter.h"
 #include "core/time/TimeSpanSerializable.h"
+#include "core/util/Format.h"
 #include "engine/platform/Log.h"
 
 namespace ZK {
 namespace {
 
 TimeSpan Dhms(int days, int hours, int minutes, int seconds, int millis = 0) {
-  return TimeSpan(((((static_cast<std::int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) * 1000 +
-                   millis) *
+  return TimeSpan(((((static_cast<std::int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) * 1000 + millis) *
                   10'000);
 }
 
@@ -60,7 +58,7 @@ TEST(TimeFormatSettingsTest, LapTimes) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "-:--.---"},  {-5, "-:--.---"},        {1, "0:00.001"},
+      {0, "-:--.---"},      {-5, "-:--.---"},          {1, "0:00.001"},
       {83'456, "1:23.456"}, {61 * 60'000, "1:00.000"}, {59'999, "0:59.999"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include "core/time/TimeServerAddress.h"
-
 #include <gtest/gtest.h>
+
+#include "core/time/TimeServerAddress.h"
 
 namespace ZK::NetworkTime {
 namespace {

@@ -1,11 +1,10 @@
-#include "core/time/TimeSpan.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "core/time/TimeSpan.h"
 #include "core/util/Format.h"
 
 namespace ZK {

@@ -1,5 +1,3 @@
-#include "core/time/UnbiasedTime.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -7,6 +5,7 @@
 #include "LoopbackSntpServer.h"
 #include "ScriptedResolver.h"
 #include "core/time/DeviceClock.h"
+#include "core/time/UnbiasedTime.h"
 #include "engine/platform/Log.h"
 
 namespace ZK::NetworkTime {

@@ -12,43 +12,43 @@ namespace ZK {
 namespace {
 
 TEST(ConditionalObjectTest, EachObjectWritesItsLineWhenCreated) {
-    engine::HeadlessEngine engine;
-    engine::LogCapture capture;
-    engine::GameObject::Create("Cheats")->AddComponent<DebugOnly>();
-    engine::GameObject::Create("Store")->AddComponent<ReleaseOnly>();
-    EXPECT_EQ(capture.CountContaining("[DebugOnly] object 'Cheats' is present and enabled in this build."), 1u);
-    EXPECT_EQ(capture.CountContaining("[[ReleaseOnly]] object 'Store' is present and enabled in this build."), 1u);
-    // Each line is a plain log line with its object as context.
-    ASSERT_EQ(capture.entries().size(), 2u);
-    EXPECT_EQ(capture.entries()[0].type, engine::LogType::Log);
-    EXPECT_EQ(capture.entries()[0].contextName, "Cheats");
-    EXPECT_EQ(capture.entries()[1].contextName, "Store");
+  engine::HeadlessEngine engine;
+  engine::LogCapture capture;
+  engine::GameObject::Create("Cheats")->AddComponent<DebugOnly>();
+  engine::GameObject::Create("Store")->AddComponent<ReleaseOnly>();
+  EXPECT_EQ(capture.CountContaining("[DebugOnly] object 'Cheats' is present and enabled in this build."), 1u);
+  EXPECT_EQ(capture.CountContaining("[[ReleaseOnly]] object 'Store' is present and enabled in this build."), 1u);
+  // Each line is a plain log line with its object as context.
+  ASSERT_EQ(capture.entries().size(), 2u);
+  EXPECT_EQ(capture.entries()[0].type, engine::LogType::Log);
+  EXPECT_EQ(capture.entries()[0].contextName, "Cheats");
+  EXPECT_EQ(capture.entries()[1].contextName, "Store");
 
-    // An inactive object writes its line once it first becomes active.
-    engine::GameObject* later = engine::GameObject::Create("Later");
-    later->SetActive(false);
-    later->AddComponent<DebugOnly>();
-    EXPECT_FALSE(capture.Contains("'Later'"));
-    later->SetActive(true);
-    later->SetActive(false);
-    later->SetActive(true);
-    EXPECT_EQ(capture.CountContaining("'Later'"), 1u);
+  // An inactive object writes its line once it first becomes active.
+  engine::GameObject* later = engine::GameObject::Create("Later");
+  later->SetActive(false);
+  later->AddComponent<DebugOnly>();
+  EXPECT_FALSE(capture.Contains("'Later'"));
+  later->SetActive(true);
+  later->SetActive(false);
+  later->SetActive(true);
+  EXPECT_EQ(capture.CountContaining("'Later'"), 1u);
 }
 
 TEST(ConditionalObjectTest, ExactlyOneKindExistsInAnyBuild) {
-    DebugOnly debug;
-    ReleaseOnly release;
+  DebugOnly debug;
+  ReleaseOnly release;
 #ifdef NDEBUG
-    EXPECT_FALSE(debug.ShouldExistInBuild());
-    EXPECT_TRUE(release.ShouldExistInBuild());
+  EXPECT_FALSE(debug.ShouldExistInBuild());
+  EXPECT_TRUE(release.ShouldExistInBuild());
 #else
-    EXPECT_TRUE(debug.ShouldExistInBuild());
-    EXPECT_FALSE(release.ShouldExistInBuild());
+  EXPECT_TRUE(debug.ShouldExistInBuild());
+  EXPECT_FALSE(release.ShouldExistInBuild());
 #endif
-    engine::TypeRegistry types;
-    RegisterUtilTypes(types);
-    EXPECT_NE(types.Find("DebugOnly"), nullptr);
-    EXPECT_NE(types.Find("ReleaseOnly"), nullptr);
+  engine::TypeRegistry types;
+  RegisterUtilTypes(types);
+  EXPECT_NE(types.Find("DebugOnly"), nullptr);
+  EXPECT_NE(types.Find("ReleaseOnly"), nullptr);
 }
 
 }  // namespace

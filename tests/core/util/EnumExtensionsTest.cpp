@@ -1,9 +1,9 @@
-#include "core/util/EnumExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "core/util/EnumExtensions.h"
 
 namespace ZK {
 namespace {
@@ -20,29 +20,29 @@ ENGINE_FLAGS_ENUM_NAMES(NoZero, A, B)
 Parts operator|(Parts a, Parts b) { return static_cast<Parts>(static_cast<int>(a) | static_cast<int>(b)); }
 
 TEST(EnumExtensionsTest, ToEnumMatchesExactNamesOnly) {
-    using EnumExtensions::ToEnum;
-    EXPECT_EQ(ToEnum("Red", Color::Green), Color::Red);
-    EXPECT_EQ(ToEnum("Foo", Color::Green), Color::Green);
-    EXPECT_EQ(ToEnum("foo", Color::Green), Color::foo);
-    EXPECT_EQ(ToEnum("red", Color::Green), Color::Green);
-    EXPECT_EQ(ToEnum("1", Color::Green), Color::Green);
-    EXPECT_EQ(ToEnum("", Color::Green), Color::Green);
+  using EnumExtensions::ToEnum;
+  EXPECT_EQ(ToEnum("Red", Color::Green), Color::Red);
+  EXPECT_EQ(ToEnum("Foo", Color::Green), Color::Green);
+  EXPECT_EQ(ToEnum("foo", Color::Green), Color::foo);
+  EXPECT_EQ(ToEnum("red", Color::Green), Color::Green);
+  EXPECT_EQ(ToEnum("1", Color::Green), Color::Green);
+  EXPECT_EQ(ToEnum("", Color::Green), Color::Green);
 }
 
 TEST(EnumExtensionsTest, FlagsInAscendingOrder) {
-    using namespace EnumExtensions;
-    EXPECT_EQ(GetFlagValues<Parts>(), (std::vector<Parts>{Parts::Wheel, Parts::Frame, Parts::Seat, Parts::Bell}));
-    EXPECT_EQ(GetFlags(Parts::Wheel | Parts::Seat), (std::vector<Parts>{Parts::Wheel, Parts::Seat}));
-    // The largest members are taken first, so a combined member wins.
-    EXPECT_EQ(GetFlags(Parts::WheelAndFrame | Parts::Bell), (std::vector<Parts>{Parts::WheelAndFrame, Parts::Bell}));
-    EXPECT_EQ(GetIndividualFlags(Parts::WheelAndFrame), (std::vector<Parts>{Parts::Wheel, Parts::Frame}));
-    EXPECT_TRUE(GetFlags(static_cast<Parts>(8)).empty());
-    EXPECT_EQ(GetFlags(Parts::None), (std::vector<Parts>{Parts::None}));
-    EXPECT_TRUE(GetFlags(static_cast<NoZero>(0)).empty());
-    EXPECT_TRUE(GetIndividualFlags(Parts::None).empty());
+  using namespace EnumExtensions;
+  EXPECT_EQ(GetFlagValues<Parts>(), (std::vector<Parts>{Parts::Wheel, Parts::Frame, Parts::Seat, Parts::Bell}));
+  EXPECT_EQ(GetFlags(Parts::Wheel | Parts::Seat), (std::vector<Parts>{Parts::Wheel, Parts::Seat}));
+  // The largest members are taken first, so a combined member wins.
+  EXPECT_EQ(GetFlags(Parts::WheelAndFrame | Parts::Bell), (std::vector<Parts>{Parts::WheelAndFrame, Parts::Bell}));
+  EXPECT_EQ(GetIndividualFlags(Parts::WheelAndFrame), (std::vector<Parts>{Parts::Wheel, Parts::Frame}));
+  EXPECT_TRUE(GetFlags(static_cast<Parts>(8)).empty());
+  EXPECT_EQ(GetFlags(Parts::None), (std::vector<Parts>{Parts::None}));
+  EXPECT_TRUE(GetFlags(static_cast<NoZero>(0)).empty());
+  EXPECT_TRUE(GetIndividualFlags(Parts::None).empty());
 
-    EXPECT_EQ(FlagsToString(Parts::WheelAndFrame | Parts::Bell), "Wheel, Frame, Bell");
-    EXPECT_EQ(FlagsToString(Parts::None), "");
+  EXPECT_EQ(FlagsToString(Parts::WheelAndFrame | Parts::Bell), "Wheel, Frame, Bell");
+  EXPECT_EQ(FlagsToString(Parts::None), "");
 }
 
 }  // namespace

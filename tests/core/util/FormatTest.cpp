@@ -1,11 +1,11 @@
-#include "core/util/Format.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "core/util/Format.h"
 
 namespace ZK {
 namespace {
@@ -42,7 +42,9 @@ TEST(FormatTest, CompositeItemsAlignmentAndBraces) {
       {"[]", Format("[{0}]", nullptr)},
       {"named c", Format("{0} {1}", Named{}, 'c')},
       {"Utc", Format("{0}", DateTimeKind::Utc)},
-      {"  \xC2\xA4" "1.00", Format("{0,7:C}", 1)},
+      {"  \xC2\xA4"
+       "1.00",
+       Format("{0,7:C}", 1)},
   });
 }
 
@@ -170,15 +172,9 @@ TEST(FormatTest, FailuresThrowWithThePlatformMessages) {
     const char* message;
   };
   const std::vector<Bad> cases = {
-      {"{1}", kFormatIndexMessage},
-      {"{0", kFormatErrorMessage},
-      {"{0,", kFormatErrorMessage},
-      {"{0:F2", kFormatErrorMessage},
-      {"}", kFormatErrorMessage},
-      {"{a}", kFormatErrorMessage},
-      {"{-1}", kFormatErrorMessage},
-      {"{0,x}", kFormatErrorMessage},
-      {"{0:F{1}}", kFormatErrorMessage},
+      {"{1}", kFormatIndexMessage},       {"{0", kFormatErrorMessage},    {"{0,", kFormatErrorMessage},
+      {"{0:F2", kFormatErrorMessage},     {"}", kFormatErrorMessage},     {"{a}", kFormatErrorMessage},
+      {"{-1}", kFormatErrorMessage},      {"{0,x}", kFormatErrorMessage}, {"{0:F{1}}", kFormatErrorMessage},
       {"{0:K}", kFormatSpecifierMessage},
   };
   for (const Bad& c : cases) {

@@ -1,15 +1,14 @@
-#include "engine/asset/AssetDatabase.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "engine/asset/AssetDatabase.h"
 #include "engine/asset/AssetTestTypes.h"
 #include "engine/asset/Prefab.h"
-#include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 
@@ -155,8 +154,7 @@ TEST_F(AssetDatabaseTest, ErrorsNameFileAndFieldPath) {
       {R"({"type":"TuningSettings","id":"x","difficulty":7})", "difficulty: 7 is not a value of Difficulty"},
       {R"({"type":"TuningSettings","id":"x","modes":"Endless|Daily"})", "modes: unknown ModeBits value \"Daily\""},
       {R"({"type":"TuningSettings","id":"x","unnamed":"One"})", "unnamed: expected a number, got a string"},
-      {R"({"type":"TuningSettings","id":"x","processes":[{"type":"Foo"}]})",
-       "processes[0].type: unknown type \"Foo\""},
+      {R"({"type":"TuningSettings","id":"x","processes":[{"type":"Foo"}]})", "processes[0].type: unknown type \"Foo\""},
       {R"({"type":"TuningSettings","id":"x","processes":[{"type":"SoundCreator"}]})",
        "processes[0].type: \"SoundCreator\" is not a kind of BaseProcess"},
       {R"({"type":"TuningSettings","id":"x","processes":[{"gems":1}]})",
@@ -188,8 +186,8 @@ TEST_F(AssetDatabaseTest, ErrorsNameFileAndFieldPath) {
     SCOPED_TRACE(c.text);
     AssetDatabase db;
     log_.Clear();
-    EXPECT_FALSE(db.LoadTexts({{"assets/Other.json", R"({"type":"SoundCreator"})"}, {"assets/Bad.json", c.text}},
-                              "assets"));
+    EXPECT_FALSE(
+        db.LoadTexts({{"assets/Other.json", R"({"type":"SoundCreator"})"}, {"assets/Bad.json", c.text}}, "assets"));
     bool found = false;
     for (const auto& e : db.errors()) found = found || e.find(c.expected) != std::string::npos;
     EXPECT_TRUE(found) << "errors: " << (db.errors().empty() ? "(none)" : db.errors().front());
@@ -229,9 +227,9 @@ class AddressLoadTest : public AssetDatabaseTest {
  protected:
   void SetUp() override {
     AssetDatabaseTest::SetUp();
-    ASSERT_TRUE(db_.LoadTexts({{"a/worlds/W.json", R"({"type":"WorldSettings","index":4})"},
-                               {"a/Sound.json", R"({"type":"SoundCreator"})"}},
-                              "a"));
+    ASSERT_TRUE(db_.LoadTexts(
+        {{"a/worlds/W.json", R"({"type":"WorldSettings","index":4})"}, {"a/Sound.json", R"({"type":"SoundCreator"})"}},
+        "a"));
   }
 };
 

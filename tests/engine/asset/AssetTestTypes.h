@@ -206,9 +206,7 @@ class Mover : public engine::Component {
     ++awakeCount;
     partnerSetAtAwake = static_cast<bool>(partner);
   }
-  void RemapReferences(const engine::CloneContext& context) override {
-    engine::TypeRegistry::Remap(*this, context);
-  }
+  void RemapReferences(const engine::CloneContext& context) override { engine::TypeRegistry::Remap(*this, context); }
 
   template <class V>
   void Fields(V& v) {

@@ -1,8 +1,7 @@
-#include "engine/asset/FieldCopy.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/asset/AssetTestTypes.h"
+#include "engine/asset/FieldCopy.h"
 #include "engine/asset/Fields.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
@@ -122,7 +121,7 @@ TEST(FieldCopyTest, InstantiateCopiesRegisteredComponentsThroughFields) {
   EXPECT_EQ(copied->follow.Get(), copiedChild);
   EXPECT_EQ(copied->partner.Get(), copied);
   EXPECT_EQ(copied->world.Get(), &world);  // outside the tree: kept
-  EXPECT_EQ(copied->awakeCount, 1);         // fields copied, run-time counters fresh
+  EXPECT_EQ(copied->awakeCount, 1);        // fields copied, run-time counters fresh
 }
 
 }  // namespace

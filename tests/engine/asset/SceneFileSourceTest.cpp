@@ -1,12 +1,11 @@
-#include "engine/asset/SceneFileSource.h"
+#include <gtest/gtest.h>
 
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/AssetTestTypes.h"
 #include "engine/asset/Prefab.h"
+#include "engine/asset/SceneFileSource.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -25,8 +24,8 @@ class SceneFileSourceTest : public ::testing::Test {
   void SetUp() override {
     RegisterTestTypes(engine::TypeRegistry::Global());
     ASSERT_TRUE(db_.LoadFolder(DataDir() + "/assets"));
-    source_ = std::make_shared<engine::SceneFileSource>(DataDir() + "/assets/scenes", db_,
-                                                        std::vector<std::string>{"Menu"});
+    source_ =
+        std::make_shared<engine::SceneFileSource>(DataDir() + "/assets/scenes", db_, std::vector<std::string>{"Menu"});
     SceneManager::SetSceneSource(source_);
   }
 
@@ -150,10 +149,12 @@ TEST_F(SceneFileSourceTest, DanglingReferencesFailTheLoad) {
   auto op = SceneManager::LoadSceneAsync("Dangling", LoadSceneMode::Additive);
   engine_.StepFrames(5);
   ASSERT_TRUE(op->failed());
-  EXPECT_TRUE(log_.Contains("assets/scenes/Dangling.json: objects[0].components[0].world: dangling reference: "
-                            "no asset named \"NoSuchWorld\""));
-  EXPECT_TRUE(log_.Contains("objects[0].components[0].partner: dangling reference: no object or component "
-                            "with id \"nobody\" in this file"));
+  EXPECT_TRUE(
+      log_.Contains("assets/scenes/Dangling.json: objects[0].components[0].world: dangling reference: "
+                    "no asset named \"NoSuchWorld\""));
+  EXPECT_TRUE(
+      log_.Contains("objects[0].components[0].partner: dangling reference: no object or component "
+                    "with id \"nobody\" in this file"));
   EXPECT_NE(op->error().find("(and 1 more errors)"), std::string::npos);
 }
 

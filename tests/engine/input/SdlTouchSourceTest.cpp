@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -101,10 +100,8 @@ TEST_F(SdlTouchSourceTest, TouchesTakeTheLowestFreeSlotFromOne) {
   source_.HandleEvent(Touch(SDL_FINGERUP, 100, 0.5f, 0.25f));
   source_.HandleEvent(Touch(SDL_FINGERDOWN, 300, 1.0f, 0.0f));
   source_.HandleEvent(Touch(SDL_FINGERMOTION, 999, 1.0f, 0.0f));  // never went down
-  Check(source_, {{Type::Down, 1, {270, 720}},
-                  {Type::Down, 2, {0, 0}},
-                  {Type::Up, 1, {270, 720}},
-                  {Type::Down, 1, {540, 960}}});
+  Check(source_,
+        {{Type::Down, 1, {270, 720}}, {Type::Down, 2, {0, 0}}, {Type::Up, 1, {270, 720}}, {Type::Down, 1, {540, 960}}});
 }
 
 TEST_F(SdlTouchSourceTest, LosingFocusLiftsEverythingHeld) {

@@ -73,9 +73,11 @@ TEST_F(TouchInputTest, EventsPushedWithinOneFrameKeepOneChangePerFrame) {
   std::vector<int> downs, ups;
   TouchInput::onFingerDown().Connect([&](const Finger& f) { downs.push_back(f.id); });
   TouchInput::onFingerUp().Connect([&](const Finger& f) { ups.push_back(f.id); });
-  const std::vector<Seen> expected = {
-      {true, false, true, 1}, {false, true, false, 1}, {true, false, true, 1}, {false, true, false, 1},
-      {false, false, false, 0}};
+  const std::vector<Seen> expected = {{true, false, true, 1},
+                                      {false, true, false, 1},
+                                      {true, false, true, 1},
+                                      {false, true, false, 1},
+                                      {false, false, false, 0}};
   EXPECT_EQ(Run(5), expected);
   ASSERT_EQ(downs.size(), 2u);
   EXPECT_EQ(ups, downs);
@@ -169,8 +171,7 @@ TEST_F(TouchInputTest, ScriptedPositionsDefaultToTheScreenCentre) {
   source_->Press();
   engine_.StepFrame();
   ASSERT_EQ(TouchInput::fingers().size(), 1u);
-  EXPECT_EQ(TouchInput::fingers().front().screenPosition,
-            (Vector2{Screen::width() * 0.5f, Screen::height() * 0.5f}));
+  EXPECT_EQ(TouchInput::fingers().front().screenPosition, (Vector2{Screen::width() * 0.5f, Screen::height() * 0.5f}));
   EXPECT_TRUE(source_->IsHeld());
   source_->Release();
   EXPECT_FALSE(source_->IsHeld());

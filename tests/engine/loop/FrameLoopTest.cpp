@@ -108,9 +108,9 @@ TEST_F(FrameLoopTest, CatchUpIsCapped) {
     int expectedSteps;
   };
   const Case cases[] = {
-      {0.1, 1.0f / 3.0f, 8, 5},   // within both caps
-      {1.0, 1.0f / 3.0f, 8, 8},   // step cap
-      {1.0, 0.1f, 8, 5},          // delta cap
+      {0.1, 1.0f / 3.0f, 8, 5},  // within both caps
+      {1.0, 1.0f / 3.0f, 8, 8},  // step cap
+      {1.0, 0.1f, 8, 5},         // delta cap
       {5.0, 10.0f, 3, 3},
   };
   for (const Case& k : cases) {

@@ -1,16 +1,20 @@
-#include "engine/math/AnimationCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Gradient.h"
 
 namespace engine {
 namespace {
 
 TEST(AnimationCurveTest, HermiteValuesBetweenKeys) {
-  struct Case { const char* name; AnimationCurve curve; float t; float expected; };
+  struct Case {
+    const char* name;
+    AnimationCurve curve;
+    float t;
+    float expected;
+  };
   const Case cases[] = {
       {"linear middle", AnimationCurve::Linear(0, 0, 2, 4), 0.5f, 1.0f},
       {"linear three quarters", AnimationCurve::Linear(0, 0, 2, 4), 1.5f, 3.0f},

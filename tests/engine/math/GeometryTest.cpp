@@ -49,8 +49,7 @@ TEST(QuaternionTest, EulerAnglesAreInZeroTo360) {
   EXPECT_NEAR(Quaternion::EulerZ(450).eulerAngles().z, 90.0f, 1e-3f);
   EXPECT_NEAR(Quaternion::EulerZ(-90).zAngle(), -90.0f, 1e-3f);
   EXPECT_NEAR(Quaternion::Angle(Quaternion::EulerZ(350), Quaternion::EulerZ(10)), 20.0f, 1e-3f);
-  EXPECT_NEAR(Quaternion::Slerp(Quaternion::EulerZ(350), Quaternion::EulerZ(10), 0.5f).eulerAngles().z,
-              0.0f, 1e-3f);
+  EXPECT_NEAR(Quaternion::Slerp(Quaternion::EulerZ(350), Quaternion::EulerZ(10), 0.5f).eulerAngles().z, 0.0f, 1e-3f);
 }
 
 TEST(ColorTest, ThirtyTwoBitFormAndHtmlText) {

@@ -1,17 +1,20 @@
-#include "engine/math/Mathf.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 namespace {
 
 TEST(MathfTest, RoundToIntTakesHalvesToEven) {
-  struct Case { float in; int out; };
-  const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
+  struct Case {
+    float in;
+    int out;
+  };
+  const Case cases[] = {{0.5f, 0},   {1.5f, 2},    {2.5f, 2},    {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
                         {-2.5f, -2}, {2.4999f, 2}, {2.5001f, 3}, {-2.6f, -3}, {0.0f, 0}};
   for (const auto& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
   EXPECT_EQ(Mathf::Round(2.5f), 2.0f);
@@ -29,11 +32,12 @@ TEST(MathfTest, ConversionsToIntSaturateInsteadOfOverflowing) {
 }
 
 TEST(MathfTest, AnglesWrapTheShortWay) {
-  struct Case { float from, to, delta; };
-  const Case cases[] = {{0, 90, 90},     {0, 270, -90}, {350, 10, 20},  {10, 350, -20},
-                        {0, 180, 180},   {0, -180, 180}, {720, 0, 0},    {-90, 90, 180}};
-  for (const auto& c : cases)
-    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.delta) << c.from << " -> " << c.to;
+  struct Case {
+    float from, to, delta;
+  };
+  const Case cases[] = {{0, 90, 90},   {0, 270, -90},  {350, 10, 20}, {10, 350, -20},
+                        {0, 180, 180}, {0, -180, 180}, {720, 0, 0},   {-90, 90, 180}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.delta) << c.from << " -> " << c.to;
   EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
   EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
 }

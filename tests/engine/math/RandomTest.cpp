@@ -1,10 +1,10 @@
-#include "engine/math/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "engine/math/Random.h"
 
 namespace engine {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/object/LifecycleRecorder.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -72,8 +72,9 @@ TEST_F(DestroyTest, DestroyDuringFrameTakesEffectAtEndOfFrameWithChildren) {
   EXPECT_FALSE(childRef);
   EXPECT_FALSE(grandRef);
   // The doomed objects still got their frame, then teardown, parents first.
-  EXPECT_EQ(log_, (Journal{"child.FixedUpdate", "grand.FixedUpdate", "child.Update", "grand.Update", "child.LateUpdate", "grand.LateUpdate",
-                           "child.OnDisable", "grand.OnDisable", "child.OnDestroy", "grand.OnDestroy"}));
+  EXPECT_EQ(log_,
+            (Journal{"child.FixedUpdate", "grand.FixedUpdate", "child.Update", "grand.Update", "child.LateUpdate",
+                     "grand.LateUpdate", "child.OnDisable", "grand.OnDisable", "child.OnDestroy", "grand.OnDestroy"}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 1);  // the driver
 }
 

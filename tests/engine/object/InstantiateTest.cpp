@@ -5,8 +5,8 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/LifecycleRecorder.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
 
 using engine::CloneContext;
 using engine::Component;

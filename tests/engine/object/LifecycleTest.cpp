@@ -7,8 +7,8 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/object/LifecycleRecorder.h"
+#include "engine/platform/Log.h"
 
 using engine::GameObject;
 using enginetest::LifecycleRecorder;

@@ -61,8 +61,8 @@ class Recorder : public Component {
   explicit Recorder(Journal* j) : journal_(j) {}
   void FixedUpdate() override { journal_->push_back(name() + " step"); }
   void OnCollisionEnter2D(Collision2D& c) override {
-    journal_->push_back(name() + " enter " + c.collider()->name() + " own " + c.otherCollider()->name() +
-                        " layer " + std::to_string(c.layer()));
+    journal_->push_back(name() + " enter " + c.collider()->name() + " own " + c.otherCollider()->name() + " layer " +
+                        std::to_string(c.layer()));
     last = c.GetContact(0);
     points = c.contactCount();
     sawStepping = sawStepping || Physics2D::world().isStepping();
@@ -99,8 +99,8 @@ TEST_F(PhysicsComponents, ContactsArriveAfterTheStepWithTheRightColliders) {
   ASSERT_GE(rec->points, 1);
   EXPECT_NEAR(rec->last.point.y, 0.0f, 0.05f);
   EXPECT_NEAR(rec->last.normal.y, 1.0f, 1e-4f);
-  EXPECT_EQ(std::count_if(j.begin(), j.end(), [](const std::string& s) { return s.find("enter") != std::string::npos; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(j.begin(), j.end(), [](const std::string& s) { return s.find("enter") != std::string::npos; }), 2);
   // The transform follows the body.
   EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
 }

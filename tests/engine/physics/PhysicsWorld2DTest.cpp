@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
 #include "engine/physics/PhysicsTestUtil.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -47,7 +47,13 @@ struct RayCase {
 TEST_F(PhysicsRayTable, TableOfRays) {
   const int noLayer5 = ~(1 << 5);
   const std::vector<RayCase> cases = {
-      {"all hits nearest first, trigger skipped", {0, 0}, {1, 0}, 100, -1, -1, false,
+      {"all hits nearest first, trigger skipped",
+       {0, 0},
+       {1, 0},
+       100,
+       -1,
+       -1,
+       false,
        {"box2", "box4", "box6", "circle8"}},
       {"capped at two", {0, 0}, {1, 0}, 100, -1, 2, false, {"box2", "box4"}},
       {"capped at one", {0, 0}, {1, 0}, 100, -1, 1, false, {"box2"}},
@@ -55,8 +61,7 @@ TEST_F(PhysicsRayTable, TableOfRays) {
       {"triggers when asked", {0, 0}, {1, 0}, 100, -1, 3, true, {"box2", "trigger3", "box4"}},
       {"distance cuts", {0, 0}, {1, 0}, 5.0f, -1, -1, false, {"box2", "box4"}},
       {"unnormalised direction", {0, 0}, {7, 0}, 5.0f, -1, -1, false, {"box2", "box4"}},
-      {"reverse order from the far end", {10, 0}, {-1, 0}, 100, -1, -1, false,
-       {"circle8", "box6", "box4", "box2"}},
+      {"reverse order from the far end", {10, 0}, {-1, 0}, 100, -1, -1, false, {"circle8", "box6", "box4", "box2"}},
       {"start inside hits at zero", {2, 0}, {1, 0}, 100, -1, 2, false, {"box2", "box4"}},
       {"nothing behind", {0, 0}, {-1, 0}, 100, -1, -1, false, {}},
       {"zero direction", {0, 0}, {0, 0}, 100, -1, -1, false, {}},
@@ -162,9 +167,9 @@ TEST_F(PhysicsDrop, ContactsWaitForDeliveryAndNameBothSides) {
   EXPECT_EQ(onGround->otherShape->layer(), 3);
   ASSERT_GE(onBox->pointCount, 1);
   EXPECT_NEAR(onBox->points[0].y, 0.0f, 0.05f);
-  EXPECT_NEAR(onBox->normal.y, 1.0f, 1e-4f);     // from the ground towards the box
+  EXPECT_NEAR(onBox->normal.y, 1.0f, 1e-4f);  // from the ground towards the box
   EXPECT_NEAR(onGround->normal.y, -1.0f, 1e-4f);
-  EXPECT_GT(onBox->relativeVelocity.y, 0.0f);    // the ground comes up at the box
+  EXPECT_GT(onBox->relativeVelocity.y, 0.0f);  // the ground comes up at the box
   EXPECT_TRUE(s.world.IsTouching(*box, *ground));
 
   events.clear();

@@ -1,5 +1,3 @@
-#include "engine/platform/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Object.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/platform/Stopwatch.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "engine/platform/Environment.h"
 #include "engine/platform/MonotonicClock.h"
+#include "engine/platform/Stopwatch.h"
 
 namespace engine {
 namespace {

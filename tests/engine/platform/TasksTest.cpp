@@ -1,5 +1,3 @@
-#include "engine/platform/Tasks.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "engine/platform/Tasks.h"
 
 namespace engine {
 namespace {
@@ -39,10 +39,12 @@ TEST(TasksTest, ResultIsTakenOverOnThePollingThread) {
 
 TEST(TasksTest, ResultBeforeCompletionThrowsInsteadOfBlocking) {
   CancellationTokenSource release;
-  auto task = Tasks::Run([](const CancellationToken& t) {
-    t.WaitFor(-1ms);
-    return 1;
-  }, release.Token());
+  auto task = Tasks::Run(
+      [](const CancellationToken& t) {
+        t.WaitFor(-1ms);
+        return 1;
+      },
+      release.Token());
   EXPECT_FALSE(task.IsCompleted());
   EXPECT_THROW(task.Result(), std::logic_error);
   release.Cancel();
@@ -65,12 +67,14 @@ TEST(TasksTest, FailureIsKeptAndRethrownOnRead) {
 TEST(TasksTest, CancellationIsObserved) {
   CancellationTokenSource source;
   std::atomic<bool> started{false};
-  auto task = Tasks::Run([&](const CancellationToken& token) {
-    started = true;
-    while (!token.WaitFor(10ms)) {
-    }
-    token.ThrowIfCancellationRequested();
-  }, source.Token());
+  auto task = Tasks::Run(
+      [&](const CancellationToken& token) {
+        started = true;
+        while (!token.WaitFor(10ms)) {
+        }
+        token.ThrowIfCancellationRequested();
+      },
+      source.Token());
   while (!started) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(task.IsCompleted());
   source.Cancel();
@@ -124,11 +128,13 @@ TEST(TasksTest, TaskOutlivingItsOwnerIsSafe) {
       // Captures shared state only, never the owner itself. Returning a
       // value after the wait was cancelled would count as a result, so the
       // cancellation is thrown.
-      task = Tasks::Run([p = progress](const CancellationToken& t) {
-        while (!t.WaitFor(1ms)) ++*p;
-        t.ThrowIfCancellationRequested();
-        return p->load();
-      }, source.Token());
+      task = Tasks::Run(
+          [p = progress](const CancellationToken& t) {
+            while (!t.WaitFor(1ms)) ++*p;
+            t.ThrowIfCancellationRequested();
+            return p->load();
+          },
+          source.Token());
     }
     ~Owner() { source.Cancel(); }
   };

@@ -1,5 +1,3 @@
-#include "engine/prefs/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -23,8 +22,7 @@ class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("flipride-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    dir_ = fs::temp_directory_path() / ("flipride-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -152,7 +150,10 @@ TEST_F(PreferenceStoreTest, CrashBeforeTheRenameLeavesTheOldFileReadable) {
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileFallsBackToTheBackupWithOneErrorLine) {
-  struct Case { const char* name; std::string content; };
+  struct Case {
+    const char* name;
+    std::string content;
+  };
   const Case cases[] = {
       {"truncated", R"({"generation": {"int": 2}, "oth)"},
       {"garbage", "\x01\x02garbage\xff"},
@@ -232,8 +233,7 @@ TEST_F(PreferenceStoreTest, EntriesOfUnknownFormAreSkippedAndNamed) {
   EXPECT_FALSE(s.HasKey("huge"));
   EXPECT_FALSE(s.HasKey("wide"));
   EXPECT_EQ(capture.Count(LogType::Error), 1u);
-  EXPECT_TRUE(capture.Contains("\"huge\", \"fraction\", \"wide\", \"kind\", \"two\"") ||
-              capture.Contains("5 entries"));
+  EXPECT_TRUE(capture.Contains("\"huge\", \"fraction\", \"wide\", \"kind\", \"two\"") || capture.Contains("5 entries"));
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveIsReportedAndKeepsTheChanges) {

@@ -22,18 +22,17 @@ class RenderAssetsTest : public ::testing::Test, protected RenderFixture {
 
 TEST_F(RenderAssetsTest, MaterialsAndRenderersComeFromFiles) {
   AssetDatabase db(types_);
-  ASSERT_TRUE(db.LoadTexts(
-      {{"assets/RoadMaterial.json", R"({"type": "Material", "shader": "Road/Lit",
+  ASSERT_TRUE(db.LoadTexts({{"assets/RoadMaterial.json", R"({"type": "Material", "shader": "Road/Lit",
           "mainColorProperty": "_PrimaryColor",
           "colors": {"_PrimaryColor": "#3399FF", "_SecondaryColor": [1, 0, 0]},
           "floats": {"_EmissionAmount": 0.25}})"},
-       {"assets/Piece.json", R"({"type": "Prefab", "root": {"name": "Piece", "components": [
+                            {"assets/Piece.json", R"({"type": "Prefab", "root": {"name": "Piece", "components": [
           {"type": "ShapeRenderer", "shape": "Polygon", "points": [[0, 0], [2, 0], [2, 1]],
            "color": [1, 1, 1, 1], "materials": ["RoadMaterial"], "sortingOrder": 3},
           {"type": "LineRenderer", "positions": [[0, 0, 0], [1, 1, 0]], "startWidth": 0.2,
            "colorGradient": {"colorKeys": [{"color": [1, 0, 0], "time": 0}, {"color": [0, 0, 1], "time": 1}]}}
         ]}})"}},
-      "assets"))
+                           "assets"))
       << (db.errors().empty() ? "" : db.errors().front());
 
   auto* material = db.Get<Material>("RoadMaterial");
@@ -63,8 +62,7 @@ TEST_F(RenderAssetsTest, MaterialsAndRenderersComeFromFiles) {
 TEST_F(RenderAssetsTest, BadRenderFieldsAreLoadErrors) {
   AssetDatabase db(types_);
   LogCapture log;
-  EXPECT_FALSE(db.LoadTexts({{"assets/Bad.json", R"({"type": "Material", "colors": {"_Color": "red"}})"}},
-                            "assets"));
+  EXPECT_FALSE(db.LoadTexts({{"assets/Bad.json", R"({"type": "Material", "colors": {"_Color": "red"}})"}}, "assets"));
   ASSERT_FALSE(db.errors().empty());
   EXPECT_NE(db.errors().front().find("colors._Color"), std::string::npos) << db.errors().front();
 }

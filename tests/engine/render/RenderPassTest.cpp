@@ -139,12 +139,8 @@ TEST_F(RenderPassTest, DrawOrderFollowsSortingLayerThenOrderThenDepth) {
   };
   // Created in an order that is none of the expected ones.
   const Entry entries[] = {
-      {"FrontLow", "Foreground", -100, 0},
-      {"DefaultHigh", "Default", 10, 0},
-      {"BackHigh", "Background", 50, 0},
-      {"DefaultNear", "Default", 0, -1},
-      {"DefaultFar", "Default", 0, 5},
-      {"BackLow", "Background", -3, 0},
+      {"FrontLow", "Foreground", -100, 0}, {"DefaultHigh", "Default", 10, 0}, {"BackHigh", "Background", 50, 0},
+      {"DefaultNear", "Default", 0, -1},   {"DefaultFar", "Default", 0, 5},   {"BackLow", "Background", -3, 0},
       {"Unknown", "NoSuchLayer", 1, 0},  // drawn on Default
   };
   for (const Entry& e : entries) {

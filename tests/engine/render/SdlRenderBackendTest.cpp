@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/render/Font.h"
+#include "engine/render/RenderTestUtil.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/render/RenderTestUtil.h"
 
 namespace {
 

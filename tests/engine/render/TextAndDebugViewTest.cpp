@@ -13,8 +13,8 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Font.h"
 #include "engine/render/PhysicsDebugView.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/render/RenderTestUtil.h"
+#include "engine/render/TextRenderer.h"
 
 namespace {
 

@@ -40,7 +40,8 @@ class SlowSource : public engine::ISceneSource {
     explicit Builder(SlowSource& s) : source(s) {}
     engine::SceneBuildStatus Step(Scene, float& progress, std::string& error) override {
       ++done;
-      GameObject::Create("Part" + std::to_string(done))->AddComponent<enginetest::LifecycleRecorder>(source.journal, "part");
+      GameObject::Create("Part" + std::to_string(done))
+          ->AddComponent<enginetest::LifecycleRecorder>(source.journal, "part");
       progress = static_cast<float>(done) / source.steps;
       if (done < source.steps) return engine::SceneBuildStatus::InProgress;
       if (source.failAtEnd) {

@@ -173,9 +173,9 @@ TEST_F(SceneSwitcherTest, TheReturnAsksForAnInterstitialAndTheWorldChangeNever) 
     std::string fade;
     int requests;
   };
-  for (const Case& c : {Case{false, false, "FadeIn logo=1 nav=0 world=-1", 1},
-                        Case{false, true, "FadeIn logo=0 nav=0 world=-1", 1},
-                        Case{true, true, "FadeIn logo=0 nav=1 world=1", 0}}) {
+  for (const Case& c :
+       {Case{false, false, "FadeIn logo=1 nav=0 world=-1", 1}, Case{false, true, "FadeIn logo=0 nav=0 world=-1", 1},
+        Case{true, true, "FadeIn logo=0 nav=1 world=1", 0}}) {
     SCOPED_TRACE(c.fade);
     engine::SceneManager::LoadScene("MainGame");
     engine.StepFrames(2);

@@ -16,8 +16,7 @@
 namespace flipride {
 namespace {
 
-std::vector<engine::AssetDatabase::SourceText> ReadFolder(const std::filesystem::path& root,
-                                                          const std::string& sub) {
+std::vector<engine::AssetDatabase::SourceText> ReadFolder(const std::filesystem::path& root, const std::string& sub) {
   std::vector<engine::AssetDatabase::SourceText> out;
   for (const auto& entry : std::filesystem::directory_iterator(root / sub)) {
     if (entry.path().extension() != ".json") continue;

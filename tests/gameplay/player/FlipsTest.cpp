@@ -16,9 +16,9 @@ TEST(FlipsTest, CheckFlipPassesTheNextFullTurnStrictly) {
     float currentAfter;
   };
   const Case cases[] = {
-      {350.0f, 360.0f, 0.0f, false, 360.0f},   // exactly a full turn is not past it
+      {350.0f, 360.0f, 0.0f, false, 360.0f},  // exactly a full turn is not past it
       {355.0f, 360.5f, 0.0f, true, 360.5f},
-      {330.0f, 341.0f, 20.0f, true, 361.0f},   // the first flip gets the leniency, for good
+      {330.0f, 341.0f, 20.0f, true, 361.0f},  // the first flip gets the leniency, for good
       {330.0f, 339.0f, 20.0f, false, 339.0f},
   };
   for (const Case& c : cases) {

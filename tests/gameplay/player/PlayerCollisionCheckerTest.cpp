@@ -257,7 +257,8 @@ TEST(SnapToGroundTest, GivesUpAfterTenTriesWithTwoErrorLines) {
   EXPECT_FALSE(snap->Snapped());
   EXPECT_EQ(snap->Tries(), 10);
   EXPECT_EQ(logs.Count(engine::LogType::Error), 2u);
-  EXPECT_TRUE(logs.Contains("[PlayerSnapToGroundOnSpawn] Could not find any ground to snap the player to after 10 tries."));
+  EXPECT_TRUE(
+      logs.Contains("[PlayerSnapToGroundOnSpawn] Could not find any ground to snap the player to after 10 tries."));
   EXPECT_TRUE(logs.Contains("No ground spawn details - R:0 Tut:NullObj Chunk:NullObj"));
 }
 

@@ -96,7 +96,8 @@ TEST_F(RotationTest, UpsideDownIsReportedOncePerChange) {
 class LandingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.runState->jumpCompleted.AddListener(ZK::Callback<JumpData>::Bind(this, [this](JumpData d) { jumps.push_back(d); }));
+    world.runState->jumpCompleted.AddListener(
+        ZK::Callback<JumpData>::Bind(this, [this](JumpData d) { jumps.push_back(d); }));
     world.SpawnTrack("test");
     world.engine.StepSeconds(1.0);
   }

@@ -69,7 +69,7 @@ TEST(PlayerTest, DrivesItsPartsInTheFixedOrder) {
   run.runState->Initialize(host);
 
   engine.StepFrame();  // 0.021 s: exactly one physics step
-  const Log expected = {"movement step", "collision step", "stunt step", "magnet step", "gravity step",
+  const Log expected = {"movement step", "collision step", "stunt step",  "magnet step",   "gravity step",
                         "fall check",    "movement frame", "stunt frame", "magnet effects"};
   EXPECT_EQ(log, expected);
 }

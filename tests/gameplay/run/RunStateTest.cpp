@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/RunTestSupport.h"
 #include "core/util/ArgumentException.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
+#include "gameplay/RunTestSupport.h"
 #include "gameplay/run/IRunSceneHost.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
@@ -143,8 +143,8 @@ TEST_F(RunStateTest, RevivesAreOfferedOnlyForDefeatsAfterTheFirstRunTutorial) {
 }
 
 TEST_F(RunStateTest, DeathReportsDependOnTheRunMode) {
-  for (RunMode m : {RunMode::Endless, RunMode::SeededEndless, RunMode::TimedLevel, RunMode::Bonus,
-                    RunMode::ScoreShowdownEndless}) {
+  for (RunMode m :
+       {RunMode::Endless, RunMode::SeededEndless, RunMode::TimedLevel, RunMode::Bonus, RunMode::ScoreShowdownEndless}) {
     rig.state.SetNewMode(rig.Mode("M", &journal, m));
     rig.state.StartRun();
     journal.Clear();
@@ -194,17 +194,14 @@ TEST_F(RunStateTest, ATimedLevelRevivesAtOnce) {
   rig.state.Finish(DeathReason::OutOfTime, EndState::Defeat);
   journal.Clear();
   mode->revive();
-  EXPECT_EQ(journal.entries(),
-            (std::vector<std::string>{"host.ResetCurrentChunk", "host.ResetValuesForGameMode"}));
+  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"host.ResetCurrentChunk", "host.ResetValuesForGameMode"}));
   EXPECT_TRUE(rig.state.IsRunning());
 }
 
 TEST_F(RunStateTest, SetNewModeInitializesOnceAndNullClearsTheMode) {
   std::vector<std::string> changes;
-  rig.state.OnGameModeChanged.AddListener(
-      ZK::Callback<std::shared_ptr<flipride::BaseMode>>::Bind(this, [&](std::shared_ptr<flipride::BaseMode> m) {
-        changes.push_back(m ? m->UniqueName() : "null");
-      }));
+  rig.state.OnGameModeChanged.AddListener(ZK::Callback<std::shared_ptr<flipride::BaseMode>>::Bind(
+      this, [&](std::shared_ptr<flipride::BaseMode> m) { changes.push_back(m ? m->UniqueName() : "null"); }));
   rig.start.seed = 9;
   rig.state.SetNewMode(rig.Mode("A", &journal));
   EXPECT_EQ(rig.start.seed, 0);

@@ -60,9 +60,8 @@ TEST(StatisticsTrackerStateTest, BonusLettersReportTheRunsLettersPlusTheWallets)
   } wallet;
   flipride::StatisticsTrackerState stats;
   std::vector<int> raised;
-  stats.OnBonusCurrencyChanged.AddListener(ZK::Callback<std::int32_t>::Bind(&raised, [&](std::int32_t v) {
-    raised.push_back(v);
-  }));
+  stats.OnBonusCurrencyChanged.AddListener(
+      ZK::Callback<std::int32_t>::Bind(&raised, [&](std::int32_t v) { raised.push_back(v); }));
   stats.AddBonusLetterCurrency(1);
   {
     flipride::ScopedPort<flipride::IBonusLetterWallet> port(&wallet);
@@ -75,9 +74,8 @@ TEST(StatisticsTrackerStateTest, BonusLettersReportTheRunsLettersPlusTheWallets)
 TEST(StatisticsTrackerStateTest, ReviveClaimsCountOnlyAcceptedOffers) {
   flipride::StatisticsTrackerState stats;
   std::vector<int> raised;
-  stats.OnReviveAcomplished.AddListener(ZK::Callback<std::int32_t>::Bind(&raised, [&](std::int32_t v) {
-    raised.push_back(v);
-  }));
+  stats.OnReviveAcomplished.AddListener(
+      ZK::Callback<std::int32_t>::Bind(&raised, [&](std::int32_t v) { raised.push_back(v); }));
   stats.AddRevive(nullptr);
   stats.AddReviveClaimResult(false, 2.0f);
   EXPECT_EQ(stats.RevivesClaimed(), 0);

@@ -13,8 +13,7 @@ class TimeManagerTest : public ::testing::Test {
   void SetUp() override {
     engine::Time::SetFixedDeltaTime(0.02f);
     rig.time.OnInitialize(core);
-    rig.time.onTimeScaleChanged.AddListener(
-        ZK::Callback<float>::Bind(this, [this](float s) { scales.push_back(s); }));
+    rig.time.onTimeScaleChanged.AddListener(ZK::Callback<float>::Bind(this, [this](float s) { scales.push_back(s); }));
   }
 
   engine::HeadlessEngine engine;

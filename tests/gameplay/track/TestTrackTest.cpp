@@ -16,7 +16,8 @@ constexpr int kFrames = 60 * 40;
 class TestTrackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.runState->jumpCompleted.AddListener(ZK::Callback<JumpData>::Bind(this, [this](JumpData d) { jumps.push_back(d); }));
+    world.runState->jumpCompleted.AddListener(
+        ZK::Callback<JumpData>::Bind(this, [this](JumpData d) { jumps.push_back(d); }));
     world.runState->flipsChanged.AddListener(ZK::Callback<Flips>::Bind(this, [this](Flips f) { flips.push_back(f); }));
     world.SpawnTrack("test");
   }
