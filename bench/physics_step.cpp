@@ -61,8 +61,10 @@ void BM_WorldBikeStep(benchmark::State& state) {
   PhysicsWorld2D world;
   std::vector<std::unique_ptr<PhysicsBody2D>> bodies;
   std::vector<std::unique_ptr<PhysicsShape2D>> shapes;
+  BodyDef2D ground;
+  ground.bodyType = RigidbodyType2D::Static;
   for (int i = 0; i < kPieces; ++i) {
-    bodies.push_back(std::make_unique<PhysicsBody2D>(world, BodyDef2D{RigidbodyType2D::Static}));
+    bodies.push_back(std::make_unique<PhysicsBody2D>(world, ground));
     ShapeDef2D d;
     d.type = ShapeType2D::Edge;
     d.points = PiecePoints(i);

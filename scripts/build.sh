@@ -1,9 +1,8 @@
 #!/bin/sh
-# scripts/build.sh <build-dir> [cmake options...]: configure once, then build.
+# scripts/build.sh <build-dir> [cmake options...]: configure, then build.
+# Configuring every time is cheap and makes a changed option reach an old folder.
 set -e
 dir="$1"; shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-fi
+cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 cmake --build "$dir" -- -j"$(nproc)" ${NINJA_FLAGS:-}

@@ -18,7 +18,8 @@ struct SaveDataWrapper {
   std::int32_t version = 0;
 
   SaveDataWrapper() = default;
-  SaveDataWrapper(std::optional<std::string> data, std::int32_t version) : data(std::move(data)), version(version) {}
+  SaveDataWrapper(std::optional<std::string> savedData, std::int32_t savedVersion)
+      : data(std::move(savedData)), version(savedVersion) {}
   // The handler's current version and GetSaveData(); resetDirty clears its
   // dirty flag afterwards.
   SaveDataWrapper(ISaveDataHandler& handler, bool resetDirty);

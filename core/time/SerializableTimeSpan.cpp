@@ -2,9 +2,9 @@
 
 namespace ZK {
 
-SerializableTimeSpan::SerializableTimeSpan(std::int32_t days, std::int32_t hours, std::int32_t minutes,
-                                           std::int32_t seconds, std::int32_t milliseconds)
-    : days(days), hours(hours), minutes(minutes), seconds(seconds), milliseconds(milliseconds) {}
+SerializableTimeSpan::SerializableTimeSpan(std::int32_t d, std::int32_t h, std::int32_t m, std::int32_t s,
+                                           std::int32_t ms)
+    : days(d), hours(h), minutes(m), seconds(s), milliseconds(ms) {}
 
 TimeSpan SerializableTimeSpan::Value() {
   if (!loadedTimeSpan) {

@@ -23,10 +23,10 @@ template <class TResult>
 struct AddressableCallback {
   AddressableCallback() = default;
   template <class F>
-  requires std::is_invocable_v<F&, TResult*> AddressableCallback(F function) : function(std::move(function)) {}
+  requires std::is_invocable_v<F&, TResult*> AddressableCallback(F callback) : function(std::move(callback)) {}
   template <class F>
-  requires std::is_invocable_v<F&, TResult*> AddressableCallback(const engine::Object* owner, F function)
-      : function(std::move(function)), owner(const_cast<engine::Object*>(owner)), owned(owner != nullptr) {}
+  requires std::is_invocable_v<F&, TResult*> AddressableCallback(const engine::Object* boundTo, F callback)
+      : function(std::move(callback)), owner(const_cast<engine::Object*>(boundTo)), owned(boundTo != nullptr) {}
 
   bool IsLive() const { return function && (!owned || owner); }
 

@@ -96,10 +96,10 @@ class UpgradingService : public RecordingService {
  public:
   using RecordingService::RecordingService;
   std::unique_ptr<CounterState> HandleUpgrade(const ZK::SaveSystem::SaveDataWrapper& loaded) override {
-    auto state = std::make_unique<CounterState>();
-    state->count = 100 + loaded.version;
-    state->note = "upgraded";
-    return state;
+    auto upgraded = std::make_unique<CounterState>();
+    upgraded->count = 100 + loaded.version;
+    upgraded->note = "upgraded";
+    return upgraded;
   }
 };
 

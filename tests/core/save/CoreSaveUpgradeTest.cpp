@@ -134,8 +134,8 @@ TEST_F(CoreSaveUpgradeTest, AnOldValueThatIsNoJsonObjectIsKeptWithAnError) {
 
 TEST(JSONStorageTest, TheWritersProduceTheFormsTheReadersTake) {
   struct Handler : ZK::SaveSystem::ISaveDataHandler {
-    Handler(std::string k, std::optional<std::string> d, int v, bool dirty)
-        : key(k), data(d), version(v), dirty(dirty) {}
+    Handler(std::string k, std::optional<std::string> d, int v, bool isDirty)
+        : key(k), data(d), version(v), dirty(isDirty) {}
     std::string SaveDataKey() const override { return key; }
     std::int32_t SaveDataVersion() const override { return version; }
     bool IsDirtySaveData() const override { return dirty; }

@@ -119,7 +119,7 @@ TEST_F(PhysicsRayTable, NaNRayIsRefusedWithAnErrorLine) {
 TEST_F(PhysicsRayTable, OverlapQueries) {
   auto names = [](const std::vector<PhysicsShape2D*>& v) {
     std::vector<std::string> out;
-    for (auto* s : v) out.push_back(s->name());
+    for (auto* shape : v) out.push_back(shape->name());
     return out;
   };
   EXPECT_EQ(s.world.OverlapPoint({2.2f, 0.1f})->name(), "box2");
