@@ -1,8 +1,17 @@
 #include "core/save/JSONUtility.h"
 
+#include <cctype>
+#include <cmath>
+
 namespace ZK::Serialization {
 
 namespace {
+
+constexpr const char* kOutOfRange = "the number is out of range";
+
+bool IsWholeFloat(const Json& in) { return in.is_number_float() && std::floor(in.get<double>()) == in.get<double>(); }
+
+}  // namespace
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -13,8 +22,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-}  // namespace
 
 Json JSONUtility::Parse(std::string_view json) {
   try {
@@ -49,6 +56,75 @@ const Json* JSONUtility::FindMember(const Json& object, std::string_view name) {
 
 void JSONUtility::Fail(const std::string& path, const std::string& what) {
   throw JsonSerializationException(path.empty() ? what : path + ": " + what);
+}
+
+void JSONUtility::WriteId(Json& out, const UniqueID& value, const Settings& settings) {
+  out = Json::object();
+  if (value.id) {
+    out["id"] = *value.id;
+  } else if (!settings.omitNulls) {
+    out["id"] = nullptr;
+  }
+}
+
+void JSONUtility::ReadString(const Json& in, std::string& value, const std::string& path) {
+  if (in.is_null()) {
+    value.clear();
+  } else if (in.is_string()) {
+    value = in.get<std::string>();
+  } else if (in.is_primitive()) {
+    value = in.dump();
+  } else {
+    Fail(path, "expected a string");
+  }
+}
+
+bool JSONUtility::ReadBool(const Json& in, const std::string& path) {
+  if (!in.is_boolean()) Fail(path, "expected true or false");
+  return in.get<bool>();
+}
+
+double JSONUtility::ReadDouble(const Json& in, const std::string& path) {
+  if (in.is_number()) return in.get<double>();
+  if (in.is_string()) return XmlConvert::ToDouble(in.get_ref<const std::string&>());
+  Fail(path, "expected a number");
+}
+
+std::int64_t JSONUtility::ReadSigned(const Json& in, std::int64_t min, std::int64_t max, const std::string& path) {
+  if (IsWholeFloat(in)) return ReadSigned(Json(static_cast<std::int64_t>(in.get<double>())), min, max, path);
+  if (!in.is_number_integer()) Fail(path, "expected an integer");
+  if (in.is_number_unsigned() && in.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) Fail(path, kOutOfRange);
+  const std::int64_t n = in.get<std::int64_t>();
+  if (n < min || n > max) Fail(path, kOutOfRange);
+  return n;
+}
+
+std::uint64_t JSONUtility::ReadUnsigned(const Json& in, std::uint64_t max, const std::string& path) {
+  // A whole floating-point number reads as a signed integer, which is out of
+  // range here whatever its value.
+  if (IsWholeFloat(in)) return ReadUnsigned(Json(static_cast<std::int64_t>(in.get<double>())), max, path);
+  if (!in.is_number_integer()) Fail(path, "expected an integer");
+  if (!in.is_number_unsigned()) Fail(path, kOutOfRange);
+  const std::uint64_t n = in.get<std::uint64_t>();
+  if (n > max) Fail(path, kOutOfRange);
+  return n;
+}
+
+DateTime JSONUtility::ReadDateTime(const Json& in, const std::string& path) {
+  if (!in.is_string()) Fail(path, "expected a date-time text");
+  return XmlText<DateTime>::FromText(in.get_ref<const std::string&>());
+}
+
+void JSONUtility::ReadId(const Json& in, UniqueID& value, const std::string& path) {
+  if (!in.is_object()) Fail(path, "expected an object");
+  const Json* id = FindMember(in, "id");
+  if (!id || id->is_null()) {
+    value.id.reset();
+    return;
+  }
+  std::string text;
+  Read(*id, text, path + ".id");
+  value.id = std::move(text);
 }
 
 }  // namespace ZK::Serialization

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cctype>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -37,6 +35,9 @@ class NotSupportedException : public std::logic_error {
   explicit NotSupportedException(const std::string& what) : std::logic_error(what) {}
 };
 
+// Whether a and b are the same text in any letter case (ASCII).
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
 // Enumerations whose JSON form is the member's name; specialise to true_type
 // (by default an enumeration is written as its number).
 template <class E>
@@ -46,10 +47,12 @@ struct JsonEnumAsName : std::false_type {};
 // unknown name reads as the zero value.
 template <engine::NamedEnum T>
 struct JSONEnumString {
-  static void WriteJson(Json& writer, T value) {
+  // The member's name, or the number of a value that has none.
+  static std::string Text(T value) {
     const std::string_view name = engine::EnumToName(value);
-    writer = name.empty() ? std::to_string(engine::EnumToUnderlying(value)) : std::string(name);
+    return name.empty() ? std::to_string(engine::EnumToUnderlying(value)) : std::string(name);
   }
+  static void WriteJson(Json& writer, T value) { writer = Text(value); }
   static T ReadJson(const Json& reader) {
     if (!reader.is_string()) throw std::bad_cast();
     const std::string& text = reader.get_ref<const std::string&>();
@@ -57,17 +60,6 @@ struct JSONEnumString {
       if (EqualsIgnoreCase(e.name, text)) return e.value;
     }
     return T{};
-  }
-
- private:
-  static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-        return false;
-      }
-    }
-    return true;
   }
 };
 
@@ -155,6 +147,50 @@ class JSONUtility {
   static const Json* FindMember(const Json& object, std::string_view name);
   [[noreturn]] static void Fail(const std::string& path, const std::string& what);
 
+  // One writer per kind of value; Write chooses.
+  template <class T>
+  static void WriteEnum(Json& out, T value);
+  template <class T>
+  static void WriteOptional(Json& out, const T& value, const Settings& settings);
+  template <class T>
+  static void WriteSequence(Json& out, const T& values, const Settings& settings);
+  template <class T>
+  static void WriteMap(Json& out, const T& map, const Settings& settings);
+  template <class T>
+  static void WriteRecord(Json& out, const T& value, const Settings& settings);
+  // Ids are records of their one field.
+  static void WriteId(Json& out, const UniqueID& value, const Settings& settings);
+
+  // One reader per kind of value; ReadValue chooses, and Read reports any
+  // other failure with the path.
+  template <class T>
+  static void ReadValue(const Json& in, T& value, const std::string& path);
+  static void ReadString(const Json& in, std::string& value, const std::string& path);
+  static bool ReadBool(const Json& in, const std::string& path);
+  // A number, or its text.
+  static double ReadDouble(const Json& in, const std::string& path);
+  // A JSON integer, or a whole floating-point number, within the bounds.
+  static std::int64_t ReadSigned(const Json& in, std::int64_t min, std::int64_t max, const std::string& path);
+  static std::uint64_t ReadUnsigned(const Json& in, std::uint64_t max, const std::string& path);
+  template <class T>
+  static void ReadInteger(const Json& in, T& value, const std::string& path);
+  template <class T>
+  static void ReadEnum(const Json& in, T& value, const std::string& path);
+  static DateTime ReadDateTime(const Json& in, const std::string& path);
+  template <class T>
+  static void ReadOptional(const Json& in, T& value, const std::string& path);
+  template <class T>
+  static void ReadList(const Json& in, T& value, const std::string& path);
+  template <class T>
+  static void ReadArray(const Json& in, T& value, const std::string& path);
+  template <class T>
+  static void ReadStringMap(const Json& in, T& value, const std::string& path);
+  template <class T>
+  static void ReadDictionary(const Json& in, T& value, const std::string& path);
+  template <class T>
+  static void ReadRecord(const Json& in, T& value, const std::string& path);
+  static void ReadId(const Json& in, UniqueID& value, const std::string& path);
+
   struct FieldWriter {
     Json& object;
     const Settings& settings;
@@ -185,8 +221,7 @@ class JSONUtility {
     if constexpr (std::is_same_v<K, std::string>) {
       return key;
     } else if constexpr (std::is_enum_v<K> && engine::NamedEnum<K>) {
-      const std::string_view name = engine::EnumToName(key);
-      return name.empty() ? std::to_string(engine::EnumToUnderlying(key)) : std::string(name);
+      return JSONEnumString<K>::Text(key);
     } else if constexpr (XmlSerializer::IsText<K>) {
       return XmlSerializer::ToText(key);
     } else if constexpr (requires { key.ToString(); }) {
@@ -227,9 +262,7 @@ class JsonHelper {
 
 template <class T>
 void JSONUtility::Write(Json& out, const T& value, const Settings& settings) {
-  if constexpr (std::is_same_v<T, std::string>) {
-    out = value;
-  } else if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>) {
     out = value;
   } else if constexpr (std::is_floating_point_v<T>) {
     out = FloatValue(static_cast<double>(value), std::is_same_v<T, float>);
@@ -238,189 +271,205 @@ void JSONUtility::Write(Json& out, const T& value, const Settings& settings) {
   } else if constexpr (std::is_integral_v<T>) {
     out = static_cast<std::uint64_t>(value);
   } else if constexpr (std::is_enum_v<T>) {
-    if constexpr (engine::NamedEnum<T> && JsonEnumAsName<T>::value) {
-      JSONEnumString<T>::WriteJson(out, value);
-    } else {
-      out = static_cast<std::int64_t>(engine::EnumToUnderlying(value));
-    }
+    WriteEnum(out, value);
   } else if constexpr (std::is_same_v<T, DateTime>) {
     out = XmlText<DateTime>::ToText(value);
   } else if constexpr (IsOptionalRef<T>::value) {
-    if (value) {
-      Write(out, *value, settings);
-    } else {
-      out = nullptr;
-    }
+    WriteOptional(out, value, settings);
   } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
     out = nullptr;
   } else if constexpr (IsList<T>::value || engine::fieldtraits::is_std_array_v<T>) {
-    out = Json::array();
-    for (const auto& item : value) {
-      Json element;
-      Write(element, item, settings);
-      out.push_back(std::move(element));
-    }
-  } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
-    out = Json::object();
-    for (const auto& [k, v] : value) Write(out[k], v, settings);
-  } else if constexpr (IsDictionary<T>) {
-    out = Json::object();
-    for (const auto& [k, v] : value) Write(out[KeyText(k)], v, settings);
+    WriteSequence(out, value, settings);
+  } else if constexpr (engine::fieldtraits::is_string_map_v<T> || IsDictionary<T>) {
+    WriteMap(out, value, settings);
   } else if constexpr (engine::HasFields<T>) {
-    out = Json::object();
-    FieldWriter writer{out, settings};
-    engine::VisitFields(value, writer);
+    WriteRecord(out, value, settings);
   } else if constexpr (std::is_base_of_v<UniqueID, T>) {
-    // Ids are records of their one field.
-    out = Json::object();
-    if (value.id) {
-      out["id"] = *value.id;
-    } else if (!settings.omitNulls) {
-      out["id"] = nullptr;
-    }
+    WriteId(out, value, settings);
   } else {
     throw JsonSerializationException("the type has no JSON form");
   }
 }
 
 template <class T>
+void JSONUtility::WriteEnum(Json& out, T value) {
+  if constexpr (engine::NamedEnum<T> && JsonEnumAsName<T>::value) {
+    JSONEnumString<T>::WriteJson(out, value);
+  } else {
+    out = static_cast<std::int64_t>(engine::EnumToUnderlying(value));
+  }
+}
+
+template <class T>
+void JSONUtility::WriteOptional(Json& out, const T& value, const Settings& settings) {
+  if (value) {
+    Write(out, *value, settings);
+  } else {
+    out = nullptr;
+  }
+}
+
+template <class T>
+void JSONUtility::WriteSequence(Json& out, const T& values, const Settings& settings) {
+  out = Json::array();
+  for (const auto& item : values) {
+    Json element;
+    Write(element, item, settings);
+    out.push_back(std::move(element));
+  }
+}
+
+template <class T>
+void JSONUtility::WriteMap(Json& out, const T& map, const Settings& settings) {
+  out = Json::object();
+  for (const auto& [k, v] : map) Write(out[KeyText(k)], v, settings);
+}
+
+template <class T>
+void JSONUtility::WriteRecord(Json& out, const T& value, const Settings& settings) {
+  out = Json::object();
+  FieldWriter writer{out, settings};
+  engine::VisitFields(value, writer);
+}
+
+template <class T>
 void JSONUtility::Read(const Json& in, T& value, const std::string& path) {
   try {
-    if constexpr (std::is_same_v<T, std::string>) {
-      if (in.is_null()) {
-        value.clear();
-      } else if (in.is_string()) {
-        value = in.get<std::string>();
-      } else if (in.is_primitive()) {
-        value = in.dump();
-      } else {
-        Fail(path, "expected a string");
-      }
-    } else if constexpr (std::is_same_v<T, bool>) {
-      if (!in.is_boolean()) Fail(path, "expected true or false");
-      value = in.get<bool>();
-    } else if constexpr (std::is_floating_point_v<T>) {
-      if (in.is_number()) {
-        value = static_cast<T>(in.get<double>());
-      } else if (in.is_string()) {
-        value = static_cast<T>(XmlConvert::ToDouble(in.get_ref<const std::string&>()));
-      } else {
-        Fail(path, "expected a number");
-      }
-    } else if constexpr (std::is_integral_v<T>) {
-      if (in.is_number_integer()) {
-        if constexpr (std::is_signed_v<T>) {
-          if (in.is_number_unsigned() &&
-              in.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-            Fail(path, "the number is out of range");
-          }
-          const std::int64_t n = in.get<std::int64_t>();
-          if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) {
-            Fail(path, "the number is out of range");
-          }
-          value = static_cast<T>(n);
-        } else {
-          if (!in.is_number_unsigned()) Fail(path, "the number is out of range");
-          const std::uint64_t n = in.get<std::uint64_t>();
-          if (n > std::numeric_limits<T>::max()) Fail(path, "the number is out of range");
-          value = static_cast<T>(n);
-        }
-      } else if (in.is_number_float() && std::floor(in.get<double>()) == in.get<double>()) {
-        Json whole = static_cast<std::int64_t>(in.get<double>());
-        Read(whole, value, path);
-      } else if (in.is_string()) {
-        value = XmlSerializer::FromText<T>(in.get_ref<const std::string&>());
-      } else {
-        Fail(path, "expected an integer");
-      }
-    } else if constexpr (std::is_enum_v<T>) {
-      if (in.is_string()) {
-        if constexpr (engine::NamedEnum<T>) {
-          value = JSONEnumString<T>::ReadJson(in);
-        } else {
-          Fail(path, "expected a number");
-        }
-      } else {
-        std::underlying_type_t<T> raw{};
-        Read(in, raw, path);
-        value = static_cast<T>(raw);
-      }
-    } else if constexpr (std::is_same_v<T, DateTime>) {
-      if (!in.is_string()) Fail(path, "expected a date-time text");
-      value = XmlText<DateTime>::FromText(in.get_ref<const std::string&>());
-    } else if constexpr (IsOptionalRef<T>::value) {
-      using Target = typename IsOptionalRef<T>::Target;
-      if (in.is_null()) {
-        value = T{};
-      } else if constexpr (engine::fieldtraits::is_optional_v<T>) {
-        value.emplace();
-        Read(in, *value, path);
-      } else if constexpr (std::is_default_constructible_v<Target> && !std::is_abstract_v<Target>) {
-        if constexpr (engine::fieldtraits::is_shared_ptr_v<T>) {
-          auto made = std::make_shared<Target>();
-          Read(in, *made, path);
-          value = std::move(made);
-        } else {
-          auto made = std::make_unique<Target>();
-          Read(in, *made, path);
-          value = std::move(made);
-        }
-      } else {
-        Fail(path, "no constructible type");
-      }
-    } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
-      value = nullptr;
-    } else if constexpr (IsList<T>::value) {
-      if (in.is_null()) {
-        value.clear();
-        return;
-      }
-      if (!in.is_array()) Fail(path, "expected an array");
-      value.clear();
-      std::size_t i = 0;
-      for (const auto& element : in) {
-        typename T::value_type item{};
-        Read(element, item, path + "[" + std::to_string(i++) + "]");
-        value.push_back(std::move(item));
-      }
-    } else if constexpr (engine::fieldtraits::is_std_array_v<T>) {
-      if (!in.is_array() || in.size() > value.size())
-        Fail(path, "expected an array of at most " + std::to_string(value.size()) + " values");
-      for (std::size_t i = 0; i < in.size(); ++i) Read(in[i], value[i], path + "[" + std::to_string(i) + "]");
-    } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
-      if (!in.is_object()) Fail(path, "expected an object");
-      value.clear();
-      for (const auto& [k, v] : in.items()) Read(v, value[k], path + "." + k);
-    } else if constexpr (IsDictionary<T>) {
-      if (!in.is_object()) Fail(path, "expected an object");
-      value.Clear();
-      for (const auto& [k, v] : in.items()) {
-        typename T::mapped_type item{};
-        Read(v, item, path + "." + k);
-        value.Set(KeyFromText<typename T::key_type>(k, path), std::move(item));
-      }
-    } else if constexpr (engine::HasFields<T>) {
-      if (!in.is_object()) Fail(path, "expected an object");
-      FieldReader reader{in, path};
-      engine::VisitFields(value, reader);
-    } else if constexpr (std::is_base_of_v<UniqueID, T>) {
-      if (!in.is_object()) Fail(path, "expected an object");
-      const Json* id = FindMember(in, "id");
-      if (!id || id->is_null()) {
-        value.id.reset();
-      } else {
-        std::string text;
-        Read(*id, text, path + ".id");
-        value.id = std::move(text);
-      }
-    } else {
-      Fail(path, "the type has no JSON form");
-    }
+    ReadValue(in, value, path);
   } catch (const JsonSerializationException&) {
     throw;
   } catch (const std::exception& e) {
     Fail(path, e.what());
   }
+}
+
+template <class T>
+void JSONUtility::ReadValue(const Json& in, T& value, const std::string& path) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    ReadString(in, value, path);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    value = ReadBool(in, path);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    value = static_cast<T>(ReadDouble(in, path));
+  } else if constexpr (std::is_integral_v<T>) {
+    ReadInteger(in, value, path);
+  } else if constexpr (std::is_enum_v<T>) {
+    ReadEnum(in, value, path);
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    value = ReadDateTime(in, path);
+  } else if constexpr (IsOptionalRef<T>::value) {
+    ReadOptional(in, value, path);
+  } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
+    value = nullptr;
+  } else if constexpr (IsList<T>::value) {
+    ReadList(in, value, path);
+  } else if constexpr (engine::fieldtraits::is_std_array_v<T>) {
+    ReadArray(in, value, path);
+  } else if constexpr (engine::fieldtraits::is_string_map_v<T>) {
+    ReadStringMap(in, value, path);
+  } else if constexpr (IsDictionary<T>) {
+    ReadDictionary(in, value, path);
+  } else if constexpr (engine::HasFields<T>) {
+    ReadRecord(in, value, path);
+  } else if constexpr (std::is_base_of_v<UniqueID, T>) {
+    ReadId(in, value, path);
+  } else {
+    Fail(path, "the type has no JSON form");
+  }
+}
+
+template <class T>
+void JSONUtility::ReadInteger(const Json& in, T& value, const std::string& path) {
+  if (in.is_string()) {
+    value = XmlSerializer::FromText<T>(in.get_ref<const std::string&>());
+  } else if constexpr (std::is_signed_v<T>) {
+    value = static_cast<T>(ReadSigned(in, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), path));
+  } else {
+    value = static_cast<T>(ReadUnsigned(in, std::numeric_limits<T>::max(), path));
+  }
+}
+
+template <class T>
+void JSONUtility::ReadEnum(const Json& in, T& value, const std::string& path) {
+  if (!in.is_string()) {
+    std::underlying_type_t<T> raw{};
+    Read(in, raw, path);
+    value = static_cast<T>(raw);
+  } else if constexpr (engine::NamedEnum<T>) {
+    value = JSONEnumString<T>::ReadJson(in);
+  } else {
+    Fail(path, "expected a number");
+  }
+}
+
+template <class T>
+void JSONUtility::ReadOptional(const Json& in, T& value, const std::string& path) {
+  using Target = typename IsOptionalRef<T>::Target;
+  if (in.is_null()) {
+    value = T{};
+  } else if constexpr (engine::fieldtraits::is_optional_v<T>) {
+    value.emplace();
+    Read(in, *value, path);
+  } else if constexpr (!std::is_default_constructible_v<Target> || std::is_abstract_v<Target>) {
+    Fail(path, "no constructible type");
+  } else if constexpr (engine::fieldtraits::is_shared_ptr_v<T>) {
+    auto made = std::make_shared<Target>();
+    Read(in, *made, path);
+    value = std::move(made);
+  } else {
+    auto made = std::make_unique<Target>();
+    Read(in, *made, path);
+    value = std::move(made);
+  }
+}
+
+template <class T>
+void JSONUtility::ReadList(const Json& in, T& value, const std::string& path) {
+  if (in.is_null()) {
+    value.clear();
+    return;
+  }
+  if (!in.is_array()) Fail(path, "expected an array");
+  value.clear();
+  std::size_t i = 0;
+  for (const auto& element : in) {
+    typename T::value_type item{};
+    Read(element, item, path + "[" + std::to_string(i++) + "]");
+    value.push_back(std::move(item));
+  }
+}
+
+template <class T>
+void JSONUtility::ReadArray(const Json& in, T& value, const std::string& path) {
+  if (!in.is_array() || in.size() > value.size()) {
+    Fail(path, "expected an array of at most " + std::to_string(value.size()) + " values");
+  }
+  for (std::size_t i = 0; i < in.size(); ++i) Read(in[i], value[i], path + "[" + std::to_string(i) + "]");
+}
+
+template <class T>
+void JSONUtility::ReadStringMap(const Json& in, T& value, const std::string& path) {
+  if (!in.is_object()) Fail(path, "expected an object");
+  value.clear();
+  for (const auto& [k, v] : in.items()) Read(v, value[k], path + "." + k);
+}
+
+template <class T>
+void JSONUtility::ReadDictionary(const Json& in, T& value, const std::string& path) {
+  if (!in.is_object()) Fail(path, "expected an object");
+  value.Clear();
+  for (const auto& [k, v] : in.items()) {
+    typename T::mapped_type item{};
+    Read(v, item, path + "." + k);
+    value.Set(KeyFromText<typename T::key_type>(k, path), std::move(item));
+  }
+}
+
+template <class T>
+void JSONUtility::ReadRecord(const Json& in, T& value, const std::string& path) {
+  if (!in.is_object()) Fail(path, "expected an object");
+  FieldReader reader{in, path};
+  engine::VisitFields(value, reader);
 }
 
 }  // namespace ZK::Serialization

@@ -6,11 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "core/save/CompactXmlCursor.h"
 #include "core/save/SerializationLog.h"
 #include "core/save/XmlSerializer.h"
 
@@ -165,41 +163,6 @@ class SerializableDictionary {
     }
   }
 
-  // The store's fast path: reads xml (the whole document) when it is
-  // exactly the compact form that WriteXml gives under the root element,
-  // with no key twice. Otherwise false with nothing read; the document
-  // reader then gives the result, and its messages, for the same text.
-  // Subclasses do not qualify, as they may read more than the items.
-  using CompactXmlType = SerializableDictionary;
-  bool TryReadCompactXml(std::string_view xml) requires(
-      std::is_same_v<TKey, std::string>&& std::is_same_v<TValue, std::string>) {
-    CompactXmlCursor in(xml);
-    const std::string root = XmlRootName();
-    if (!in.Consume("<") || !in.Consume(root)) return false;
-    SerializableDictionary read;
-    if (in.Consume(" />")) {
-      if (!in.AtEnd()) return false;
-      *this = std::move(read);
-      return true;
-    }
-    if (!in.Consume(">")) return false;
-    std::string key;
-    std::string value;
-    while (in.Consume("<item><key>")) {
-      if (!ReadCompactString(in, key) || !in.Consume("</key><value>") || !ReadCompactString(in, value) ||
-          !in.Consume("</value></item>")) {
-        return false;
-      }
-      read.entries_.emplace_back(std::move(key), std::move(value));
-    }
-    if (!in.Consume("</") || !in.Consume(root) || !in.Consume(">") || !in.AtEnd()) return false;
-    // One index for all entries at the end; a key twice is left to the
-    // document reader, which reports it.
-    if (!read.IndexAll()) return false;
-    *this = std::move(read);
-    return true;
-  }
-
  protected:
   // Hooks for subclasses that keep more than the items; the reader stands
   // on the first element after the items.
@@ -207,14 +170,6 @@ class SerializableDictionary {
   virtual void ReadMoreXML(XmlReader&) {}
 
  private:
-  static bool ReadCompactString(CompactXmlCursor& in, std::string& out) {
-    if (in.Consume("<string />")) {
-      out.clear();
-      return true;
-    }
-    return in.Consume("<string>") && in.ReadText(out) && in.Consume("</string>");
-  }
-
   static pugi::xml_node Expect(pugi::xml_node parent, const char* name) {
     pugi::xml_node node = XmlReader::FirstChildElement(parent);
     if (!node || std::string_view(node.name()) != name) {
@@ -296,20 +251,6 @@ class SerializableDictionary {
       while (slots_[s] != 0) s = (s + 1) & mask;
       slots_[s] = static_cast<std::uint32_t>(i + 1);
     }
-  }
-
-  // Indexes entries that were appended without; false when a key is there
-  // twice.
-  bool IndexAll() {
-    std::size_t size = 16;
-    while (size < entries_.size() * 2) size *= 2;
-    slots_.assign(size, 0);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      const std::size_t s = Slot(entries_[i].first);
-      if (slots_[s] != 0) return false;
-      slots_[s] = static_cast<std::uint32_t>(i + 1);
-    }
-    return true;
   }
 
   // Appends the entry unless the key is present; false then.

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "core/save/AESEncryption.h"
@@ -68,12 +67,10 @@ class XmlUtility {
   }
   template <class T>
   static bool DeserializeXML(const Bytes& stream, T& value) {
-    if (ReadCompact(AsText(stream), value)) return true;
     return DeserializeXML(XmlDocument::Parse(stream), value);
   }
   template <class T>
   static bool DeserializeXML(Bytes&& stream, T& value) {
-    if (ReadCompact(AsText(stream), value)) return true;
     return DeserializeXML(XmlDocument::Parse(std::move(stream)), value);
   }
 
@@ -125,24 +122,6 @@ class XmlUtility {
   static std::string DocumentToString(const XmlDocument& document);
 
   static pugi::xml_node NextInDocumentOrder(pugi::xml_node node, pugi::xml_node root);
-
- private:
-  static std::string_view AsText(const Bytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-  }
-
-  // Types with a reader for their own compact form (the store's
-  // dictionary) skip the document when the text is in that form.
-  template <class T>
-  static bool ReadCompact(std::string_view xml, T& value) {
-    if constexpr (requires(T & t) {
-                    typename T::CompactXmlType;
-                    t.TryReadCompactXml(xml);
-                  }) {
-      if constexpr (std::is_same_v<T, typename T::CompactXmlType>) return value.TryReadCompactXml(xml);
-    }
-    return false;
-  }
 };
 
 }  // namespace ZK::Serialization

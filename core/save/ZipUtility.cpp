@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/save/ByteEncoding.h"
-#include "core/save/Crc32.h"
 #include "core/save/SaveErrors.h"
 #include "core/util/ArgumentException.h"
 
@@ -15,9 +14,8 @@ namespace ZK::SaveSystem {
 
 namespace {
 
-// Header flag FHCRC; smallest member: 10 header bytes, an empty deflate
-// block and the 8-byte trailer.
-constexpr std::uint8_t kHeaderCrcFlag = 0x02;
+// Smallest member: 10 header bytes, an empty deflate block and the 8-byte
+// trailer.
 constexpr std::size_t kMinMemberSize = 10 + 2 + 8;
 constexpr std::size_t kMaxDeflateRatio = 1032;
 
@@ -120,12 +118,6 @@ void ZipUtility::UnzipStream(Bytes& output, const Bytes& input) {
   z.next_in = const_cast<Bytef*>(input.data());
   z.avail_in = static_cast<uInt>(input.size());
 
-  // zlib's own check of the trailer runs its table CRC over the output; the
-  // CRC here is several times faster. A header with its own CRC is left to
-  // zlib, which checks both.
-  const bool checkHere = input.size() > 3 && !(input[3] & kHeaderCrcFlag);
-  if (checkHere && inflateValidate(&z, 0) != Z_OK) throw std::runtime_error("inflate could not be set up");
-
   // The trailer's length sizes the output in one go; it is only a hint (a
   // hostile one is bounded by deflate's best ratio and the limit).
   const std::size_t start = output.size();
@@ -158,18 +150,6 @@ void ZipUtility::UnzipStream(Bytes& output, const Bytes& input) {
   }
   const std::size_t produced = output.size() - start;
   if (produced > kMaxDecodedSaveSize) throw CorruptDataException("gzip content exceeds the size limit");
-  if (checkHere) {
-    // zlib has read the trailer and stands just after it.
-    const std::size_t consumed = static_cast<std::size_t>(z.next_in - input.data());
-    if (consumed < kMinMemberSize) throw CorruptDataException("gzip data is truncated");
-    const std::uint8_t* trailer = input.data() + consumed - 8;
-    if (ReadLE32(trailer) != Crc32::Of(output.data() + start, produced)) {
-      throw CorruptDataException("gzip data is corrupt: incorrect data check");
-    }
-    if (ReadLE32(trailer + 4) != static_cast<std::uint32_t>(produced)) {
-      throw CorruptDataException("gzip data is corrupt: incorrect length check");
-    }
-  }
 }
 
 void ZipUtility::UnzipBytes(Bytes& output, const Bytes& bytes) { UnzipStream(output, bytes); }
