@@ -5,7 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "core/util/Format.h"
+#include "core/time/DateTimeCalendar.h"
 
 namespace ZK {
 namespace {
@@ -24,19 +24,28 @@ constexpr std::int64_t kTicksCeiling = 0x4000000000000000LL;
 constexpr std::int32_t kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr std::int32_t kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
-constexpr const char* kMonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr const char* kDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
 constexpr const char* kBadDate = "Year, Month, and Day parameters describe an un-representable DateTime.";
 constexpr const char* kBadTime = "Hour, Minute, and Second parameters describe an un-representable DateTime.";
 constexpr const char* kBadTicks = "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
 constexpr const char* kBadAdd = "The added or subtracted value results in an un-representable DateTime.";
 
 bool LeapYear(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+std::int64_t ClampTicks(std::int64_t ticks) {
+  return ticks < DateTime::MinTicks ? DateTime::MinTicks : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
+
+// Offset of the system zone at a Unix second.
+std::int64_t LocalOffsetSeconds(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
+}
+
+}  // namespace
+
+namespace detail {
 
 std::int64_t DateToTicks(std::int32_t year, std::int32_t month, std::int32_t day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) throw std::out_of_range(kBadDate);
@@ -53,10 +62,6 @@ std::int64_t TimeToTicks(std::int32_t hour, std::int32_t minute, std::int32_t se
   }
   return (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * kTicksPerSecond;
 }
-
-struct DateParts {
-  std::int32_t year, month, day, dayOfYear;
-};
 
 DateParts SplitDate(std::int64_t ticks) {
   std::int32_t n = static_cast<std::int32_t>(ticks / kTicksPerDay);
@@ -82,18 +87,6 @@ DateParts SplitDate(std::int64_t ticks) {
   return parts;
 }
 
-std::int64_t ClampTicks(std::int64_t ticks) {
-  return ticks < DateTime::MinTicks ? DateTime::MinTicks : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
-}
-
-// Offset of the system zone at a Unix second.
-std::int64_t LocalOffsetSeconds(std::int64_t unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return 0;
-  return local.tm_gmtoff;
-}
-
 std::int64_t LocalOffsetTicksAtUtc(std::int64_t utcTicks) {
   const std::int64_t seconds =
       (utcTicks - DateTime::UnixEpochTicks) / kTicksPerSecond - (utcTicks < DateTime::UnixEpochTicks ? 1 : 0);
@@ -108,297 +101,14 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
   return localTicks - second;
 }
 
-void AppendDigits(std::string& out, std::int64_t value, int minDigits) {
-  const std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
-  out += digits;
-}
+}  // namespace detail
 
-void AppendOffset(std::string& out, std::int64_t offsetTicks, int form) {
-  out += offsetTicks < 0 ? '-' : '+';
-  const std::int64_t minutesTotal = (offsetTicks < 0 ? -offsetTicks : offsetTicks) / TimeSpan::TicksPerMinute;
-  const std::int64_t hours = minutesTotal / 60;
-  const std::int64_t minutes = minutesTotal % 60;
-  if (form == 1) {
-    out += std::to_string(hours);
-  } else {
-    AppendDigits(out, hours, 2);
-    if (form >= 3) {
-      out += ':';
-      AppendDigits(out, minutes, 2);
-    }
-  }
-}
-
-std::int64_t OffsetForFormat(const DateTime& value) {
-  if (value.Kind() == DateTimeKind::Utc) return 0;
-  return LocalOffsetTicksAtUtc(LocalToUtcTicks(value.Ticks()));
-}
-
-[[noreturn]] void BadFormat() { throw FormatException(kFormatErrorMessage); }
-
-int RepeatCount(std::string_view format, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < format.size() && format[end] == format[pos]) ++end;
-  return static_cast<int>(end - pos);
-}
-
-std::string Customized(const DateTime& value, std::string_view format);
-
-std::string RoundTrip(const DateTime& value) {
-  std::string out = Customized(value, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff");
-  if (value.Kind() == DateTimeKind::Utc) {
-    out += 'Z';
-  } else if (value.Kind() == DateTimeKind::Local) {
-    AppendOffset(out, OffsetForFormat(value), 3);
-  }
-  return out;
-}
-
-std::string Customized(const DateTime& value, std::string_view format) {
-  const DateParts date = SplitDate(value.Ticks());
-  std::string out;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char c = format[i];
-    int count = RepeatCount(format, i);
-    switch (c) {
-      case 'g':
-        out += "A.D.";
-        break;
-      case 'h':
-        AppendDigits(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, count <= 2 ? count : 2);
-        break;
-      case 'H':
-        AppendDigits(out, value.Hour(), count <= 2 ? count : 2);
-        break;
-      case 'm':
-        AppendDigits(out, value.Minute(), count <= 2 ? count : 2);
-        break;
-      case 's':
-        AppendDigits(out, value.Second(), count <= 2 ? count : 2);
-        break;
-      case 'f':
-      case 'F': {
-        if (count > 7) BadFormat();
-        std::int64_t fraction = value.Ticks() % kTicksPerSecond;
-        for (int k = count; k < 7; ++k) fraction /= 10;
-        std::string digits;
-        AppendDigits(digits, fraction, count);
-        if (c == 'F') {
-          while (!digits.empty() && digits.back() == '0') digits.pop_back();
-          // No fraction at all takes its decimal point with it.
-          if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
-        }
-        out += digits;
-        break;
-      }
-      case 't': {
-        const char* designator = value.Hour() < 12 ? "AM" : "PM";
-        out += count == 1 ? std::string(1, designator[0]) : std::string(designator);
-        break;
-      }
-      case 'd':
-        if (count <= 2) {
-          AppendDigits(out, date.day, count);
-        } else {
-          const int day = static_cast<int>(value.DayOfWeek());
-          out += count == 3 ? kDayAbbreviations[day] : kDayNames[day];
-        }
-        break;
-      case 'M':
-        if (count <= 2) {
-          AppendDigits(out, date.month, count);
-        } else {
-          out += count == 3 ? kMonthAbbreviations[date.month - 1] : kMonthNames[date.month - 1];
-        }
-        break;
-      case 'y':
-        if (count <= 2) {
-          AppendDigits(out, date.year % 100, count);
-        } else {
-          AppendDigits(out, date.year, count);
-        }
-        break;
-      case 'z':
-        AppendOffset(out, OffsetForFormat(value), count <= 3 ? count : 3);
-        break;
-      case 'K':
-        count = 1;
-        if (value.Kind() == DateTimeKind::Utc) {
-          out += 'Z';
-        } else if (value.Kind() == DateTimeKind::Local) {
-          AppendOffset(out, OffsetForFormat(value), 3);
-        }
-        break;
-      case ':':
-      case '/':
-        count = 1;
-        out += c;
-        break;
-      case '\'':
-      case '"': {
-        std::size_t k = i + 1;
-        bool closed = false;
-        while (k < format.size()) {
-          if (format[k] == c) {
-            closed = true;
-            break;
-          }
-          if (format[k] == '\\' && k + 1 < format.size()) ++k;
-          out += format[k];
-          ++k;
-        }
-        if (!closed) {
-          throw FormatException(std::string("Cannot find a matching quote character for the character '") + c + "'.");
-        }
-        count = static_cast<int>(k - i + 1);
-        break;
-      }
-      case '%':
-        if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();
-        out += Customized(value, format.substr(i + 1, 1));
-        count = 2;
-        break;
-      case '\\':
-        if (i + 1 >= format.size()) BadFormat();
-        out += format[i + 1];
-        count = 2;
-        break;
-      default:
-        count = 1;
-        out += c;
-        break;
-    }
-    i += static_cast<std::size_t>(count);
-  }
-  return out;
-}
-
-// --- parsing -------------------------------------------------------------
-
-struct Cursor {
-  std::string_view text;
-  std::size_t pos = 0;
-
-  bool AtEnd() const { return pos >= text.size(); }
-  bool Take(char c) {
-    if (pos < text.size() && text[pos] == c) {
-      ++pos;
-      return true;
-    }
-    return false;
-  }
-  // Exactly `digits` digits.
-  bool Number(int digits, std::int32_t& value) {
-    value = 0;
-    for (int k = 0; k < digits; ++k) {
-      if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return false;
-      value = value * 10 + (text[pos++] - '0');
-    }
-    return true;
-  }
-  // One or two digits.
-  bool ShortNumber(std::int32_t& value) {
-    if (!Number(1, value)) return false;
-    if (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') value = value * 10 + (text[pos++] - '0');
-    return true;
-  }
-};
-
-bool ParseTime(Cursor& in, std::int64_t& ticks) {
-  std::int32_t hour = 0, minute = 0, second = 0;
-  if (!in.ShortNumber(hour) || !in.Take(':') || !in.Number(2, minute)) return false;
-  std::int64_t fraction = 0;
-  if (in.Take(':')) {
-    if (!in.Number(2, second)) return false;
-    if (in.Take('.') || in.Take(',')) {
-      int digits = 0;
-      while (!in.AtEnd() && in.text[in.pos] >= '0' && in.text[in.pos] <= '9') {
-        // Beyond a tick the digits say nothing more.
-        if (digits < 7) fraction = fraction * 10 + (in.text[in.pos] - '0');
-        ++digits;
-        ++in.pos;
-      }
-      if (digits == 0) return false;
-      for (int k = digits; k < 7; ++k) fraction *= 10;
-    }
-  }
-  if (hour > 23 || minute > 59 || second > 59) return false;
-  ticks = TimeToTicks(hour, minute, second) + fraction;
-  return true;
-}
-
-enum class Zone { None, Utc, Offset };
-
-bool ParseZone(Cursor& in, Zone& zone, std::int64_t& offsetTicks) {
-  zone = Zone::None;
-  if (in.AtEnd()) return true;
-  if (in.Take('Z') || in.Take('z')) {
-    zone = Zone::Utc;
-    return true;
-  }
-  const bool negative = in.text[in.pos] == '-';
-  if (!in.Take('+') && !in.Take('-')) return false;
-  std::int32_t hours = 0, minutes = 0;
-  if (!in.Number(2, hours)) return false;
-  if (in.Take(':')) {
-    if (!in.Number(2, minutes)) return false;
-  } else if (!in.AtEnd()) {
-    if (!in.Number(2, minutes)) return false;
-  }
-  if (hours > 14 || minutes > 59) return false;
-  offsetTicks = (static_cast<std::int64_t>(hours) * 60 + minutes) * TimeSpan::TicksPerMinute;
-  if (negative) offsetTicks = -offsetTicks;
-  zone = Zone::Offset;
-  return true;
-}
-
-bool ParseText(std::string_view text, DateTime& result) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  Cursor in{text};
-  std::int32_t year = 0, month = 0, day = 0;
-  bool iso = false;
-  if (text.size() >= 5 && text[4] == '-') {
-    iso = true;
-    if (!in.Number(4, year) || !in.Take('-') || !in.Number(2, month) || !in.Take('-') || !in.Number(2, day)) {
-      return false;
-    }
-  } else {
-    if (!in.ShortNumber(month) || !in.Take('/') || !in.ShortNumber(day) || !in.Take('/') || !in.Number(4, year)) {
-      return false;
-    }
-  }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) return false;
-  std::int64_t ticks = DateToTicks(year, month, day);
-  if (!in.AtEnd()) {
-    if (!(iso && in.Take('T')) && !in.Take(' ')) return false;
-    std::int64_t time = 0;
-    if (!ParseTime(in, time)) return false;
-    ticks += time;
-  }
-  Zone zone = Zone::None;
-  std::int64_t offset = 0;
-  if (!ParseZone(in, zone, offset) || !in.AtEnd()) return false;
-  switch (zone) {
-    case Zone::None:
-      result = DateTime(ticks, DateTimeKind::Unspecified);
-      break;
-    case Zone::Utc:
-      result = DateTime(ticks, DateTimeKind::Utc);
-      break;
-    case Zone::Offset: {
-      const std::int64_t utc = ticks - offset;
-      if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks) return false;
-      result = DateTime(utc, DateTimeKind::Utc).ToLocalTime();
-      break;
-    }
-  }
-  return true;
-}
-
-}  // namespace
+using detail::DateParts;
+using detail::DateToTicks;
+using detail::LocalOffsetTicksAtUtc;
+using detail::LocalToUtcTicks;
+using detail::SplitDate;
+using detail::TimeToTicks;
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
   if (ticks < MinTicks || ticks > MaxTicks) throw std::out_of_range(kBadTicks);
@@ -584,91 +294,6 @@ DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
     throw std::out_of_range("Valid values are between -62135596800000 and 253402300799999, inclusive.");
   }
   return DateTime(milliseconds * kTicksPerMillisecond + UnixEpochTicks, DateTimeKind::Utc, 0);
-}
-
-std::string DateTime::ToString() const { return Customized(*this, "MM/dd/yyyy HH:mm:ss"); }
-
-std::string DateTime::ToString(std::string_view format) const {
-  if (format.empty()) return ToString();
-  if (format.size() > 1) return Customized(*this, format);
-  switch (format[0]) {
-    case 'd':
-      return Customized(*this, "MM/dd/yyyy");
-    case 'D':
-      return Customized(*this, "dddd, dd MMMM yyyy");
-    case 'f':
-      return Customized(*this, "dddd, dd MMMM yyyy HH:mm");
-    case 'F':
-      return Customized(*this, "dddd, dd MMMM yyyy HH:mm:ss");
-    case 'g':
-      return Customized(*this, "MM/dd/yyyy HH:mm");
-    case 'G':
-      return Customized(*this, "MM/dd/yyyy HH:mm:ss");
-    case 'm':
-    case 'M':
-      return Customized(*this, "MMMM dd");
-    case 'o':
-    case 'O':
-      return RoundTrip(*this);
-    case 'r':
-    case 'R': {
-      const DateTime utc = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
-      return Customized(utc, "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'");
-    }
-    case 's':
-      return Customized(*this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss");
-    case 't':
-      return Customized(*this, "HH:mm");
-    case 'T':
-      return Customized(*this, "HH:mm:ss");
-    case 'u': {
-      const DateTime utc = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
-      return Customized(utc, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'");
-    }
-    case 'U':
-      return Customized(ToUniversalTime(), "dddd, dd MMMM yyyy HH:mm:ss");
-    case 'y':
-    case 'Y':
-      return Customized(*this, "yyyy MMMM");
-    default:
-      BadFormat();
-  }
-}
-
-DateTime DateTime::Parse(std::string_view text) {
-  DateTime result;
-  if (!ParseText(text, result)) {
-    throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
-  }
-  return result;
-}
-
-bool DateTime::TryParse(std::string_view text, DateTime& result) noexcept {
-  try {
-    DateTime parsed;
-    if (!ParseText(text, parsed)) return false;
-    result = parsed;
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-const char* ToString(DateTimeKind kind) {
-  switch (kind) {
-    case DateTimeKind::Unspecified:
-      return "Unspecified";
-    case DateTimeKind::Utc:
-      return "Utc";
-    case DateTimeKind::Local:
-      return "Local";
-  }
-  return "Unspecified";
-}
-
-const char* ToString(ZK::DayOfWeek day) {
-  const int index = static_cast<int>(day);
-  return index >= 0 && index < 7 ? kDayNames[index] : "Unknown";
 }
 
 }  // namespace ZK

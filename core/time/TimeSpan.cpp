@@ -1,7 +1,6 @@
 #include "core/time/TimeSpan.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -30,138 +29,6 @@ TimeSpan FromDoubleTicks(double ticks) {
   if (std::isnan(ticks)) throw std::invalid_argument(kNaN);
   if (!(ticks < kTickLimit && ticks >= -kTickLimit)) throw std::overflow_error(kTooLong);
   return TimeSpan(static_cast<std::int64_t>(ticks));
-}
-
-void AppendDigits(std::string& out, std::int64_t value, int minDigits) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
-  out += digits;
-}
-
-// [-][d.]hh:mm:ss[.fffffff] ("c"), [-][d:]h:mm:ss[.FFFFFFF] ("g"),
-// [-]d:hh:mm:ss.fffffff ("G").
-std::string StandardText(const TimeSpan& span, char form) {
-  const std::int64_t ticks = span.Ticks();
-  std::string out;
-  if (ticks < 0) out += '-';
-  // Components of the magnitude; the minimum value has no positive twin, so
-  // each part is taken from the signed value and made positive on its own.
-  const std::int64_t days = std::llabs(ticks / TimeSpan::TicksPerDay);
-  const std::int64_t hours = std::llabs(ticks / TimeSpan::TicksPerHour % 24);
-  const std::int64_t minutes = std::llabs(ticks / TimeSpan::TicksPerMinute % 60);
-  const std::int64_t seconds = std::llabs(ticks / TimeSpan::TicksPerSecond % 60);
-  const std::int64_t fraction = std::llabs(ticks % TimeSpan::TicksPerSecond);
-  if (form == 'c') {
-    if (days != 0) {
-      out += std::to_string(days);
-      out += '.';
-    }
-    AppendDigits(out, hours, 2);
-  } else if (form == 'g') {
-    if (days != 0) {
-      out += std::to_string(days);
-      out += ':';
-    }
-    out += std::to_string(hours);
-  } else {
-    out += std::to_string(days);
-    out += ':';
-    AppendDigits(out, hours, 2);
-  }
-  out += ':';
-  AppendDigits(out, minutes, 2);
-  out += ':';
-  AppendDigits(out, seconds, 2);
-  if (form == 'G' || (form == 'c' && fraction != 0)) {
-    out += '.';
-    AppendDigits(out, fraction, 7);
-  } else if (form == 'g' && fraction != 0) {
-    std::string digits;
-    AppendDigits(digits, fraction, 7);
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    out += '.';
-    out += digits;
-  }
-  return out;
-}
-
-int RepeatCount(std::string_view format, std::size_t pos) {
-  const char c = format[pos];
-  std::size_t end = pos;
-  while (end < format.size() && format[end] == c) ++end;
-  return static_cast<int>(end - pos);
-}
-
-[[noreturn]] void BadFormat() { throw FormatException(kFormatErrorMessage); }
-
-std::string CustomText(const TimeSpan& span, std::string_view format) {
-  const std::int64_t ticks = span.Ticks();
-  const std::int64_t days = std::llabs(ticks / TimeSpan::TicksPerDay);
-  const std::int64_t hours = std::llabs(ticks / TimeSpan::TicksPerHour % 24);
-  const std::int64_t minutes = std::llabs(ticks / TimeSpan::TicksPerMinute % 60);
-  const std::int64_t seconds = std::llabs(ticks / TimeSpan::TicksPerSecond % 60);
-  const std::int64_t fraction = std::llabs(ticks % TimeSpan::TicksPerSecond);
-
-  std::string out;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char c = format[i];
-    int count = 1;
-    switch (c) {
-      case 'h':
-      case 'm':
-      case 's': {
-        count = RepeatCount(format, i);
-        if (count > 2) BadFormat();
-        const std::int64_t value = c == 'h' ? hours : c == 'm' ? minutes : seconds;
-        AppendDigits(out, value, count);
-        break;
-      }
-      case 'd':
-        count = RepeatCount(format, i);
-        if (count > 8) BadFormat();
-        AppendDigits(out, days, count);
-        break;
-      case 'f':
-      case 'F': {
-        count = RepeatCount(format, i);
-        if (count > 7) BadFormat();
-        std::int64_t value = fraction;
-        for (int k = count; k < 7; ++k) value /= 10;
-        std::string digits;
-        AppendDigits(digits, value, count);
-        if (c == 'F') {
-          while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        }
-        out += digits;
-        break;
-      }
-      case '\'':
-      case '"': {
-        const std::size_t close = format.find(c, i + 1);
-        if (close == std::string_view::npos) BadFormat();
-        out.append(format.substr(i + 1, close - i - 1));
-        count = static_cast<int>(close - i + 1);
-        break;
-      }
-      case '%':
-        // One custom specifier on its own, e.g. "%d".
-        if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();
-        out += CustomText(span, format.substr(i + 1, 1));
-        count = 2;
-        break;
-      case '\\':
-        if (i + 1 >= format.size()) BadFormat();
-        out += format[i + 1];
-        count = 2;
-        break;
-      default:
-        // Literal text must be quoted or escaped in a duration format.
-        BadFormat();
-    }
-    i += static_cast<std::size_t>(count);
-  }
-  return out;
 }
 
 bool ReadNumber(std::string_view text, std::size_t& pos, std::int64_t& value, int maxDigits) {
@@ -301,27 +168,6 @@ TimeSpan TimeSpan::Divide(double divisor) const {
 
 double TimeSpan::Divide(TimeSpan divisor) const {
   return static_cast<double>(ticks_) / static_cast<double>(divisor.ticks_);
-}
-
-std::string TimeSpan::ToString() const { return StandardText(*this, 'c'); }
-
-std::string TimeSpan::ToString(std::string_view format) const {
-  if (format.empty()) return StandardText(*this, 'c');
-  if (format.size() == 1) {
-    switch (format[0]) {
-      case 'c':
-      case 't':
-      case 'T':
-        return StandardText(*this, 'c');
-      case 'g':
-        return StandardText(*this, 'g');
-      case 'G':
-        return StandardText(*this, 'G');
-      default:
-        BadFormat();
-    }
-  }
-  return CustomText(*this, format);
 }
 
 TimeSpan TimeSpan::Parse(std::string_view text) {
