@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "app/GameWindow.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/loop/Engine.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PhysicsDebugView.h"
+#include "engine/sdl/SdlWindow.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/track/FollowCamera.h"
 #include "gameplay/track/TestTrackHost.h"
@@ -119,7 +119,7 @@ int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
   }
 
   engine::Engine::Reset();
-  GameWindow window;
+  engine::SdlWindow window;
   const char* sdlError = nullptr;
   if (!window.Open(540, 960, "Flipride", &sdlError)) {
     return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/GameOptions.h"
-#include "app/GameWindow.h"
 #include "app/SaveTool.h"
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
@@ -24,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
@@ -74,7 +74,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   }
 
   engine::Engine::Reset();
-  flipride::GameWindow window;
+  engine::SdlWindow window;
   const char* sdlError = nullptr;
   if (!window.Open(540, 960, "Flipride", &sdlError)) {
     return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +

@@ -1,21 +1,38 @@
-# flipride_library(<folder> DEPS <targets...>)
-# One static library per top-level folder, made of every source below it.
+# flipride_library(<name> [DIR <folder>] [EXCLUDE <sub-folders...>] DEPS <targets...>)
+# One static library per top-level folder (or DIR), made of every source below
+# it except those under the EXCLUDE sub-folders (libraries of their own).
 function(flipride_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${name})
+  endif()
+  flipride_sources(sources ${CMAKE_SOURCE_DIR}/${ARG_DIR} ${ARG_EXCLUDE})
   if(NOT sources)
-    message(FATAL_ERROR "${name}/ has no sources: a folder gets its library when its first code comes")
+    message(FATAL_ERROR "${ARG_DIR}/ has no sources: a folder gets its library when its first code comes")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# flipride_tests(<library>): one GoogleTest executable from tests/<library>/.
+# flipride_sources(<out-var> <folder> [<sub-folders to leave out>...])
+function(flipride_sources out folder)
+  file(GLOB_RECURSE relative RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(sub ${ARGN})
+    list(FILTER relative EXCLUDE REGEX "^${sub}/")
+  endforeach()
+  list(TRANSFORM relative PREPEND ${folder}/ OUTPUT_VARIABLE sources)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# flipride_tests(<library> [DIR <folder under tests/>] [EXCLUDE <sub-folders...>]):
+# one GoogleTest executable from tests/<library>/ (or tests/DIR).
 function(flipride_tests name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${name})
+  endif()
+  flipride_sources(sources ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR} ${ARG_EXCLUDE})
   if(NOT sources)
     return()
   endif()

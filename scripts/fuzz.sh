@@ -25,7 +25,7 @@ target="$build/save_decode_fuzz"
 "$CXX_FUZZ" -std=c++20 $flags -fsanitize=fuzzer -I"$root" -I"$root/tests" \
   "$root/tests/fuzz/save_decode_fuzz.cpp" \
   -Wl,--start-group "$build/libcore.a" "$build/libengine.a" -Wl,--end-group \
-  $(pkg-config --libs zlib libcrypto pugixml) -lbox2d -lSDL2_ttf -lSDL2 -lpthread -ldl \
+  $(pkg-config --libs zlib libcrypto pugixml) -lbox2d -lpthread -ldl \
   -o "$target"
 
 corpus="$build/fuzz-corpus"

@@ -52,15 +52,8 @@ Finger* ActiveOnSlot(TouchState& s, int index) {
   return nullptr;
 }
 
-}  // namespace
-
-void TouchInput::Update() {
-  TouchState& s = S();
-  const int frame = Time::frameCount();
-  if (frame == s.lastSampledFrame) return;
-  s.lastSampledFrame = frame;
-
-  // Fingers that went up last frame leave; the rest start the frame still.
+// Fingers that went up last frame leave; the rest start the frame still.
+void StartFrame(TouchState& s) {
   std::erase_if(s.fingers, [](const Finger& f) { return f.phase == TouchPhase::Ended; });
   const float dt = Time::unscaledDeltaTime();
   for (Finger& f : s.fingers) {
@@ -68,7 +61,10 @@ void TouchInput::Update() {
     f.phase = TouchPhase::Stationary;
     f.age += dt;
   }
+}
 
+// Carried, queued, then polled events, in that order.
+std::vector<TouchEvent>& CollectEvents(TouchState& s) {
   std::vector<TouchEvent>& events = s.scratch;
   events.clear();
   events.swap(s.carried);
@@ -77,79 +73,108 @@ void TouchInput::Update() {
   // A source may be removed by a listener later; poll a snapshot.
   auto sources = s.sources;
   for (auto& source : sources) source->Poll(events);
+  return events;
+}
 
-  std::unordered_set<int> changed;   // slots that went down or up this frame
-  std::unordered_set<int> deferred;  // slots whose later events wait a frame
-  std::vector<Change> changes;
-  const bool multiTouch = Screen::multiTouchEnabled();
+// One frame's events applied to the fingers, one change per slot.
+class FrameSampling {
+ public:
+  FrameSampling(TouchState& s, int frame) : s_(s), frame_(frame), multiTouch_(Screen::multiTouchEnabled()) {}
 
-  for (const TouchEvent& e : events) {
-    if (deferred.count(e.index)) {
-      s.carried.push_back(e);
-      continue;
+  void Apply(const TouchEvent& e) {
+    if (deferred_.count(e.index)) {
+      s_.carried.push_back(e);
+      return;
     }
-    Finger* f = ActiveOnSlot(s, e.index);
+    Finger* f = ActiveOnSlot(s_, e.index);
     switch (e.type) {
-      case TouchEvent::Type::Down: {
-        if (f) {  // a repeated press of a held slot is only a move
-          if (e.hasPosition) f->screenPosition = e.position;
-          break;
-        }
-        if (changed.count(e.index)) {
-          deferred.insert(e.index);
-          s.carried.push_back(e);
-          break;
-        }
-        if (s.ignoredSlots.count(e.index)) break;
-        if (!multiTouch) {
-          const bool anyHeld = std::any_of(s.fingers.begin(), s.fingers.end(), [](const Finger& g) { return g.set(); });
-          if (anyHeld) {
-            s.ignoredSlots.insert(e.index);
-            break;
-          }
-        }
-        Finger n;
-        n.id = s.nextId++;
-        n.index = e.index;
-        n.phase = TouchPhase::Began;
-        n.screenPosition = n.lastScreenPosition = n.startScreenPosition = e.position;
-        n.downFrame = frame;
-        n.startedOverUi = IsOverUi(e.position);
-        s.fingers.push_back(n);
-        changed.insert(e.index);
-        changes.push_back({true, n.id});
+      case TouchEvent::Type::Down:
+        ApplyDown(e, f);
         break;
-      }
       case TouchEvent::Type::Move:
         if (f && e.hasPosition) f->screenPosition = e.position;
         break;
       case TouchEvent::Type::Up:
-        if (!f) {
-          s.ignoredSlots.erase(e.index);
-          break;
-        }
-        if (f->phase == TouchPhase::Began) {
-          deferred.insert(e.index);
-          s.carried.push_back(e);
-          break;
-        }
-        if (e.hasPosition) f->screenPosition = e.position;
-        f->phase = TouchPhase::Ended;
-        changed.insert(e.index);
-        changes.push_back({false, f->id});
+        ApplyUp(e, f);
         break;
     }
   }
 
+  const std::vector<Change>& changes() const { return changes_; }
+
+ private:
+  void Defer(const TouchEvent& e) {
+    deferred_.insert(e.index);
+    s_.carried.push_back(e);
+  }
+
+  // With multi-touch off, a press while another finger is held is ignored
+  // until that slot is lifted.
+  bool IgnoresPress(int index) {
+    if (s_.ignoredSlots.count(index)) return true;
+    if (multiTouch_) return false;
+    const bool anyHeld = std::any_of(s_.fingers.begin(), s_.fingers.end(), [](const Finger& g) { return g.set(); });
+    if (anyHeld) s_.ignoredSlots.insert(index);
+    return anyHeld;
+  }
+
+  void ApplyDown(const TouchEvent& e, Finger* f) {
+    if (f) {  // a repeated press of a held slot is only a move
+      if (e.hasPosition) f->screenPosition = e.position;
+      return;
+    }
+    if (changed_.count(e.index)) {
+      Defer(e);
+      return;
+    }
+    if (IgnoresPress(e.index)) return;
+    Finger n;
+    n.id = s_.nextId++;
+    n.index = e.index;
+    n.phase = TouchPhase::Began;
+    n.screenPosition = n.lastScreenPosition = n.startScreenPosition = e.position;
+    n.downFrame = frame_;
+    n.startedOverUi = TouchInput::IsOverUi(e.position);
+    s_.fingers.push_back(n);
+    changed_.insert(e.index);
+    changes_.push_back({true, n.id});
+  }
+
+  void ApplyUp(const TouchEvent& e, Finger* f) {
+    if (!f) {
+      s_.ignoredSlots.erase(e.index);
+      return;
+    }
+    if (f->phase == TouchPhase::Began) {
+      Defer(e);
+      return;
+    }
+    if (e.hasPosition) f->screenPosition = e.position;
+    f->phase = TouchPhase::Ended;
+    changed_.insert(e.index);
+    changes_.push_back({false, f->id});
+  }
+
+  TouchState& s_;
+  const int frame_;
+  const bool multiTouch_;
+  std::unordered_set<int> changed_;   // slots that went down or up this frame
+  std::unordered_set<int> deferred_;  // slots whose later events wait a frame
+  std::vector<Change> changes_;
+};
+
+void MarkMoved(TouchState& s) {
   for (Finger& f : s.fingers) {
     if (f.phase == TouchPhase::Stationary && f.screenPosition != f.lastScreenPosition) {
       f.phase = TouchPhase::Moved;
     }
   }
+}
 
+void RaiseChanges(TouchState& s, const std::vector<Change>& changes) {
   for (const Change& c : changes) {
     // Copied: a listener may push events or reset the input.
-    const Finger* f = FindFinger(c.id);
+    const Finger* f = TouchInput::FindFinger(c.id);
     if (!f) continue;
     Finger copy = *f;
     if (c.down) {
@@ -158,6 +183,21 @@ void TouchInput::Update() {
       s.fingerUp.Raise(copy);
     }
   }
+}
+
+}  // namespace
+
+void TouchInput::Update() {
+  TouchState& s = S();
+  const int frame = Time::frameCount();
+  if (frame == s.lastSampledFrame) return;
+  s.lastSampledFrame = frame;
+
+  StartFrame(s);
+  FrameSampling sampling(s, frame);
+  for (const TouchEvent& e : CollectEvents(s)) sampling.Apply(e);
+  MarkMoved(s);
+  RaiseChanges(s, sampling.changes());
 }
 
 const std::vector<Finger>& TouchInput::fingers() { return S().fingers; }

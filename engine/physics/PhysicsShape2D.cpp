@@ -76,6 +76,134 @@ std::vector<b2Vec2> CleanChain(const std::vector<b2Vec2>& in) {
   return out;
 }
 
+bool BoxPieces(const ShapeDef2D& d, const Placer& place, std::vector<Piece>& pieces, std::string& problem) {
+  if (!Finite(d.size) || !Finite(d.edgeRadius)) {
+    problem = "its size is not a number";
+    return false;
+  }
+  float hx = std::fabs(d.size.x * d.placement.scale.x) * 0.5f;
+  float hy = std::fabs(d.size.y * d.placement.scale.y) * 0.5f;
+  if (hx < kMinExtent || hy < kMinExtent) {
+    problem = "size (" + physics2d::Num(d.size.x) + ", " + physics2d::Num(d.size.y) + ") is too small";
+    return false;
+  }
+  Piece p;
+  p.type = b2Shape::e_polygon;
+  p.polygon.SetAsBox(hx, hy, place(Vector2{}), d.placement.angle * kDegToRad);
+  p.polygon.m_radius = b2_polygonRadius + std::max(0.0f, d.edgeRadius) * place.maxScale();
+  pieces.push_back(p);
+  return true;
+}
+
+bool CirclePieces(const ShapeDef2D& d, const Placer& place, std::vector<Piece>& pieces, std::string& problem) {
+  if (!Finite(d.radius)) {
+    problem = "its radius is not a number";
+    return false;
+  }
+  float r = std::fabs(d.radius) * place.maxScale();
+  if (r < kMinExtent) {
+    problem = "radius " + physics2d::Num(d.radius) + " is too small";
+    return false;
+  }
+  Piece p;
+  p.type = b2Shape::e_circle;
+  p.circle.m_p = place(Vector2{});
+  p.circle.m_radius = r;
+  pieces.push_back(p);
+  return true;
+}
+
+// One outline as convex pieces; a decomposition that succeeds with a remark
+// still leaves the remark in `problem`.
+bool PathPieces(const std::vector<Vector2>& path, size_t index, const Placer& place, std::vector<Piece>& pieces,
+                std::string& problem) {
+  std::vector<Vector2> placed;
+  placed.reserve(path.size());
+  for (Vector2 v : path) {
+    if (!Finite(v)) {
+      problem = "path " + std::to_string(index) + " has a point that is not a number";
+      return false;
+    }
+    placed.push_back(FromB2(place(v)));
+  }
+  std::vector<std::vector<Vector2>> convex;
+  std::string why;
+  bool ok = physics2d::DecomposePolygon(placed, b2_maxPolygonVertices, b2_linearSlop, convex, &why);
+  if (!why.empty() || !ok) problem = "path " + std::to_string(index) + ": " + why;
+  if (!ok) return false;
+  for (const auto& c : convex) {
+    if (std::fabs(physics2d::SignedArea2(c)) * 0.5f < kMinPieceArea) continue;
+    b2Vec2 pts[b2_maxPolygonVertices];
+    int n = static_cast<int>(std::min<size_t>(c.size(), b2_maxPolygonVertices));
+    for (int k = 0; k < n; ++k) pts[k] = ToB2(c[static_cast<size_t>(k)]);
+    Piece p;
+    p.type = b2Shape::e_polygon;
+    p.polygon.Set(pts, n);
+    pieces.push_back(p);
+  }
+  return true;
+}
+
+bool PolygonPieces(const ShapeDef2D& d, const Placer& place, std::vector<Piece>& pieces, std::string& problem) {
+  if (d.paths.empty()) {
+    problem = "it has no outline";
+    return false;
+  }
+  for (size_t i = 0; i < d.paths.size(); ++i) {
+    if (!PathPieces(d.paths[i], i, place, pieces, problem)) return false;
+  }
+  if (pieces.empty()) {
+    problem = "its outlines have no area";
+    return false;
+  }
+  return true;
+}
+
+Piece ChainPiece(std::vector<b2Vec2> points, b2Vec2 prev, b2Vec2 next, float radius) {
+  Piece p;
+  p.type = b2Shape::e_chain;
+  p.chain = std::move(points);
+  p.prev = prev;
+  p.next = next;
+  p.chainRadius = radius;
+  return p;
+}
+
+bool EdgePieces(const ShapeDef2D& d, const Placer& place, std::vector<Piece>& pieces, std::string& problem) {
+  std::vector<b2Vec2> pts;
+  for (Vector2 v : d.points) {
+    if (!Finite(v)) {
+      problem = "a point is not a number";
+      return false;
+    }
+    pts.push_back(place(v));
+  }
+  pts = CleanChain(pts);
+  if (pts.size() < 2) {
+    problem = "it needs at least two distinct points";
+    return false;
+  }
+  if ((d.adjacentStartPoint && !Finite(*d.adjacentStartPoint)) ||
+      (d.adjacentEndPoint && !Finite(*d.adjacentEndPoint))) {
+    problem = "an adjacent point is not a number";
+    return false;
+  }
+  b2Vec2 prev = d.adjacentStartPoint ? place(*d.adjacentStartPoint) : 2.0f * pts[0] - pts[1];
+  b2Vec2 next = d.adjacentEndPoint ? place(*d.adjacentEndPoint) : 2.0f * pts.back() - pts[pts.size() - 2];
+  float radius = b2_polygonRadius + std::max(0.0f, Finite(d.edgeRadius) ? d.edgeRadius : 0.0f) * place.maxScale();
+  // Box2D's one-sided chain is solid on the right of its direction; the
+  // reversed chain is solid on the left of ours.
+  Piece left = ChainPiece(std::vector<b2Vec2>(pts.rbegin(), pts.rend()), next, prev, radius);
+  Piece right = ChainPiece(pts, prev, next, radius);
+  if (d.oneSided) {
+    pieces.push_back(place.mirrored() ? right : left);
+  } else {
+    pieces.push_back(left);
+    pieces.push_back(right);
+  }
+  return true;
+}
+
 bool BuildPieces(const ShapeDef2D& d, std::vector<Piece>& pieces, std::string& problem) {
   pieces.clear();
   if (!FinitePlacement(d)) {
@@ -83,124 +211,15 @@ bool BuildPieces(const ShapeDef2D& d, std::vector<Piece>& pieces, std::string& p
     return false;
   }
   Placer place(d);
-  float scale = place.maxScale();
   switch (d.type) {
-    case ShapeType2D::Box: {
-      if (!Finite(d.size) || !Finite(d.edgeRadius)) {
-        problem = "its size is not a number";
-        return false;
-      }
-      float hx = std::fabs(d.size.x * d.placement.scale.x) * 0.5f;
-      float hy = std::fabs(d.size.y * d.placement.scale.y) * 0.5f;
-      if (hx < kMinExtent || hy < kMinExtent) {
-        problem = "size (" + physics2d::Num(d.size.x) + ", " + physics2d::Num(d.size.y) + ") is too small";
-        return false;
-      }
-      Piece p;
-      p.type = b2Shape::e_polygon;
-      p.polygon.SetAsBox(hx, hy, place(Vector2{}), d.placement.angle * kDegToRad);
-      p.polygon.m_radius = b2_polygonRadius + std::max(0.0f, d.edgeRadius) * scale;
-      pieces.push_back(p);
-      return true;
-    }
-    case ShapeType2D::Circle: {
-      if (!Finite(d.radius)) {
-        problem = "its radius is not a number";
-        return false;
-      }
-      float r = std::fabs(d.radius) * scale;
-      if (r < kMinExtent) {
-        problem = "radius " + physics2d::Num(d.radius) + " is too small";
-        return false;
-      }
-      Piece p;
-      p.type = b2Shape::e_circle;
-      p.circle.m_p = place(Vector2{});
-      p.circle.m_radius = r;
-      pieces.push_back(p);
-      return true;
-    }
-    case ShapeType2D::Polygon: {
-      if (d.paths.empty()) {
-        problem = "it has no outline";
-        return false;
-      }
-      for (size_t i = 0; i < d.paths.size(); ++i) {
-        std::vector<Vector2> placed;
-        placed.reserve(d.paths[i].size());
-        for (Vector2 v : d.paths[i]) {
-          if (!Finite(v)) {
-            problem = "path " + std::to_string(i) + " has a point that is not a number";
-            return false;
-          }
-          placed.push_back(FromB2(place(v)));
-        }
-        std::vector<std::vector<Vector2>> convex;
-        std::string why;
-        bool ok = physics2d::DecomposePolygon(placed, b2_maxPolygonVertices, b2_linearSlop, convex, &why);
-        if (!why.empty() || !ok) problem = "path " + std::to_string(i) + ": " + why;
-        if (!ok) return false;
-        for (const auto& c : convex) {
-          if (std::fabs(physics2d::SignedArea2(c)) * 0.5f < kMinPieceArea) continue;
-          b2Vec2 pts[b2_maxPolygonVertices];
-          int n = static_cast<int>(std::min<size_t>(c.size(), b2_maxPolygonVertices));
-          for (int k = 0; k < n; ++k) pts[k] = ToB2(c[static_cast<size_t>(k)]);
-          Piece p;
-          p.type = b2Shape::e_polygon;
-          p.polygon.Set(pts, n);
-          pieces.push_back(p);
-        }
-      }
-      if (pieces.empty()) {
-        problem = "its outlines have no area";
-        return false;
-      }
-      return true;
-    }
-    case ShapeType2D::Edge: {
-      std::vector<b2Vec2> pts;
-      for (Vector2 v : d.points) {
-        if (!Finite(v)) {
-          problem = "a point is not a number";
-          return false;
-        }
-        pts.push_back(place(v));
-      }
-      pts = CleanChain(pts);
-      if (pts.size() < 2) {
-        problem = "it needs at least two distinct points";
-        return false;
-      }
-      if ((d.adjacentStartPoint && !Finite(*d.adjacentStartPoint)) ||
-          (d.adjacentEndPoint && !Finite(*d.adjacentEndPoint))) {
-        problem = "an adjacent point is not a number";
-        return false;
-      }
-      b2Vec2 prev = d.adjacentStartPoint ? place(*d.adjacentStartPoint) : 2.0f * pts[0] - pts[1];
-      b2Vec2 next = d.adjacentEndPoint ? place(*d.adjacentEndPoint) : 2.0f * pts.back() - pts[pts.size() - 2];
-      float radius = b2_polygonRadius + std::max(0.0f, Finite(d.edgeRadius) ? d.edgeRadius : 0.0f) * scale;
-      // Box2D's one-sided chain is solid on the right of its direction; the
-      // reversed chain is solid on the left of ours.
-      Piece left;
-      left.type = b2Shape::e_chain;
-      left.chain.assign(pts.rbegin(), pts.rend());
-      left.prev = next;
-      left.next = prev;
-      left.chainRadius = radius;
-      Piece right;
-      right.type = b2Shape::e_chain;
-      right.chain = pts;
-      right.prev = prev;
-      right.next = next;
-      right.chainRadius = radius;
-      if (d.oneSided) {
-        pieces.push_back(place.mirrored() ? right : left);
-      } else {
-        pieces.push_back(left);
-        pieces.push_back(right);
-      }
-      return true;
-    }
+    case ShapeType2D::Box:
+      return BoxPieces(d, place, pieces, problem);
+    case ShapeType2D::Circle:
+      return CirclePieces(d, place, pieces, problem);
+    case ShapeType2D::Polygon:
+      return PolygonPieces(d, place, pieces, problem);
+    case ShapeType2D::Edge:
+      return EdgePieces(d, place, pieces, problem);
   }
   problem = "unknown shape type";
   return false;

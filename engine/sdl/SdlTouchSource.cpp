@@ -1,4 +1,4 @@
-#include "engine/input/SdlTouchSource.h"
+#include "engine/sdl/SdlTouchSource.h"
 
 #include <SDL.h>
 

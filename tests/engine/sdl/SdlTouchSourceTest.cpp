@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/input/Finger.h"
-#include "engine/input/SdlTouchSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdl/SdlTouchSource.h"
 
 namespace {
 

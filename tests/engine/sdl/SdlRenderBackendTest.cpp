@@ -5,8 +5,9 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/RenderTestUtil.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ class SdlRenderBackendTest : public ::testing::Test, protected RenderFixture {
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    backend_ = std::make_shared<SdlRenderBackend>(renderer_, false);
+    font_ = std::make_shared<SdlFont>();
+    Font::SetBackend(font_);
+    backend_ = std::make_shared<SdlRenderBackend>(renderer_, font_, false);
     RenderSystem::SetBackend(backend_);
   }
   void TearDown() override {
     RenderSystem::SetBackend(nullptr);
     backend_.reset();
+    Font::SetBackend(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
   }
@@ -42,6 +46,7 @@ class SdlRenderBackendTest : public ::testing::Test, protected RenderFixture {
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<SdlFont> font_;
   std::shared_ptr<SdlRenderBackend> backend_;
 };
 

@@ -1,49 +1,52 @@
-#include "app/GameWindow.h"
+#include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "engine/input/SdlTouchSource.h"
 #include "engine/input/TouchInput.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlTouchSource.h"
 
-namespace flipride {
+namespace engine {
 
-struct GameWindow::State {
+struct SdlWindow::State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::shared_ptr<engine::SdlRenderBackend> backend;
-  std::shared_ptr<engine::SdlTouchSource> touch;
+  std::shared_ptr<SdlFont> font;
+  std::shared_ptr<SdlRenderBackend> backend;
+  std::shared_ptr<SdlTouchSource> touch;
   int inputHook = -1;
   int resetListener = -1;
 };
 
 namespace {
 
-void PumpEvents(engine::SdlTouchSource& touch) {
+void PumpEvents(SdlTouchSource& touch) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     touch.HandleEvent(e);
     if (e.type == SDL_QUIT) {
-      engine::Application::Quit();
+      Application::Quit();
     } else if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          engine::Engine::SetApplicationFocus(true);
+          Engine::SetApplicationFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          engine::Engine::SetApplicationFocus(false);
+          Engine::SetApplicationFocus(false);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          engine::Engine::SetApplicationPaused(true);
+          Engine::SetApplicationPaused(true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
-          engine::Engine::SetApplicationPaused(false);
+          Engine::SetApplicationPaused(false);
           break;
         default:
           break;
@@ -51,21 +54,21 @@ void PumpEvents(engine::SdlTouchSource& touch) {
     }
   }
   // Sampled now, so this frame already sees what was just pumped.
-  engine::TouchInput::Update();
+  TouchInput::Update();
 }
 
 }  // namespace
 
-void GameWindow::Attach(State* s) {
-  s->inputHook = engine::Engine::AddHook(engine::EngineHook::Input, [s] { PumpEvents(*s->touch); });
-  engine::TouchInput::AddSource(s->touch);
-  engine::RenderSystem::SetBackend(s->backend);
-  engine::RenderSystem::Install();
+void SdlWindow::Attach(State* s) {
+  s->inputHook = Engine::AddHook(EngineHook::Input, [s] { PumpEvents(*s->touch); });
+  TouchInput::AddSource(s->touch);
+  RenderSystem::SetBackend(s->backend);
+  RenderSystem::Install();
 }
 
-GameWindow::~GameWindow() { Close(); }
+SdlWindow::~SdlWindow() { Close(); }
 
-bool GameWindow::Open(int width, int height, const char* title, const char** error) {
+bool SdlWindow::Open(int width, int height, const char* title, const char** error) {
   if (state_ != nullptr) return true;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = SDL_GetError();
@@ -89,31 +92,34 @@ bool GameWindow::Open(int width, int height, const char* title, const char** err
     SDL_Quit();
     return false;
   }
-  engine::Screen::SetResolution(width, height, false);
-  s->backend = std::make_shared<engine::SdlRenderBackend>(s->renderer);
-  s->touch = std::make_shared<engine::SdlTouchSource>();
+  Screen::SetResolution(width, height, false);
+  s->font = std::make_shared<SdlFont>();
+  Font::SetBackend(s->font);
+  s->backend = std::make_shared<SdlRenderBackend>(s->renderer, s->font);
+  s->touch = std::make_shared<SdlTouchSource>();
   state_ = s;
 
   // Attaching first makes the input and render parts listen for Resets
   // before the window does, so their clean-up runs before it re-attaches.
   Attach(s);
-  s->resetListener = engine::Engine::onReset().Connect([s] { Attach(s); });
+  s->resetListener = Engine::onReset().Connect([s] { Attach(s); });
   return true;
 }
 
-void GameWindow::Close() {
+void SdlWindow::Close() {
   if (state_ == nullptr) return;
   State* s = state_;
   state_ = nullptr;
-  engine::Engine::onReset().Disconnect(s->resetListener);
-  engine::Engine::RemoveHook(s->inputHook);
-  engine::TouchInput::RemoveSource(s->touch);
-  engine::RenderSystem::SetBackend(nullptr);
+  Engine::onReset().Disconnect(s->resetListener);
+  Engine::RemoveHook(s->inputHook);
+  TouchInput::RemoveSource(s->touch);
+  RenderSystem::SetBackend(nullptr);
   s->backend.reset();  // its textures go before the renderer
+  Font::SetBackend(nullptr);
   if (s->renderer != nullptr) SDL_DestroyRenderer(s->renderer);
   if (s->window != nullptr) SDL_DestroyWindow(s->window);
   delete s;
   SDL_Quit();
 }
 
-}  // namespace flipride
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
-#include "engine/render/Font.h"
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -21,7 +20,8 @@ constexpr int kTextKeepFrames = 120;
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present) : renderer_(renderer), present_(present) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SdlFont> font, bool present)
+    : renderer_(renderer), font_(std::move(font)), present_(present) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
   for (auto& [key, t] : texts_) {
@@ -88,7 +88,7 @@ SdlRenderBackend::TextTexture* SdlRenderBackend::LineTexture(const std::string& 
     it->second.lastUsedFrame = frame_;
     return &it->second;
   }
-  TTF_Font* face = Font::Face(fontSize);
+  TTF_Font* face = font_->Face(fontSize);
   if (!face) return nullptr;
   // White glyphs, tinted per draw by colour and alpha modulation.
   SDL_Surface* surface = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
@@ -107,10 +107,11 @@ SdlRenderBackend::TextTexture* SdlRenderBackend::LineTexture(const std::string& 
 
 void SdlRenderBackend::DrawText(const DrawCommand& c) {
   if (c.text.empty() || c.scale <= 0.0f) return;
-  TTF_Font* face = Font::Face(c.fontSize);
+  if (!font_) return;
+  TTF_Font* face = font_->Face(c.fontSize);
   if (!face) return;
   float boxW = 0.0f, boxH = 0.0f;
-  Font::Measure(c.text, c.fontSize, boxW, boxH);
+  font_->Measure(c.text, c.fontSize, boxW, boxH);
   const float s = c.scale;
   const float lineSkip = static_cast<float>(TTF_FontLineSkip(face)) * s;
   // Box corners in screen space (y up), then each line placed from the top.

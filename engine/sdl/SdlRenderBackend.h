@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlFont.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,13 +15,13 @@ namespace engine {
 
 // Draws through an SDL_Renderer (the window's, or a software renderer on a
 // surface): triangles with SDL_RenderGeometry, texts as textures made with
-// SDL2_ttf and kept while they are in use. The renderer's logical size
+// SDL2_ttf from `font` (none without one) and kept while they are in use. The renderer's logical size
 // follows the frame size, so SDL scales the picture to the window. Does not
 // own the SDL_Renderer.
 class SdlRenderBackend : public RenderBackend {
  public:
   // With `present` false, EndFrame leaves the picture for the caller to read.
-  explicit SdlRenderBackend(SDL_Renderer* renderer, bool present = true);
+  SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SdlFont> font, bool present = true);
   ~SdlRenderBackend() override;
   SdlRenderBackend(const SdlRenderBackend&) = delete;
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -46,6 +47,7 @@ class SdlRenderBackend : public RenderBackend {
   void DropUnusedTexts();
 
   SDL_Renderer* renderer_;
+  std::shared_ptr<SdlFont> font_;
   bool present_;
   int width_ = 0, height_ = 0;
   int logicalW_ = 0, logicalH_ = 0;

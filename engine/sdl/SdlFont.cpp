@@ -1,0 +1,78 @@
+#include "engine/sdl/SdlFont.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+SdlFont::~SdlFont() {
+  Close();
+  if (initialised_) TTF_Quit();
+}
+
+void SdlFont::Close() {
+  for (auto& [size, face] : faces_) {
+    if (face) TTF_CloseFont(face);
+  }
+  faces_.clear();
+  failed_ = false;
+}
+
+TTF_Font* SdlFont::Face(int pixelSize) {
+  if (failed_) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  auto it = faces_.find(pixelSize);
+  if (it != faces_.end()) return it->second;
+  if (!initialised_) {
+    if (TTF_Init() != 0) {
+      failed_ = true;
+      Debug::LogError(std::string("Font: the TrueType library did not start (") + TTF_GetError() +
+                      "); texts are not drawn");
+      return nullptr;
+    }
+    initialised_ = true;
+  }
+  const std::string& path = Font::path();
+  TTF_Font* face = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!face) {
+    failed_ = true;
+    Debug::LogError("Font: cannot open " + path + " (" + TTF_GetError() + "); texts are not drawn");
+    return nullptr;
+  }
+  faces_[pixelSize] = face;
+  return face;
+}
+
+bool SdlFont::available() { return Face(16) != nullptr; }
+
+bool SdlFont::Measure(std::string_view text, int pixelSize, float& width, float& height) {
+  width = height = 0.0f;
+  TTF_Font* face = Face(pixelSize);
+  if (!face) return false;
+  int lines = 0;
+  int widest = 0;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    const std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(face, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    ++lines;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  width = static_cast<float>(widest);
+  height = static_cast<float>(TTF_FontHeight(face) + (lines - 1) * TTF_FontLineSkip(face));
+  return true;
+}
+
+int SdlFont::LineSkip(int pixelSize) {
+  TTF_Font* face = Face(pixelSize);
+  return face ? TTF_FontLineSkip(face) : 0;
+}
+
+}  // namespace engine
