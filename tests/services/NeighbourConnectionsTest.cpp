@@ -8,7 +8,7 @@
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/platform/Application.h"
-#include "gameplay/modes/TestMode.h"
+#include "gameplay/modes/TimedRunMode.h"
 #include "gameplay/run/RunEarnings.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/StatisticsTrackerState.h"
@@ -85,7 +85,7 @@ TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {
 
 TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
   flipride::RunState state;
-  flipride::TestMode mode(1);
+  flipride::TimedRunMode mode(1);
   auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();
   ASSERT_NE(analytics, nullptr);
   analytics->SendItemUsed();
