@@ -15,7 +15,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/track/FollowCamera.h"
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
 namespace {
@@ -27,7 +27,7 @@ constexpr float kCameraSize = 7.0f;
 struct Ride {
   RunState* run = nullptr;
   PlayerState* player = nullptr;
-  TestTrackHost* host = nullptr;
+  TrackRideHost* host = nullptr;
   int jumps = 0;
   int flips = 0;
   float lastX = 0.0f;  // the bike's x at the latest frame, kept past the quit
@@ -56,8 +56,8 @@ std::string LoadTrack(const std::filesystem::path& assets, const std::string& na
                                : "game: " + db.errors().front();
   }
   auto* prefab = db.Find<engine::Prefab>("tracks/" + name);
-  if (!prefab || !prefab->root() || !prefab->root()->GetComponent<TestTrackHost>()) {
-    return "game: no track \"" + name + "\" (a track prefab with a TestTrackHost at " +
+  if (!prefab || !prefab->root() || !prefab->root()->GetComponent<TrackRideHost>()) {
+    return "game: no track \"" + name + "\" (a track prefab with a TrackRideHost at " +
            (assets / "tracks" / (name + ".json")).string() + ")";
   }
   ride.run = db.Find<RunState>("RunState");
@@ -73,7 +73,7 @@ std::string LoadTrack(const std::filesystem::path& assets, const std::string& na
     if (ride.player->HasPlayer()) ride.lastX = ride.player->PositionX();
   });
   engine::GameObject* track = engine::Instantiate(*prefab->root());
-  ride.host = track->GetComponent<TestTrackHost>();
+  ride.host = track->GetComponent<TrackRideHost>();
   ride.host->restartDelay = windowed ? kWindowedRestartDelay : -1.0f;
   if (!windowed) {
     ride.onFinish = ZK::Callback<>::Bind(&ride, [] { engine::Engine::RequestQuit(); });

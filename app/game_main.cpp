@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "app/NeighbourConnections.h"
 #include "app/SaveTool.h"
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
@@ -27,7 +28,6 @@
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
-#include "services/NeighbourConnections.h"
 
 namespace fs = std::filesystem;
 

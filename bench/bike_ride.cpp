@@ -25,7 +25,7 @@
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunStartState.h"
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 #ifndef FLIPRIDE_SOURCE_DIR
 #define FLIPRIDE_SOURCE_DIR "."
@@ -93,7 +93,7 @@ void BM_RideTenMinutes(benchmark::State& state) {
     auto* playerState = db.Find<flipride::PlayerState>("PlayerState");
     run->playerState = playerState;
     auto* track = db.Find<engine::Prefab>("tracks/test");
-    track->root()->GetComponent<flipride::TestTrackHost>()->restartDelay = 0.5f;
+    track->root()->GetComponent<flipride::TrackRideHost>()->restartDelay = 0.5f;
 
     engine::GameObject* instance = engine::Instantiate(*track->root());
     auto* autoplay = instance->AddComponent<flipride::BikeAutoplay>();
@@ -115,7 +115,7 @@ void BM_RideTenMinutes(benchmark::State& state) {
     const auto begin = Clock::now();
     headless.StepFrames(frames);
     const double real = std::chrono::duration<double>(Clock::now() - begin).count();
-    auto* host = instance->GetComponent<flipride::TestTrackHost>();
+    auto* host = instance->GetComponent<flipride::TrackRideHost>();
 
     state.SetIterationTime(real);
     state.counters["steps"] = static_cast<double>(t.steps);

@@ -14,8 +14,8 @@
 #include "gameplay/boot/ScriptInitializerGame.h"
 #include "gameplay/boot/ScriptInitializerMainMenu.h"
 #include "gameplay/boot/SpawnOnCreate.h"
-#include "gameplay/modes/TestPlayButton.h"
-#include "gameplay/modes/TestRunDirector.h"
+#include "gameplay/modes/StandInPlayButton.h"
+#include "gameplay/modes/StandInRunDirector.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunStartState.h"
@@ -51,8 +51,8 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<RunTimer>("RunTimer");
   types.RegisterAsset<TimeManager>("TimeManager");
 
-  types.RegisterComponent<TestRunDirector>("TestRunDirector");
-  types.RegisterComponent<TestPlayButton>("TestPlayButton");
+  types.RegisterComponent<StandInRunDirector>("StandInRunDirector");
+  types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
 
   types.RegisterAsset<ModeVisualSettings>("ModeVisualSettings");
   types.RegisterAsset<WorldSettings>("WorldSettings");

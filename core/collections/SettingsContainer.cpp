@@ -7,29 +7,22 @@
 namespace ZK {
 
 namespace {
-engine::Ref<SettingsContainer>& InstanceRef() {
-  static engine::Ref<SettingsContainer> instance;
-  return instance;
-}
-
 SettingsContainer::WorldIndexSource& IndexSource() {
   static SettingsContainer::WorldIndexSource source;
   return source;
 }
 }  // namespace
 
-SettingsContainer* SettingsContainer::Instance() { return InstanceRef().Get(); }
-
 void SettingsContainer::Initialize() {
-  if (Instance()) return;
-  InstanceRef() = this;
+  if (HasInstance()) return;
+  SetInstance(this);
   TimeFormatSettings::SetInstance(&timeFormatSettings);
 }
 
 void SettingsContainer::OnDestroy() {
-  if (InstanceRef().Get() != this) return;
+  if (Instance() != this) return;
   TimeFormatSettings::SetInstance(nullptr);
-  InstanceRef() = nullptr;
+  ReleaseInstance(this);
 }
 
 void SettingsContainer::SetCurrentWorldIndexSource(WorldIndexSource source) { IndexSource() = std::move(source); }

@@ -7,6 +7,7 @@
 
 #include "core/collections/GameFeatureSettings.h"
 #include "core/time/TimeFormatSettings.h"
+#include "core/util/SingletonInstance.h"
 #include "engine/asset/Asset.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -19,7 +20,7 @@ namespace ZK {
 //   auto* endless = SettingsContainer::Get<EndlessModeSettings>(container->endlessSettings);
 // It is started by its scene's script initializer like the scene managers;
 // the first container initialised while no live one exists is Instance.
-class SettingsContainer : public engine::Component {
+class SettingsContainer : public engine::Component, public SingletonInstance<SettingsContainer> {
  public:
   static constexpr const char* CATEGORY = "Settings";
 
@@ -63,10 +64,8 @@ class SettingsContainer : public engine::Component {
     v("dimensionManager", dimensionManager);
   }
 
-  // Null before the first container is initialised, and once it is gone.
-  static SettingsContainer* Instance();
-
-  // Becomes Instance unless a live one exists.
+  // Becomes Instance unless a live one exists (Instance is null before the
+  // first container is initialised, and once it is gone).
   void Initialize();
   void OnDestroy() override;
 

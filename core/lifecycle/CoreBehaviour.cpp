@@ -2,14 +2,10 @@
 
 #include "core/log/DevLog.h"
 #include "core/time/UnbiasedTime.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 
 namespace ZK {
 
 using NetworkTime::UnbiasedTime;
-
-CoreBehaviour* CoreBehaviour::Instance() { return instance_.Get(); }
 
 bool CoreBehaviour::ShouldInitialize() {
   ZK::Core* running = ZK::Core::Instance();
@@ -22,14 +18,8 @@ void CoreBehaviour::OnCreated() {
     DevLog::LogError(this, ZK::Core::CATEGORY, "No Core asset has been set on the CoreBehaviour!");
     return;
   }
-  if (Instance() && Instance() != this) {
-    // A scene with its own core object was loaded again.
-    engine::Object::Destroy(gameObject());
-    return;
-  }
-  transform()->SetParent(nullptr);
-  engine::Object::DontDestroyOnLoad(gameObject());
-  instance_ = this;
+  // A copy from a scene loaded again removes its own object.
+  if (!ClaimPersistentInstance(this)) return;
   active_ = true;
 
   clock_ = GetTrustedTime();
@@ -75,8 +65,6 @@ void CoreBehaviour::OnQuitting() {
   if (SharedClockInUse()) UnbiasedTime::Instance().Shutdown();
 }
 
-void CoreBehaviour::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void CoreBehaviour::OnDestroy() { ReleaseInstance(this); }
 
 }  // namespace ZK

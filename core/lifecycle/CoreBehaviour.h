@@ -4,6 +4,7 @@
 
 #include "core/lifecycle/Core.h"
 #include "core/time/UnbiasedTimeSettings.h"
+#include "core/util/SingletonInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -18,7 +19,7 @@ namespace ZK {
 // focus, pause and quit on. The first one lives for the whole application
 // (routines that must outlive scenes run on it); a later one removes its own
 // object.
-class CoreBehaviour : public engine::Component {
+class CoreBehaviour : public engine::Component, public SingletonInstance<CoreBehaviour> {
  public:
   engine::Ref<ZK::Core> core;
   // The shared trusted clock's time server, retries, pauses and time-out,
@@ -32,7 +33,6 @@ class CoreBehaviour : public engine::Component {
     v("timeSettings", timeSettings);
   }
 
-  static CoreBehaviour* Instance();
   ZK::Core* Core() const { return core.Get(); }
   // No core runs, or the running one is NotInitialized or ShutDown.
   static bool ShouldInitialize();
@@ -60,7 +60,6 @@ class CoreBehaviour : public engine::Component {
 
   bool active_ = false;
   NetworkTime::ITrustedTime* clock_ = nullptr;
-  static inline engine::Ref<CoreBehaviour> instance_;
 };
 
 }  // namespace ZK

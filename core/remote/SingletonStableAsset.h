@@ -4,26 +4,25 @@
 
 #include "core/remote/IInitialize.h"
 #include "core/remote/StableAsset.h"
-#include "engine/object/Ref.h"
+#include "core/util/SingletonInstance.h"
 
 namespace ZK::RemoteSettings {
 
 // A stable asset with a static instance, set by Initialize(). TInstance is
 // the concrete asset type, TType the payload.
 template <class TInstance, class TType>
-class SingletonStableAsset : public StableAsset<TType>, public ISingletonStableAsset {
+class SingletonStableAsset : public StableAsset<TType>,
+                             public ISingletonStableAsset,
+                             public SingletonInstance<TInstance> {
  public:
-  static TInstance* Instance() { return instance.Get(); }
-  // Set and not destroyed.
-  static bool HasInstance() { return static_cast<bool>(instance); }
-  TInstance* GetInstance() const { return instance.Get(); }
+  TInstance* GetInstance() const { return SingletonInstance<TInstance>::Instance(); }
 
   // Stores this asset as the instance (a std::bad_cast when it is no
   // TInstance), then runs the subclass's own set-up.
   void Initialize() override {
     auto* self = dynamic_cast<TInstance*>(this);
     if (self == nullptr) throw std::bad_cast();
-    instance = self;
+    SingletonInstance<TInstance>::SetInstance(self);
     OnInitialize();
   }
 
@@ -34,8 +33,6 @@ class SingletonStableAsset : public StableAsset<TType>, public ISingletonStableA
 
  protected:
   virtual void OnInitialize() = 0;
-
-  static inline engine::Ref<TInstance> instance;
 };
 
 }  // namespace ZK::RemoteSettings

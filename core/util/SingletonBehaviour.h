@@ -1,29 +1,23 @@
 #pragma once
 
+#include "core/util/SingletonInstance.h"
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 
 namespace ZK {
 
 // A scene component type with a static Instance: the component of the type
-// created last, with no duplicate check. T is the subclass itself.
+// created last, with no duplicate check. T is the subclass itself. Types
+// whose first object wins take SingletonInstance directly.
 template <class T>
-class SingletonBehaviour : public engine::Component {
- public:
-  static T* Instance() { return instance.Get(); }
-  // A live component is stored; a destroyed one counts as none.
-  static bool HasInstance() { return static_cast<bool>(instance); }
-
+class SingletonBehaviour : public engine::Component, public SingletonInstance<T> {
  protected:
   SingletonBehaviour() = default;
   SingletonBehaviour(const SingletonBehaviour&) = default;
 
   // Subclasses that add to it call this first.
-  void Awake() override { instance = static_cast<T*>(this); }
+  void Awake() override { SingletonInstance<T>::SetInstance(static_cast<T*>(this)); }
   // Every subclass has its own start step.
   void Start() override = 0;
-
-  static inline engine::Ref<T> instance;
 };
 
 }  // namespace ZK

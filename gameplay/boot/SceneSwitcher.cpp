@@ -19,21 +19,14 @@
 namespace flipride {
 
 namespace {
-engine::Ref<SceneSwitcher>& InstanceRef() {
-  static engine::Ref<SceneSwitcher> instance;
-  return instance;
-}
-
 void Invoke(const SceneSwitcher::Action& action) {
   if (action) action();
 }
 }  // namespace
 
-SceneSwitcher::SceneSwitcher() { InstanceRef() = this; }
+SceneSwitcher::SceneSwitcher() { SetInstance(this); }
 
 SceneSwitcher::~SceneSwitcher() = default;
-
-SceneSwitcher* SceneSwitcher::Instance() { return InstanceRef().Get(); }
 
 MenuState& SceneSwitcher::State() { return menuState ? *menuState : ownState_; }
 

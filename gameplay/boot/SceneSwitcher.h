@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/SingletonInstance.h"
 #include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
@@ -28,7 +29,8 @@ class RunState;
 // boot, menu to run, run to menu (with interstitial and save), the reload
 // after a world change and the game-scene restart. Its routines run on the
 // persistent transition screen so they outlive the scenes they unload.
-class SceneSwitcher : public engine::Asset {
+// The asset created last is Instance.
+class SceneSwitcher : public engine::Asset, public ZK::SingletonInstance<SceneSwitcher> {
  public:
   static constexpr const char* SCENE_NAME_LOADING_SCREEN = "MarmoSplash";
   static constexpr const char* SCENE_NAME_MENU = "Menu";
@@ -58,9 +60,6 @@ class SceneSwitcher : public engine::Asset {
 
   SceneSwitcher();
   ~SceneSwitcher() override;
-
-  // The asset enabled last.
-  static SceneSwitcher* Instance();
 
   using Action = std::function<void()>;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gameplay/modes/TestMode.h"
+#include "gameplay/modes/TimedRunMode.h"
 
 namespace flipride {
 
@@ -15,7 +15,7 @@ EndlessModeFactory::Factory& Installed() {
 
 std::shared_ptr<BaseMode> EndlessModeFactory::Create(std::int32_t worldIndex, std::optional<std::int32_t> seed) {
   if (const Factory& factory = Installed()) return factory(worldIndex, seed);
-  return std::make_shared<TestMode>(worldIndex);
+  return std::make_shared<TimedRunMode>(worldIndex);
 }
 
 void EndlessModeFactory::Install(Factory factory) { Installed() = std::move(factory); }

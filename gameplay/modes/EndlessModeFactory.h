@@ -12,7 +12,7 @@ class BaseMode;
 // Makes the endless mode of a world, for the places that build one without
 // a play button: the first run of a new player and a game scene that starts
 // without a mode. Until the endless mode is installed, the stand-in
-// TestMode of the world is made.
+// TimedRunMode of the world is made.
 class EndlessModeFactory {
  public:
   using Factory = std::function<std::shared_ptr<BaseMode>(std::int32_t worldIndex, std::optional<std::int32_t> seed)>;

@@ -21,7 +21,7 @@
 #include "gameplay/track/FollowCamera.h"
 #include "gameplay/track/GravityModifiable.h"
 #include "gameplay/track/RoadPiece.h"
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
 
@@ -46,7 +46,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<EdgeColliderStretcher>("EdgeColliderStretcher");
   types.RegisterComponent<GravityModifiable>("GravityModifiable");
   types.RegisterComponent<ColliderSwitchTrigger>("ColliderSwitchTrigger");
-  types.RegisterComponent<TestTrackHost>("TestTrackHost");
+  types.RegisterComponent<TrackRideHost>("TrackRideHost");
   types.RegisterComponent<FollowCamera>("FollowCamera");
 }
 

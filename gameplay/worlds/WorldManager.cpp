@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/log/DevLog.h"
-#include "engine/object/GameObject.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
 #include "gameplay/worlds/WorldProgressSources.h"
@@ -12,21 +11,8 @@
 
 namespace flipride {
 
-namespace {
-engine::Ref<WorldManager>& InstanceRef() {
-  static engine::Ref<WorldManager> instance;
-  return instance;
-}
-}  // namespace
-
-WorldManager* WorldManager::Instance() { return InstanceRef().Get(); }
-
 void WorldManager::Initialize() {
-  if (Instance() && Instance() != this) {
-    engine::Object::Destroy(gameObject());
-    return;
-  }
-  InstanceRef() = this;
+  if (!ClaimInstanceOrDestroy(this)) return;
   settings_ = ZK::SettingsContainer::Instance();
   ZK::SettingsContainer::SetCurrentWorldIndexSource([] {
     WorldManager* manager = WorldManager::Instance();
@@ -42,7 +28,7 @@ void WorldManager::OnDestroy() {
     UnlockRewards::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardGrant>{this, &WorldManager::OnUnlock});
     listening_ = false;
   }
-  if (InstanceRef().Get() == this) InstanceRef() = nullptr;
+  ReleaseInstance(this);
 }
 
 WorldSaveState* WorldManager::Data() const {

@@ -6,6 +6,7 @@
 
 #include "core/collections/SettingsContainer.h"
 #include "core/events/EventAction.h"
+#include "core/util/SingletonInstance.h"
 #include "engine/object/Ref.h"
 #include "gameplay/boot/OrderedBehaviour.h"
 #include "gameplay/run/ports/EconomyPorts.h"
@@ -17,8 +18,9 @@ class WorldSettings;
 
 // The unlocked and selected worlds (saved under "WorldData"), world
 // progress for the menus and analytics, and the unlock and selection
-// events. World indices start at 0.
-class WorldManager : public OrderedBehaviour {
+// events. World indices start at 0. The first manager initialised is
+// Instance; a later one removes its own object.
+class WorldManager : public OrderedBehaviour, public ZK::SingletonInstance<WorldManager> {
  public:
   static constexpr const char* CATEGORY = "World";
 
@@ -30,8 +32,6 @@ class WorldManager : public OrderedBehaviour {
   void Fields(V& v) {
     v("state", state);
   }
-
-  static WorldManager* Instance();
 
   void Initialize() override;
   void OnDestroy() override;

@@ -1,36 +1,16 @@
 #include "presentation/audio/MusicManager.h"
 
 #include "engine/math/Random.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
-#include "engine/object/Transform.h"
 
 namespace flipride {
-
-namespace {
-engine::Ref<MusicManager>& InstanceRef() {
-  static engine::Ref<MusicManager> instance;
-  return instance;
-}
-}  // namespace
-
-MusicManager* MusicManager::Instance() { return InstanceRef().Get(); }
 
 void MusicManager::Awake() {
   // The music outlives scene loads; a manager of a scene loaded again
   // leaves the running one alone.
-  if (Instance() && Instance() != this) {
-    engine::Object::Destroy(gameObject());
-    return;
-  }
-  InstanceRef() = this;
-  transform()->SetParent(nullptr);
-  engine::Object::DontDestroyOnLoad(gameObject());
+  ClaimPersistentInstance(this);
 }
 
-void MusicManager::OnDestroy() {
-  if (InstanceRef().Get() == this) InstanceRef() = nullptr;
-}
+void MusicManager::OnDestroy() { ReleaseInstance(this); }
 
 void MusicManager::PlayGameMusic(bool newRandomTrack) { Play(Playing::Game, gameMusic, newRandomTrack); }
 

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/util/SingletonInstance.h"
 #include "engine/object/Component.h"
 
 namespace flipride {
 
 // Plays the menu and gameplay music lists. No audio device is driven yet:
 // the manager keeps which list and clip play, for the screens and tests.
-class MusicManager : public engine::Component {
+// The first manager created is Instance; it keeps its object across scene
+// loads.
+class MusicManager : public engine::Component, public ZK::SingletonInstance<MusicManager> {
  public:
   enum class Playing { None, Game, Menu };
 
@@ -21,9 +24,6 @@ class MusicManager : public engine::Component {
     v("gameMusic", gameMusic);
     v("menuMusic", menuMusic);
   }
-
-  // The first manager created; it keeps its object across scene loads.
-  static MusicManager* Instance();
 
   void Awake() override;
   void OnDestroy() override;

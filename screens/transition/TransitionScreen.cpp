@@ -3,41 +3,23 @@
 #include <algorithm>
 
 #include "engine/loop/Time.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/worlds/WorldManager.h"
 
 namespace flipride {
-
-namespace {
-engine::Ref<TransitionScreen>& InstanceRef() {
-  static engine::Ref<TransitionScreen> instance;
-  return instance;
-}
-}  // namespace
 
 bool IsTargetWorldUnlocked(const TransitionSettings& settings) {
   WorldManager* worlds = WorldManager::Instance();
   return worlds && worlds->IsWorldUnlocked(settings.targetWorld);
 }
 
-TransitionScreen* TransitionScreen::Instance() { return InstanceRef().Get(); }
-
 void TransitionScreen::Awake() {
-  if (Instance() && Instance() != this) {
-    engine::Object::Destroy(gameObject());
-    return;
-  }
-  InstanceRef() = this;
-  transform()->SetParent(nullptr);
-  engine::Object::DontDestroyOnLoad(gameObject());
-  Port<ITransitionScreen>::Install(this);
+  if (ClaimPersistentInstance(this)) Port<ITransitionScreen>::Install(this);
 }
 
 void TransitionScreen::OnDestroy() {
   Port<ITransitionScreen>::Uninstall(this);
-  if (InstanceRef().Get() == this) InstanceRef() = nullptr;
+  ReleaseInstance(this);
 }
 
 void TransitionScreen::FadeIn(const TransitionSettings& settings, std::function<void()> covered) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/util/SingletonInstance.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/boot/ScreensPorts.h"
@@ -16,7 +17,9 @@ bool IsTargetWorldUnlocked(const TransitionSettings& settings);
 // over `fadeDuration` seconds of real time (at once when instant). The scene
 // switcher runs its routines on it. It keeps its object across scene loads
 // and installs itself as the game's transition screen.
-class TransitionScreen : public engine::Component, public ITransitionScreen {
+class TransitionScreen : public engine::Component,
+                         public ITransitionScreen,
+                         public ZK::SingletonInstance<TransitionScreen> {
  public:
   float fadeDuration = 0.3f;
   // How long a locked world's navigation stays up before the fade-out's
@@ -28,8 +31,6 @@ class TransitionScreen : public engine::Component, public ITransitionScreen {
     v("fadeDuration", fadeDuration);
     v("lockedWorldHoldDuration", lockedWorldHoldDuration);
   }
-
-  static TransitionScreen* Instance();
 
   void Awake() override;
   void OnDestroy() override;

@@ -6,7 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "gameplay/modes/BaseMode.h"
-#include "gameplay/modes/TestMode.h"
+#include "gameplay/modes/TimedRunMode.h"
 #include "gameplay/run/RunState.h"
 
 namespace flipride {
@@ -23,7 +23,7 @@ std::vector<std::string>& EquippedItems() {
 }
 
 std::string WorldOf(const BaseMode& mode) {
-  if (const auto* test = dynamic_cast<const TestMode*>(&mode)) return "world" + std::to_string(test->WorldID());
+  if (const auto* timed = dynamic_cast<const TimedRunMode*>(&mode)) return "world" + std::to_string(timed->WorldID());
   return "world" + mode.UniqueName();
 }
 }  // namespace

@@ -7,35 +7,23 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/RegisterCoreTypes.h"
+#include "app/NeighbourConnections.h"
+#include "app/TypeRegistration.h"
 #include "core/lifecycle/Core.h"
-#include "core/remote/RegisterRemoteTypes.h"
 #include "core/save/SecureStorage.h"
 #include "core/time/IUdpTransport.h"
 #include "core/time/UnbiasedTime.h"
-#include "core/util/UtilTypes.h"
-#include "core/values/ValueTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/SceneManager.h"
-#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
-#include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunState.h"
-#include "presentation/RegisterPresentationTypes.h"
-#include "screens/RegisterScreensTypes.h"
-#include "services/NeighbourConnections.h"
-#include "services/RegisterServicesTypes.h"
 #include "services/analytics/TrovikAnalytics.h"
-#include "tutorials/RegisterTutorialsTypes.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -55,23 +43,12 @@ class OfflineTransport : public ZK::NetworkTime::IUdpTransport {
 
 class GameFlowTest : public ::testing::Test {
  protected:
-  GameFlowTest() {
-    folder_ = fs::temp_directory_path() / ("flipride-gameflow-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    engine::Application::SetDataPathOverride(folder_.string());
-    engine::PlayerPrefs::Open(folder_.string());
-  }
   ~GameFlowTest() override {
     flipride::Autoplay::SetEnabled(false);
     flipride::DisconnectNeighbours();
-    engine::PlayerPrefs::Close();
-    engine::Application::SetDataPathOverride("");
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
   }
 
-  fs::path folder_;
+  testsupport::TempDataFolder folder_{"gameflow"};
 };
 
 TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
@@ -83,18 +60,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   std::vector<std::string> lines;
   {
     engine::TypeRegistry types;
-    engine::RegisterPhysicsTypes(types);
-    engine::RegisterRenderTypes(types);
-    ZK::RegisterValueTypes(types);
-    ZK::RegisterUtilTypes(types);
-    ZK::RegisterCoreTypes(types);
-    ZK::RegisterRemoteTypes(types);
-    flipride::RegisterGameplayTypes(types);
-    flipride::RegisterPlayerTypes(types);
-    flipride::RegisterPresentationTypes(types);
-    flipride::RegisterScreensTypes(types);
-    flipride::RegisterTutorialsTypes(types);
-    flipride::RegisterServicesTypes(types);
+    flipride::RegisterAllTypes(types);
     flipride::ConnectNeighbours();
     flipride::Autoplay::SetEnabled(true);
     flipride::TrovikAnalytics::ClearRecentEvents();
@@ -131,7 +97,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   EXPECT_NE(std::find(events.begin(), events.end(), "Progression:Fail:Endless:world0"), events.end());
 
   // The return to the menu saved: the store holds the core's version.
-  engine::PlayerPrefs::Open(folder_.string());
+  folder_.Reopen();
   ZK::SaveSystem::SecureStorage store;
   store.Initialize();
   EXPECT_TRUE(store.HasSaveData());

@@ -1,43 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
+#include "app/NeighbourConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
-#include "engine/platform/Application.h"
-#include "gameplay/modes/TestMode.h"
+#include "gameplay/modes/TimedRunMode.h"
 #include "gameplay/run/RunEarnings.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/StatisticsTrackerState.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
-#include "services/NeighbourConnections.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
 class NeighbourConnectionsTest : public ::testing::Test {
  protected:
   NeighbourConnectionsTest() {
-    folder_ = std::filesystem::temp_directory_path() / ("flipride-neighbours-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    engine::Application::SetDataPathOverride(folder_.string());
     flipride::ConnectNeighbours();
     flipride::TrovikAnalytics::ClearRecentEvents();
   }
-  ~NeighbourConnectionsTest() override {
-    flipride::DisconnectNeighbours();
-    engine::Application::SetDataPathOverride("");
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  ~NeighbourConnectionsTest() override { flipride::DisconnectNeighbours(); }
 
-  std::filesystem::path folder_;
+  testsupport::TempDataFolder folder_{"neighbours"};
 };
 
 TEST_F(NeighbourConnectionsTest, RunEarningsAreGrantedIntoTheWalletOnce) {
@@ -85,7 +76,7 @@ TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {
 
 TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
   flipride::RunState state;
-  flipride::TestMode mode(1);
+  flipride::TimedRunMode mode(1);
   auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();
   ASSERT_NE(analytics, nullptr);
   analytics->SendItemUsed();
@@ -95,7 +86,7 @@ TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
   EXPECT_EQ(events[5], "Progression:Fail:Endless:world1");
   EXPECT_EQ(events[6], "Design:Chunks:Deaths:none");
 
-  std::ifstream file(folder_ / flipride::TrovikAnalytics::LOG_FILE);
+  std::ifstream file(folder_.path() / flipride::TrovikAnalytics::LOG_FILE);
   std::string line, last;
   int count = 0;
   while (std::getline(file, line)) {

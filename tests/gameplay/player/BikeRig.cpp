@@ -1,7 +1,7 @@
 #include "gameplay/player/BikeRig.h"
 
 #include "engine/physics/EdgeCollider2D.h"
-#include "gameplay/track/TestTrackMode.h"
+#include "gameplay/track/TrackRideMode.h"
 
 namespace flipride {
 
@@ -16,7 +16,7 @@ RunAssets::RunAssets()
 }
 
 void RunAssets::StartRun() {
-  runState->SetNewMode(std::make_shared<TestTrackMode>());
+  runState->SetNewMode(std::make_shared<TrackRideMode>());
   runState->StartRun();
 }
 

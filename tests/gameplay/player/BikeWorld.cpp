@@ -11,7 +11,7 @@
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunStartState.h"
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
 namespace {
@@ -69,15 +69,15 @@ engine::GameObject* BikeWorld::SpawnTrack(const std::string& name, bool startRid
   auto* prefab = db->Find<engine::Prefab>("tracks/" + name);
   if (!prefab || !prefab->root()) throw std::runtime_error("no track " + name);
   if (!startRide) {
-    if (auto* h = prefab->root()->GetComponent<TestTrackHost>()) h->startOnStart = false;
+    if (auto* h = prefab->root()->GetComponent<TrackRideHost>()) h->startOnStart = false;
   }
   track = engine::Instantiate(*prefab->root());
-  if (!startRide) prefab->root()->GetComponent<TestTrackHost>()->startOnStart = true;
+  if (!startRide) prefab->root()->GetComponent<TrackRideHost>()->startOnStart = true;
   engine.StepFrame();
   return track;
 }
 
-TestTrackHost* BikeWorld::host() const { return track ? track->GetComponent<TestTrackHost>() : nullptr; }
+TrackRideHost* BikeWorld::host() const { return track ? track->GetComponent<TrackRideHost>() : nullptr; }
 
 Player* BikeWorld::player() const { return playerState ? playerState->GetPlayer() : nullptr; }
 

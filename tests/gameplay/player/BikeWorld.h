@@ -19,7 +19,7 @@ class PlayerState;
 class RunEndState;
 class RunStartState;
 class RunState;
-class TestTrackHost;
+class TrackRideHost;
 
 // A headless engine with the bike's assets loaded and the run assets made in
 // code, for tests that ride the bike.
@@ -31,7 +31,7 @@ class BikeWorld {
   // An instance of a track prefab from assets/tracks ("test"); its host
   // spawns the bike and starts a run on its first frame unless told not to.
   engine::GameObject* SpawnTrack(const std::string& name = "test", bool startRide = true);
-  TestTrackHost* host() const;
+  TrackRideHost* host() const;
 
   Player* player() const;
   void Hold() { touch->Press(); }

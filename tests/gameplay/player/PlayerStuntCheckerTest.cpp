@@ -6,7 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "gameplay/player/BikeRig.h"
 #include "gameplay/player/BikeWorld.h"
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
 namespace {

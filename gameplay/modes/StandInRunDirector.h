@@ -15,7 +15,7 @@ class SceneSwitcher;
 // mode of the current world), hooks the run timer up, and after a run's end
 // waits `gameOverScreenDelay` and goes back to the menu (or, during the
 // first-run tutorial, into the next run).
-class TestRunDirector : public OrderedBehaviour {
+class StandInRunDirector : public OrderedBehaviour {
  public:
   engine::Ref<RunState> runState;
   engine::Ref<SceneSwitcher> sceneSwitcher;

@@ -1,4 +1,4 @@
-#include "services/NeighbourConnections.h"
+#include "app/NeighbourConnections.h"
 
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"

@@ -10,8 +10,8 @@
 
 namespace flipride {
 
-// Presents a TestMode like an endless run of its world.
-class TestModeSettings : public IModeSettings {
+// Presents a TimedRunMode like an endless run of its world.
+class TimedRunModeSettings : public IModeSettings {
  public:
   bool TracksScore() const override { return true; }
   bool TracksTime() const override { return false; }
@@ -26,12 +26,12 @@ class TestModeSettings : public IModeSettings {
 // with an obstacle death, `runSeconds` of game time after it started. It
 // stands in for the endless mode until that exists, so that boot, menu,
 // run, run end and the return to the menu can be played through.
-class TestMode : public BaseMode {
+class TimedRunMode : public BaseMode {
  public:
   static constexpr float DEFAULT_RUN_SECONDS = 3.0f;
 
-  explicit TestMode(std::int32_t worldIndex, float runSeconds = DEFAULT_RUN_SECONDS);
-  ~TestMode() override;
+  explicit TimedRunMode(std::int32_t worldIndex, float runSeconds = DEFAULT_RUN_SECONDS);
+  ~TimedRunMode() override;
 
   std::int32_t WorldID() const { return worldIndex_; }
   float RunSeconds() const { return runSeconds_; }
@@ -40,6 +40,8 @@ class TestMode : public BaseMode {
   int FinishedCount() const { return finishedCount_; }
 
   RunMode GetRunMode() const override { return RunMode::Endless; }
+  // "TestMode_World<n>": analytics placements and mode equality use the
+  // name, so it stays as first shipped.
   std::string UniqueName() const override;
   bool SpawnsSoftCurrency() const override { return true; }
   bool AutoClaimRewards() const override { return false; }
@@ -63,7 +65,7 @@ class TestMode : public BaseMode {
 
   std::int32_t worldIndex_;
   float runSeconds_;
-  TestModeSettings settings_;
+  TimedRunModeSettings settings_;
   engine::RoutineHandle ending_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int beginCount_ = 0;

@@ -24,7 +24,7 @@ class RunState;
 // starts a run, ends it with a victory past the finish, and (when asked)
 // starts the next ride a moment after each run ends. It is the run's scene
 // host and chunk tracker, with the whole track as one chunk.
-class TestTrackHost : public engine::Component, public IRunSceneHost, public IChunkTracker {
+class TrackRideHost : public engine::Component, public IRunSceneHost, public IChunkTracker {
  public:
   void Start() override;
   void Update() override;

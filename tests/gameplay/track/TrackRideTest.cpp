@@ -6,14 +6,14 @@
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/BikeWorld.h"
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
 namespace {
 
 constexpr int kFrames = 60 * 40;
 
-class TestTrackTest : public ::testing::Test {
+class TrackRideTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.runState->jumpCompleted.AddListener(
@@ -27,7 +27,7 @@ class TestTrackTest : public ::testing::Test {
   std::vector<Flips> flips;
 };
 
-TEST_F(TestTrackTest, AutoplayRidesTheWholeTrack) {
+TEST_F(TrackRideTest, AutoplayRidesTheWholeTrack) {
   auto* autoplay = world.track->AddComponent<BikeAutoplay>();
   autoplay->playerState = world.playerState;
   autoplay->onlyWithAutoplay = false;
@@ -70,7 +70,7 @@ void RideTheGap(BikeWorld& world, float releaseAt) {
   }
 }
 
-TEST_F(TestTrackTest, AWellTimedReleaseLandsOneFlip) {
+TEST_F(TrackRideTest, AWellTimedReleaseLandsOneFlip) {
   RideTheGap(world, 270.0f);
   EXPECT_FALSE(world.player()->IsDead());
   ASSERT_EQ(flips.size(), 1u);
@@ -80,14 +80,14 @@ TEST_F(TestTrackTest, AWellTimedReleaseLandsOneFlip) {
   EXPECT_GE(jumps[0].airtime, 1.0f);
 }
 
-TEST_F(TestTrackTest, HoldingThroughTheLandingCrashes) {
+TEST_F(TrackRideTest, HoldingThroughTheLandingCrashes) {
   RideTheGap(world, 1.0e9f);
   EXPECT_TRUE(world.player()->IsDead());
   EXPECT_EQ(world.endState->deathReason, DeathReason::Obstacle);
   EXPECT_TRUE(jumps.empty());
 }
 
-TEST(TestTrackDeterminismTest, TheSameRideGivesTheSamePose) {
+TEST(TrackRideDeterminismTest, TheSameRideGivesTheSamePose) {
   auto ride = [] {
     BikeWorld world;
     world.SpawnTrack("test");

@@ -1,4 +1,4 @@
-#include "gameplay/track/TestTrackHost.h"
+#include "gameplay/track/TrackRideHost.h"
 
 #include <memory>
 
@@ -6,41 +6,41 @@
 #include "engine/loop/Time.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/track/Chunk.h"
-#include "gameplay/track/TestTrackMode.h"
+#include "gameplay/track/TrackRideMode.h"
 
 namespace flipride {
 
-void TestTrackHost::RemapReferences(const engine::CloneContext& context) {
+void TrackRideHost::RemapReferences(const engine::CloneContext& context) {
   engine::TypeRegistry::Remap(*this, context);
 }
 
-void TestTrackHost::Start() {
+void TrackRideHost::Start() {
   if (RunState* run = runState.Get()) {
-    run->runFinished.AddListener({this, &TestTrackHost::OnRunFinished});
+    run->runFinished.AddListener({this, &TrackRideHost::OnRunFinished});
     subscribed_ = true;
   }
   if (startOnStart) StartRide();
 }
 
-void TestTrackHost::OnDestroy() {
+void TrackRideHost::OnDestroy() {
   if (subscribed_) {
     if (RunState* run = runState.Get()) {
-      run->runFinished.RemoveListener({this, &TestTrackHost::OnRunFinished});
+      run->runFinished.RemoveListener({this, &TrackRideHost::OnRunFinished});
       if (run->GameManager() == this) run->Initialize(nullptr);
     }
     subscribed_ = false;
   }
 }
 
-Player* TestTrackHost::CurrentPlayer() const { return player_.Get(); }
+Player* TrackRideHost::CurrentPlayer() const { return player_.Get(); }
 
-engine::Vector3 TestTrackHost::GetCurrentChunkStartPoint() const {
+engine::Vector3 TrackRideHost::GetCurrentChunkStartPoint() const {
   return spawnPoint ? spawnPoint->position() : transform()->position();
 }
 
-Chunk* TestTrackHost::CurrentChunk() { return chunk.Get(); }
+Chunk* TrackRideHost::CurrentChunk() { return chunk.Get(); }
 
-void TestTrackHost::StartRide() {
+void TrackRideHost::StartRide() {
   RunState* run = runState.Get();
   const engine::GameObject* bikeTemplate = bike.Get();
   if (!run || !bikeTemplate) return;
@@ -55,11 +55,11 @@ void TestTrackHost::StartRide() {
   ++ridesStarted_;
   if (player_) run->playerSpawned.Raise(player_.Get());
 
-  if (run->Mode() == nullptr) run->SetNewMode(std::make_shared<TestTrackMode>());
+  if (run->Mode() == nullptr) run->SetNewMode(std::make_shared<TrackRideMode>());
   run->StartRun();
 }
 
-void TestTrackHost::Update() {
+void TrackRideHost::Update() {
   RunState* run = runState.Get();
   const Player* p = player_.Get();
   if (run && p && run->IsRunning() && !p->IsDead() && p->transform()->position().x > finishX) {
@@ -67,11 +67,11 @@ void TestTrackHost::Update() {
   }
 }
 
-void TestTrackHost::OnRunFinished() {
+void TrackRideHost::OnRunFinished() {
   if (restartDelay >= 0.0f) StartRoutine(RestartLater(restartDelay));
 }
 
-engine::Routine TestTrackHost::RestartLater(float seconds) {
+engine::Routine TrackRideHost::RestartLater(float seconds) {
   co_await engine::WaitForSeconds{seconds};
   StartRide();
 }

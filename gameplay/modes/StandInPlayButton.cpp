@@ -1,4 +1,4 @@
-#include "gameplay/modes/TestPlayButton.h"
+#include "gameplay/modes/StandInPlayButton.h"
 
 #include "engine/loop/Time.h"
 #include "gameplay/boot/Autoplay.h"
@@ -9,18 +9,18 @@
 
 namespace flipride {
 
-void TestPlayButton::Press() {
+void StandInPlayButton::Press() {
   SceneSwitcher* switcher = sceneSwitcher.Get();
   if (!switcher) return;
   WorldManager* worlds = WorldManager::Instance();
   switcher->StartMode(EndlessModeFactory::Create(worlds ? worlds->CurrentWorldIndex() : 0));
 }
 
-void TestPlayButton::Start() {
+void StandInPlayButton::Start() {
   if (Autoplay::Enabled()) pressAt_ = engine::Time::time() + autoPressDelay;
 }
 
-void TestPlayButton::Update() {
+void StandInPlayButton::Update() {
   if (pressAt_ < 0.0f || engine::Time::time() < pressAt_) return;
   SceneSwitcher* switcher = sceneSwitcher.Get();
   // The menu counts as up once the scene flow is idle.

@@ -10,7 +10,7 @@ class SceneSwitcher;
 // The home page's play button until the menu exists: Press() starts an
 // endless run of the current world. Under autoplay it presses itself
 // `autoPressDelay` seconds of game time after the menu is up.
-class TestPlayButton : public engine::Component {
+class StandInPlayButton : public engine::Component {
  public:
   engine::Ref<SceneSwitcher> sceneSwitcher;
   float autoPressDelay = 1.0f;

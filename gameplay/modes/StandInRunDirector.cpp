@@ -1,4 +1,4 @@
-#include "gameplay/modes/TestRunDirector.h"
+#include "gameplay/modes/StandInRunDirector.h"
 
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/modes/BaseMode.h"
@@ -9,16 +9,16 @@
 
 namespace flipride {
 
-void TestRunDirector::Initialize() {
+void StandInRunDirector::Initialize() {
   RunState* state = runState.Get();
   if (!state) return;
-  state->runFinished.AddListener({this, &TestRunDirector::OnGameOver});
+  state->runFinished.AddListener({this, &StandInRunDirector::OnGameOver});
   state->Initialize(this);
   if (RunTimer* timer = state->RunTimer()) timer->Initialize();
   initialized_ = true;
 }
 
-void TestRunDirector::Start() {
+void StandInRunDirector::Start() {
   RunState* state = runState.Get();
   if (!state || !state->RunStartState()) return;
   if (!state->RunStartState()->HasActiveMode()) {
@@ -27,19 +27,19 @@ void TestRunDirector::Start() {
   }
 }
 
-void TestRunDirector::OnDestroy() {
+void StandInRunDirector::OnDestroy() {
   if (!initialized_) return;
   if (RunState* state = runState.Get()) {
-    state->runFinished.RemoveListener({this, &TestRunDirector::OnGameOver});
+    state->runFinished.RemoveListener({this, &StandInRunDirector::OnGameOver});
     if (state->GameManager() == this) state->Initialize(nullptr);
     if (RunTimer* timer = state->RunTimer()) timer->DeInitialize();
   }
   initialized_ = false;
 }
 
-void TestRunDirector::OnGameOver() { StartRoutine(GameOver()); }
+void StandInRunDirector::OnGameOver() { StartRoutine(GameOver()); }
 
-engine::Routine TestRunDirector::GameOver() {
+engine::Routine StandInRunDirector::GameOver() {
   co_await engine::WaitForSeconds{gameOverScreenDelay};
   SceneSwitcher* switcher = sceneSwitcher.Get();
   if (!switcher) co_return;

@@ -6,9 +6,10 @@ namespace flipride {
 
 // The mode of a ride on a hand-made track: no generated road, no rewards, no
 // revive. The run ends at the first crash or at the track's finish.
-class TestTrackMode : public BaseMode {
+class TrackRideMode : public BaseMode {
  public:
   RunMode GetRunMode() const override { return RunMode::Endless; }
+  // Reported in analytics placements; kept as first shipped.
   std::string UniqueName() const override { return "TestTrack"; }
   bool SpawnsSoftCurrency() const override { return false; }
   bool AutoClaimRewards() const override { return false; }
