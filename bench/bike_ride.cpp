@@ -15,7 +15,7 @@
 
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"

@@ -8,7 +8,7 @@
 #include "core/save/CoreSaveUpgrade_4_0_0.h"
 #include "core/util/UtilTypes.h"
 #include "core/values/ValueTypes.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 
 namespace ZK {
 

@@ -2,7 +2,7 @@
 
 #include "core/collections/GameFeatureSettings.h"
 #include "core/collections/SettingsContainer.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "gameplay/boot/GameCoreBehaviour.h"
 #include "gameplay/boot/GameInitializer.h"
 #include "gameplay/boot/GotoScene.h"

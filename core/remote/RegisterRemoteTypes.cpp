@@ -2,7 +2,7 @@
 
 #include "core/remote/BaseRemoteSettingsOptions.h"
 #include "core/remote/ScriptedRemoteSettingsService.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 
 namespace ZK {
 

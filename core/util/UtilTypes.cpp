@@ -2,7 +2,7 @@
 
 #include "core/util/DebugOnly.h"
 #include "core/util/ReleaseOnly.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 
 namespace ZK {
 

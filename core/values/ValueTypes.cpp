@@ -1,7 +1,7 @@
 #include "core/values/ValueTypes.h"
 
 #include "core/values/BuildInfoRuntime.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 
 namespace ZK {
 

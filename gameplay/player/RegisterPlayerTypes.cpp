@@ -1,6 +1,6 @@
 #include "gameplay/player/RegisterPlayerTypes.h"
 
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"

@@ -12,7 +12,7 @@
 #include "core/remote/RemoteTestSupport.h"
 #include "core/remote/ScriptedRemoteSettingsService.h"
 #include "engine/asset/AssetDatabase.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/asset/Prefab.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "gameplay/player/BikeParts.h"
