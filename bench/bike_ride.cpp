@@ -13,17 +13,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
-#include "engine/asset/TypeRegistration.h"
+#include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
-#include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/track/TestTrackHost.h"
 
@@ -77,9 +77,8 @@ void BM_RideTenMinutes(benchmark::State& state) {
     });
 
     auto& types = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(types);
-    flipride::RegisterPlayerTypes(types);
-    types.RegisterAsset<RunState>("RunState");
+    engine::RegisterEngineTypes(types);
+    flipride::RegisterGameplayTypes(types);
     engine::AssetDatabase db(types);
     auto* run = AddAsset<RunState>(db, "RunState");
     auto* end = AddAsset<flipride::RunEndState>(db, "RunEndState");

@@ -9,26 +9,21 @@
 
 #include "core/RegisterCoreTypes.h"
 #include "core/lifecycle/Core.h"
-#include "core/remote/RegisterRemoteTypes.h"
 #include "core/save/SecureStorage.h"
 #include "core/time/IUdpTransport.h"
 #include "core/time/UnbiasedTime.h"
-#include "core/util/UtilTypes.h"
-#include "core/values/ValueTypes.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
-#include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunState.h"
 #include "presentation/RegisterPresentationTypes.h"
 #include "screens/RegisterScreensTypes.h"
@@ -83,14 +78,9 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   std::vector<std::string> lines;
   {
     engine::TypeRegistry types;
-    engine::RegisterPhysicsTypes(types);
-    engine::RegisterRenderTypes(types);
-    ZK::RegisterValueTypes(types);
-    ZK::RegisterUtilTypes(types);
+    engine::RegisterEngineTypes(types);
     ZK::RegisterCoreTypes(types);
-    ZK::RegisterRemoteTypes(types);
     flipride::RegisterGameplayTypes(types);
-    flipride::RegisterPlayerTypes(types);
     flipride::RegisterPresentationTypes(types);
     flipride::RegisterScreensTypes(types);
     flipride::RegisterTutorialsTypes(types);
