@@ -9,11 +9,11 @@
 
 #include "app/GameOptions.h"
 #include "app/NeighbourConnections.h"
+#include "app/RegisterGameTypes.h"
 #include "app/SaveTool.h"
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
-#include "app/TypeRegistration.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!fs::is_directory(assets, ec)) return Fail("game: asset folder " + assets.string() + " does not exist");
 
-  flipride::RegisterAllTypes(engine::TypeRegistry::Global());
+  flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   flipride::ConnectNeighbours();
   flipride::Autoplay::SetEnabled(o.autoplay);
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);

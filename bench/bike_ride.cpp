@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
@@ -20,10 +21,9 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
-#include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/track/TrackRideHost.h"
 
@@ -77,9 +77,8 @@ void BM_RideTenMinutes(benchmark::State& state) {
     });
 
     auto& types = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(types);
-    flipride::RegisterPlayerTypes(types);
-    types.RegisterAsset<RunState>("RunState");
+    engine::RegisterEngineTypes(types);
+    flipride::RegisterGameplayTypes(types);
     engine::AssetDatabase db(types);
     auto* run = AddAsset<RunState>(db, "RunState");
     auto* end = AddAsset<flipride::RunEndState>(db, "RunEndState");

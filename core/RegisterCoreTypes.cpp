@@ -4,23 +4,31 @@
 #include "core/collections/SingletonAssetCollection.h"
 #include "core/lifecycle/Core.h"
 #include "core/lifecycle/CoreBehaviour.h"
+#include "core/remote/BaseRemoteSettingsOptions.h"
+#include "core/remote/ScriptedRemoteSettingsService.h"
 #include "core/save/AssetSaveDataHandlers.h"
 #include "core/save/CoreSaveUpgrade_4_0_0.h"
-#include "core/util/UtilTypes.h"
-#include "core/values/ValueTypes.h"
-#include "engine/asset/TypeRegistry.h"
+#include "core/util/DebugOnly.h"
+#include "core/util/ReleaseOnly.h"
+#include "core/values/BuildInfoRuntime.h"
+#include "engine/asset/TypeRegistration.h"
 
 namespace ZK {
 
 void RegisterCoreTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<BuildInfoRuntime>("BuildInfoRuntime");
+  types.RegisterComponent<DebugOnly>("DebugOnly");
+  types.RegisterComponent<ReleaseOnly>("ReleaseOnly");
+
   types.RegisterAsset<Core>("Core");
   types.RegisterAsset<CollectionsResource>("CollectionsResource");
   types.RegisterAsset<SingletonAssetCollection>("SingletonAssetCollection");
   types.RegisterAsset<SaveSystem::AssetSaveDataHandlers>("AssetSaveDataHandlers");
   types.RegisterAsset<SaveSystem::CoreSaveUpgrade_4_0_0>("CoreSaveUpgrade_4_0_0");
   types.RegisterComponent<CoreBehaviour>("CoreBehaviour");
-  RegisterValueTypes(types);
-  RegisterUtilTypes(types);
+
+  types.RegisterAsset<RemoteSettings::BaseRemoteSettingsOptions>("BaseRemoteSettingsOptions");
+  types.RegisterAsset<RemoteSettings::ScriptedRemoteSettingsService>("ScriptedRemoteSettingsService");
 }
 
 }  // namespace ZK

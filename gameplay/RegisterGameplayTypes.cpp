@@ -2,7 +2,7 @@
 
 #include "core/collections/GameFeatureSettings.h"
 #include "core/collections/SettingsContainer.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "gameplay/boot/GameCoreBehaviour.h"
 #include "gameplay/boot/GameInitializer.h"
 #include "gameplay/boot/GotoScene.h"
@@ -16,12 +16,32 @@
 #include "gameplay/boot/SpawnOnCreate.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/modes/StandInRunDirector.h"
+#include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeAutoplay.h"
+#include "gameplay/player/BikeParts.h"
+#include "gameplay/player/Grounder.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerCollisionChecker.h"
+#include "gameplay/player/PlayerInput.h"
+#include "gameplay/player/PlayerMagnetismChecker.h"
+#include "gameplay/player/PlayerMovement.h"
+#include "gameplay/player/PlayerSnapToGroundOnSpawn.h"
 #include "gameplay/player/PlayerState.h"
+#include "gameplay/player/PlayerStuntChecker.h"
+#include "gameplay/player/WheelCollisionPropagate.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunTimer.h"
 #include "gameplay/run/TimeManager.h"
+#include "gameplay/track/Chunk.h"
+#include "gameplay/track/ColliderSwitchTrigger.h"
+#include "gameplay/track/EdgeColliderStretcher.h"
+#include "gameplay/track/FakeFloor.h"
+#include "gameplay/track/FollowCamera.h"
+#include "gameplay/track/GravityModifiable.h"
+#include "gameplay/track/RoadPiece.h"
+#include "gameplay/track/TrackRideHost.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "gameplay/worlds/WorldSavedData.h"
@@ -58,6 +78,29 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<WorldSettings>("WorldSettings");
   types.RegisterAsset<WorldSavedData>("WorldSavedData");
   types.RegisterComponent<WorldManager>("WorldManager");
+
+  types.RegisterAsset<PlayerState>("PlayerState");
+  types.RegisterComponent<Player>("Player");
+  types.RegisterComponent<PlayerInput>("PlayerInput");
+  types.RegisterComponent<PlayerMovement>("PlayerMovement");
+  types.RegisterComponent<Grounder>("Grounder");
+  types.RegisterComponent<PlayerCollisionChecker>("PlayerCollisionChecker");
+  types.RegisterComponent<WheelCollisionPropagate>("WheelCollisionPropagate");
+  types.RegisterComponent<PlayerSnapToGroundOnSpawn>("PlayerSnapToGroundOnSpawn");
+  types.RegisterComponent<PlayerStuntChecker>("PlayerStuntChecker");
+  types.RegisterComponent<PlayerMagnetismChecker>("PlayerMagnetismChecker");
+  types.RegisterComponent<BasicLandingEffect>("BasicLandingEffect");
+  types.RegisterComponent<PerfectLandingEffect>("PerfectLandingEffect");
+  types.RegisterComponent<BikeAutoplay>("BikeAutoplay");
+
+  types.RegisterComponent<RoadPiece>("RoadPiece");
+  types.RegisterComponent<Chunk>("Chunk");
+  types.RegisterComponent<FakeFloor>("FakeFloor");
+  types.RegisterComponent<EdgeColliderStretcher>("EdgeColliderStretcher");
+  types.RegisterComponent<GravityModifiable>("GravityModifiable");
+  types.RegisterComponent<ColliderSwitchTrigger>("ColliderSwitchTrigger");
+  types.RegisterComponent<TrackRideHost>("TrackRideHost");
+  types.RegisterComponent<FollowCamera>("FollowCamera");
 }
 
 }  // namespace flipride

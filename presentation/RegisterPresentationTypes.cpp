@@ -1,6 +1,6 @@
 #include "presentation/RegisterPresentationTypes.h"
 
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "presentation/audio/MusicManager.h"
 
 namespace flipride {

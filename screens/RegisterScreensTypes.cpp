@@ -1,6 +1,6 @@
 #include "screens/RegisterScreensTypes.h"
 
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "screens/transition/TransitionScreen.h"
 
 namespace flipride {

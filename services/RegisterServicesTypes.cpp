@@ -1,6 +1,6 @@
 #include "services/RegisterServicesTypes.h"
 
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "gameplay/run/RunState.h"
 #include "services/analytics/TrovikRunPlacement.h"
 

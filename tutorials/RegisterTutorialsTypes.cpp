@@ -1,6 +1,6 @@
 #include "tutorials/RegisterTutorialsTypes.h"
 
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "tutorials/firstrun/FirstRunTutorial.h"
 
 namespace flipride {

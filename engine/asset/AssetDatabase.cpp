@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/asset/JsonFieldReader.h"
+#include "engine/asset/JsonValue.h"
 #include "engine/asset/Prefab.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -53,19 +56,67 @@ std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
   return text.str();
 }
 
-// "[json.exception.parse_error.101] parse error at line 2, ..." -> "parse error at line 2, ..."
-std::string ParseErrorText(const std::exception& e) {
-  std::string what = e.what();
-  if (!what.empty() && what.front() == '[') {
-    auto close = what.find("] ");
-    if (close != std::string::npos) what.erase(0, close + 2);
-  }
-  return what;
-}
-
 std::string StemOf(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
   return name;
+}
+
+// The file's path below `root`, without ".json".
+std::string AddressOf(const std::string& path, std::string_view root) {
+  std::string address = path;
+  if (!root.empty() && address.size() > root.size() && address.compare(0, root.size(), root) == 0 &&
+      address[root.size()] == '/') {
+    address.erase(0, root.size() + 1);
+  }
+  if (address.size() > 5 && address.compare(address.size() - 5, 5, ".json") == 0) {
+    address.erase(address.size() - 5);
+  }
+  return address;
+}
+
+// The registered asset type the document names; null, with the error
+// recorded, when it names none.
+const ObjectTypeInfo* AssetTypeOf(JsonReadContext& ctx, const TypeRegistry& types, JsonValue doc) {
+  if (!doc.IsObject()) {
+    ctx.Error({}, std::string("an asset file holds one JSON object, not ") + std::string(jsonread::KindName(doc)));
+    return nullptr;
+  }
+  std::optional<JsonValue> type = doc.Find("type");
+  if (!type) {
+    ctx.Error("type", "missing: an asset names its registered type");
+    return nullptr;
+  }
+  if (!type->IsString()) {
+    jsonread::KindError(ctx, "type", "a type name", *type);
+    return nullptr;
+  }
+  const std::string& typeName = type->String();
+  const ObjectTypeInfo* info = types.Find(typeName);
+  if (!info) {
+    ctx.Error("type", "unknown type \"" + typeName + "\"");
+    return nullptr;
+  }
+  if (info->kind != TypeKind::Asset) {
+    ctx.Error("type", "\"" + typeName + "\" is not an asset type");
+    return nullptr;
+  }
+  return info;
+}
+
+// The document's "name", else the file stem.
+std::string AssetNameOf(JsonReadContext& ctx, JsonValue doc, const std::string& path) {
+  std::optional<JsonValue> givenName = doc.Find("name");
+  if (!givenName) return StemOf(path);
+  if (givenName->IsString() && !givenName->String().empty()) return givenName->String();
+  jsonread::KindError(ctx, "name", "a non-empty string", *givenName);
+  return StemOf(path);
+}
+
+void ReadAssetFields(JsonReadContext& ctx, const ObjectTypeInfo& info, Asset& asset, JsonValue doc) {
+  static constexpr std::string_view kReserved[] = {"type", "name"};
+  JsonFieldReader reader(ctx, doc, {}, kReserved);
+  info.read(reader, asset);
+  reader.Finish();
 }
 
 }  // namespace
@@ -151,86 +202,41 @@ bool AssetDatabase::LoadTexts(const std::vector<SourceText>& files, std::string_
   errors_.clear();
   std::vector<Parsed> parsed;
   parsed.reserve(files.size());
-  static constexpr std::string_view kReserved[] = {"type", "name"};
-
-  for (const SourceText& file : files) {
-    Parsed p;
-    p.display = file.path;
-    std::string address = file.path;
-    if (!root.empty() && address.size() > root.size() && address.compare(0, root.size(), root) == 0 &&
-        address[root.size()] == '/') {
-      address.erase(0, root.size() + 1);
-    }
-    if (address.size() > 5 && address.compare(address.size() - 5, 5, ".json") == 0) {
-      address.erase(address.size() - 5);
-    }
-    p.address = address;
-    p.ctx = std::make_unique<JsonReadContext>(file.path, *types_);
-    JsonReadContext& ctx = *p.ctx;
-
-    Json doc;
-    try {
-      doc = Json::parse(file.text);
-    } catch (const Json::exception& e) {
-      ctx.Error({}, "invalid JSON: " + ParseErrorText(e));
-      parsed.push_back(std::move(p));
-      continue;
-    }
-    if (!doc.is_object()) {
-      ctx.Error({}, std::string("an asset file holds one JSON object, not ") + std::string(jsonread::KindName(doc)));
-      parsed.push_back(std::move(p));
-      continue;
-    }
-    auto type = doc.find("type");
-    if (type == doc.end()) {
-      ctx.Error("type", "missing: an asset names its registered type");
-      parsed.push_back(std::move(p));
-      continue;
-    }
-    if (!type->is_string()) {
-      jsonread::KindError(ctx, "type", "a type name", *type);
-      parsed.push_back(std::move(p));
-      continue;
-    }
-    const std::string& typeName = type->get_ref<const std::string&>();
-    const ObjectTypeInfo* info = types_->Find(typeName);
-    if (!info) {
-      ctx.Error("type", "unknown type \"" + typeName + "\"");
-      parsed.push_back(std::move(p));
-      continue;
-    }
-    if (info->kind != TypeKind::Asset) {
-      ctx.Error("type", "\"" + typeName + "\" is not an asset type");
-      parsed.push_back(std::move(p));
-      continue;
-    }
-    std::string name = StemOf(file.path);
-    auto givenName = doc.find("name");
-    if (givenName != doc.end()) {
-      if (givenName->is_string() && !givenName->get_ref<const std::string&>().empty()) {
-        name = givenName->get<std::string>();
-      } else {
-        jsonread::KindError(ctx, "name", "a non-empty string", *givenName);
-      }
-    }
-    std::unique_ptr<Object> made = info->create();
-    p.asset.reset(static_cast<Asset*>(made.release()));
-    p.asset->SetName(name);
-    p.asset->typeName_ = info->name;
-    p.asset->sourcePath_ = file.path;
-    ctx.ownerName = name;
-
-    if (auto* prefab = dynamic_cast<Prefab*>(p.asset.get())) {
-      prefab->ReadDefinition(ctx, doc);
-    } else {
-      JsonFieldReader reader(ctx, doc, {}, kReserved);
-      info->read(reader, *p.asset);
-      reader.Finish();
-    }
-    parsed.push_back(std::move(p));
-  }
-
+  for (const SourceText& file : files) parsed.push_back(ParseFile(file, root));
   return Commit(parsed);
+}
+
+AssetDatabase::Parsed AssetDatabase::ParseFile(const SourceText& file, std::string_view root) const {
+  Parsed p;
+  p.display = file.path;
+  p.address = AddressOf(file.path, root);
+  p.ctx = std::make_unique<JsonReadContext>(file.path, *types_);
+  JsonDocument doc;
+  std::string parseError;
+  if (!doc.Parse(file.text, parseError)) {
+    p.ctx->Error({}, "invalid JSON: " + parseError);
+    return p;
+  }
+  p.asset = ReadAsset(*p.ctx, doc.root(), file.path);
+  return p;
+}
+
+std::unique_ptr<Asset> AssetDatabase::ReadAsset(JsonReadContext& ctx, JsonValue doc, const std::string& path) const {
+  const ObjectTypeInfo* info = AssetTypeOf(ctx, *types_, doc);
+  if (!info) return nullptr;
+  const std::string name = AssetNameOf(ctx, doc, path);
+  std::unique_ptr<Object> made = info->create();
+  std::unique_ptr<Asset> asset(static_cast<Asset*>(made.release()));
+  asset->SetName(name);
+  asset->typeName_ = info->name;
+  asset->sourcePath_ = path;
+  ctx.ownerName = name;
+  if (auto* prefab = dynamic_cast<Prefab*>(asset.get())) {
+    prefab->ReadDefinition(ctx, doc);
+  } else {
+    ReadAssetFields(ctx, *info, *asset, doc);
+  }
+  return asset;
 }
 
 bool AssetDatabase::Commit(std::vector<Parsed>& parsed) {

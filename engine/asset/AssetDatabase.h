@@ -5,16 +5,20 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/asset/Asset.h"
 #include "engine/asset/AssetLoadOperation.h"
-#include "engine/asset/JsonFieldReader.h"
 #include "engine/asset/TypeRegistry.h"
 
 namespace engine {
+
+class JsonReadContext;
+class JsonValue;
+struct PendingRef;
 
 // The configuration assets of the program, read from JSON files.
 //
@@ -117,6 +121,8 @@ class AssetDatabase {
  private:
   struct Parsed;
 
+  Parsed ParseFile(const SourceText& file, std::string_view root) const;
+  std::unique_ptr<Asset> ReadAsset(JsonReadContext& ctx, JsonValue doc, const std::string& path) const;
   std::shared_ptr<AssetLoadOperation> StartLoad(std::string_view address, bool (*accepts)(const Asset&),
                                                 std::string expectedType);
   void StepLoads();

@@ -3,6 +3,13 @@
 #include <cmath>
 
 #include "engine/asset/TypeRegistry.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -26,18 +33,18 @@ bool JsonReadContext::HasValueTypes(std::type_index base) const { return registr
 
 std::string JsonReadContext::TypeNameOf(std::type_index type) const { return registry_->NameOf(type); }
 
-const ValueTypeInfo* JsonReadContext::FindValueType(std::type_index base, const Json& j, const std::string& path) {
-  auto type = j.find("type");
-  if (type == j.end()) {
+const ValueTypeInfo* JsonReadContext::FindValueType(std::type_index base, JsonValue j, const std::string& path) {
+  std::optional<JsonValue> type = j.Find("type");
+  if (!type) {
     Error(path, "missing \"type\": which " + TypeNameOf(base) + " is meant");
     return nullptr;
   }
   const std::string typePath = jsonread::Child(path, "type");
-  if (!type->is_string()) {
+  if (!type->IsString()) {
     jsonread::KindError(*this, typePath, "a type name", *type);
     return nullptr;
   }
-  const std::string& name = type->get_ref<const std::string&>();
+  const std::string& name = type->String();
   const ValueTypeInfo* info = registry_->FindValue(base, name);
   if (!info) {
     if (registry_->Knows(name)) {
@@ -49,21 +56,21 @@ const ValueTypeInfo* JsonReadContext::FindValueType(std::type_index base, const 
   return info;
 }
 
-void JsonReadContext::ReadValueFields(const ValueTypeInfo& info, void* value, const Json& j, const std::string& path) {
+void JsonReadContext::ReadValueFields(const ValueTypeInfo& info, void* value, JsonValue j, const std::string& path) {
   static constexpr std::string_view kReserved[] = {"type"};
   JsonFieldReader reader(*this, j, path, kReserved);
   info.read(reader, value);
   reader.Finish();
 }
 
-Asset* JsonReadContext::ReadInlineAsset(const Json& j, const std::string& path) {
-  auto type = j.find("type");
+Asset* JsonReadContext::ReadInlineAsset(JsonValue j, const std::string& path) {
+  const JsonValue type = *j.Find("type");
   const std::string typePath = jsonread::Child(path, "type");
-  if (!type->is_string()) {
-    jsonread::KindError(*this, typePath, "a type name", *type);
+  if (!type.IsString()) {
+    jsonread::KindError(*this, typePath, "a type name", type);
     return nullptr;
   }
-  const std::string& name = type->get_ref<const std::string&>();
+  const std::string& name = type.String();
   const ObjectTypeInfo* info = registry_->Find(name);
   if (!info) {
     Error(typePath, "unknown type \"" + name + "\"");
@@ -76,10 +83,9 @@ Asset* JsonReadContext::ReadInlineAsset(const Json& j, const std::string& path) 
   std::unique_ptr<Object> made = info->create();
   std::unique_ptr<Asset> asset(static_cast<Asset*>(made.release()));
   std::string assetName = ownerName + "/" + path;
-  auto givenName = j.find("name");
-  if (givenName != j.end()) {
-    if (givenName->is_string()) {
-      assetName = givenName->get<std::string>();
+  if (std::optional<JsonValue> givenName = j.Find("name")) {
+    if (givenName->IsString()) {
+      assetName = givenName->String();
     } else {
       jsonread::KindError(*this, jsonread::Child(path, "name"), "a string", *givenName);
     }
@@ -96,13 +102,13 @@ Asset* JsonReadContext::ReadInlineAsset(const Json& j, const std::string& path) 
   return raw;
 }
 
-JsonFieldReader::JsonFieldReader(JsonReadContext& ctx, const Json& object, std::string path,
+JsonFieldReader::JsonFieldReader(JsonReadContext& ctx, JsonValue object, std::string path,
                                  std::span<const std::string_view> reserved)
     : ctx_(ctx), object_(object), path_(std::move(path)), reserved_(reserved) {}
 
 void JsonFieldReader::Finish() {
-  for (auto it = object_.begin(); it != object_.end(); ++it) {
-    const std::string& key = it.key();
+  for (const JsonMember& member : object_.Members()) {
+    const std::string_view key = member.key;
     bool known = false;
     for (std::string_view r : reserved_) {
       if (r == key) known = true;
@@ -125,21 +131,21 @@ void JsonFieldReader::Finish() {
 
 namespace jsonread {
 
-std::string_view KindName(const Json& j) {
-  switch (j.type()) {
-    case Json::value_t::null:
+std::string_view KindName(JsonValue j) {
+  switch (j.kind()) {
+    case JsonValue::Kind::Null:
       return "null";
-    case Json::value_t::boolean:
+    case JsonValue::Kind::Bool:
       return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
+    case JsonValue::Kind::Unsigned:
+    case JsonValue::Kind::Signed:
+    case JsonValue::Kind::Float:
       return "a number";
-    case Json::value_t::string:
+    case JsonValue::Kind::String:
       return "a string";
-    case Json::value_t::array:
+    case JsonValue::Kind::Array:
       return "an array";
-    case Json::value_t::object:
+    case JsonValue::Kind::Object:
       return "an object";
     default:
       return "an unexpected value";
@@ -158,7 +164,7 @@ std::string Child(const std::string& path, std::string_view name) {
 
 std::string Index(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
-void KindError(JsonReadContext& ctx, const std::string& path, std::string_view expected, const Json& j) {
+void KindError(JsonReadContext& ctx, const std::string& path, std::string_view expected, JsonValue j) {
   std::string message = "expected ";
   message += expected;
   message += ", got ";
@@ -172,72 +178,79 @@ bool IntegralDouble(double d) { return std::isfinite(d) && std::floor(d) == d; }
 
 }  // namespace
 
-bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::int64_t min, std::int64_t max,
+bool ReadSigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::int64_t min, std::int64_t max,
                 std::int64_t& out) {
   auto outOfRange = [&] {
     ctx.Error(path,
-              "number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+              "number " + j.Dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return false;
   };
-  if (j.is_number_unsigned()) {
-    const std::uint64_t u = j.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(max)) return outOfRange();
-    out = static_cast<std::int64_t>(u);
-    return true;
-  }
-  if (j.is_number_integer()) {
-    const std::int64_t v = j.get<std::int64_t>();
-    if (v < min || v > max) return outOfRange();
-    out = v;
-    return true;
-  }
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    if (!IntegralDouble(d)) {
-      ctx.Error(path, "expected a whole number, got " + j.dump());
-      return false;
+  switch (j.kind()) {
+    case JsonValue::Kind::Unsigned: {
+      const std::uint64_t u = j.Unsigned();
+      if (u > static_cast<std::uint64_t>(max)) return outOfRange();
+      out = static_cast<std::int64_t>(u);
+      return true;
     }
-    if (d < static_cast<double>(min) || d > static_cast<double>(max)) return outOfRange();
-    out = static_cast<std::int64_t>(d);
-    return true;
+    case JsonValue::Kind::Signed: {
+      const std::int64_t v = j.Signed();
+      if (v < min || v > max) return outOfRange();
+      out = v;
+      return true;
+    }
+    case JsonValue::Kind::Float: {
+      const double d = j.Double();
+      if (!IntegralDouble(d)) {
+        ctx.Error(path, "expected a whole number, got " + j.Dump());
+        return false;
+      }
+      if (d < static_cast<double>(min) || d > static_cast<double>(max)) return outOfRange();
+      out = static_cast<std::int64_t>(d);
+      return true;
+    }
+    default:
+      KindError(ctx, path, "a whole number", j);
+      return false;
   }
-  KindError(ctx, path, "a whole number", j);
-  return false;
 }
 
-bool ReadUnsigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::uint64_t max, std::uint64_t& out) {
+bool ReadUnsigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::uint64_t max, std::uint64_t& out) {
   auto outOfRange = [&] {
-    ctx.Error(path, "number " + j.dump() + " is out of range (0 to " + std::to_string(max) + ")");
+    ctx.Error(path, "number " + j.Dump() + " is out of range (0 to " + std::to_string(max) + ")");
     return false;
   };
-  if (j.is_number_unsigned()) {
-    const std::uint64_t u = j.get<std::uint64_t>();
-    if (u > max) return outOfRange();
-    out = u;
-    return true;
-  }
-  if (j.is_number_integer()) return outOfRange();  // negative
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    if (!IntegralDouble(d)) {
-      ctx.Error(path, "expected a whole number, got " + j.dump());
-      return false;
+  switch (j.kind()) {
+    case JsonValue::Kind::Unsigned: {
+      const std::uint64_t u = j.Unsigned();
+      if (u > max) return outOfRange();
+      out = u;
+      return true;
     }
-    if (d < 0.0 || d > static_cast<double>(max)) return outOfRange();
-    out = static_cast<std::uint64_t>(d);
-    return true;
+    case JsonValue::Kind::Signed:  // negative
+      return outOfRange();
+    case JsonValue::Kind::Float: {
+      const double d = j.Double();
+      if (!IntegralDouble(d)) {
+        ctx.Error(path, "expected a whole number, got " + j.Dump());
+        return false;
+      }
+      if (d < 0.0 || d > static_cast<double>(max)) return outOfRange();
+      out = static_cast<std::uint64_t>(d);
+      return true;
+    }
+    default:
+      KindError(ctx, path, "a whole number", j);
+      return false;
   }
-  KindError(ctx, path, "a whole number", j);
-  return false;
 }
 
-bool ReadDouble(JsonReadContext& ctx, const Json& j, const std::string& path, double& out) {
-  if (j.is_number()) {
-    out = j.get<double>();
+bool ReadDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out) {
+  if (j.IsNumber()) {
+    out = j.Double();
     return true;
   }
-  if (j.is_string()) {
-    const std::string& text = j.get_ref<const std::string&>();
+  if (j.IsString()) {
+    const std::string& text = j.String();
     if (text == "Infinity") {
       out = std::numeric_limits<double>::infinity();
       return true;
@@ -256,6 +269,239 @@ bool ReadDouble(JsonReadContext& ctx, const Json& j, const std::string& path, do
 }
 
 void* CreateValue(const ValueTypeInfo& info) { return info.create(); }
+
+namespace {
+
+// Walks the declared fields, taking one array element each.
+class PositionalReader {
+ public:
+  PositionalReader(JsonReadContext& ctx, JsonValue array, const std::string& path)
+      : ctx_(ctx), array_(array), path_(path) {}
+  template <class T>
+  void operator()(std::string_view, T& value, FieldFlags = FieldFlags::None) {
+    if (index_ < array_.Size()) Read(ctx_, array_.At(index_), value, Index(path_, index_));
+    ++index_;
+  }
+  size_t count() const { return index_; }
+
+ private:
+  JsonReadContext& ctx_;
+  JsonValue array_;
+  const std::string& path_;
+  size_t index_ = 0;
+};
+
+// Reads the array form of a math type, which needs at least `min` values.
+template <class T>
+void ReadPositional(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path, size_t min) {
+  PositionalReader reader(ctx, j, path);
+  VisitFields(value, reader);
+  if (j.Size() < min || j.Size() > reader.count()) {
+    ctx.Error(path, "expected " + std::to_string(min) + " to " + std::to_string(reader.count()) + " numbers, got " +
+                        std::to_string(j.Size()));
+  }
+}
+
+template <class T>
+void ReadStructOrArray(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path, size_t min) {
+  if (j.IsArray()) {
+    ReadPositional(ctx, j, value, path, min);
+  } else {
+    ReadStruct(ctx, j, value, path);
+  }
+}
+
+template <class T>
+void ReadFloating(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
+  double d = 0.0;
+  if (!ReadDouble(ctx, j, path, d)) return;
+  if constexpr (std::is_same_v<T, float>) {
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+      ctx.Error(path, "number " + j.Dump() + " is out of range for a float");
+      return;
+    }
+  }
+  value = static_cast<T>(d);
+}
+
+template <class T>
+void ReadColor(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
+  if (j.IsString()) {
+    Color c;
+    if (Color::TryParseHtmlString(j.String(), c)) {
+      value = T(c);
+    } else {
+      ctx.Error(path, "\"" + j.String() + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
+    }
+  } else {
+    ReadStructOrArray(ctx, j, value, path, 3);
+  }
+}
+
+}  // namespace
+
+void Read(JsonReadContext& ctx, JsonValue j, bool& value, const std::string& path) {
+  if (j.IsBool()) {
+    value = j.Bool();
+  } else {
+    KindError(ctx, path, "true or false", j);
+  }
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, float& value, const std::string& path) {
+  ReadFloating(ctx, j, value, path);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, double& value, const std::string& path) {
+  ReadFloating(ctx, j, value, path);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, std::string& value, const std::string& path) {
+  if (j.IsString()) {
+    value = j.String();
+  } else if (j.IsNull()) {
+    value.clear();
+  } else {
+    KindError(ctx, path, "a string", j);
+  }
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Vector2& value, const std::string& path) {
+  ReadStructOrArray(ctx, j, value, path, 2);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Vector2Int& value, const std::string& path) {
+  ReadStructOrArray(ctx, j, value, path, 2);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Vector3& value, const std::string& path) {
+  ReadStructOrArray(ctx, j, value, path, 2);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Rect& value, const std::string& path) {
+  ReadStructOrArray(ctx, j, value, path, 4);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Keyframe& value, const std::string& path) {
+  ReadStructOrArray(ctx, j, value, path, 2);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Color& value, const std::string& path) { ReadColor(ctx, j, value, path); }
+
+void Read(JsonReadContext& ctx, JsonValue j, Color32& value, const std::string& path) {
+  ReadColor(ctx, j, value, path);
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Quaternion& value, const std::string& path) {
+  // A z angle in degrees, or {"z": .., "w": ..}.
+  if (j.IsNumber()) {
+    double degrees = 0.0;
+    if (ReadDouble(ctx, j, path, degrees)) value = Quaternion::EulerZ(static_cast<float>(degrees));
+  } else {
+    ReadStruct(ctx, j, value, path);
+  }
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, AnimationCurve& value, const std::string& path) {
+  // Either {"keys": [...]} or the key list itself.
+  if (j.IsArray()) {
+    Read(ctx, j, value.keys, path);
+  } else {
+    ReadStruct(ctx, j, value, path);
+  }
+}
+
+void Read(JsonReadContext& ctx, JsonValue j, Gradient& value, const std::string& path) {
+  ReadStruct(ctx, j, value, path);
+}
+
+bool ReadEnumNames(JsonReadContext& ctx, JsonValue j, const std::string& path, std::string_view typeName, bool isFlags,
+                   EnumNameFinder find, std::uint64_t& bits) {
+  auto lookup = [&](std::string_view name) {
+    if (find(name, bits)) return true;
+    ctx.Error(path, "unknown " + std::string(typeName) + " value \"" + std::string(name) + "\"");
+    return false;
+  };
+  if (j.IsString()) {
+    const std::string& text = j.String();
+    if (!isFlags) return lookup(text);
+    // "A | B" names a bit set.
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t bar = text.find('|', start);
+      std::string_view part(text.data() + start, (bar == std::string::npos ? text.size() : bar) - start);
+      while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+      while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+      if (!part.empty() && !lookup(part)) return false;
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    return true;
+  }
+  if (j.IsArray() && isFlags) {
+    for (size_t i = 0; i < j.Size(); ++i) {
+      const JsonValue name = j.At(i);
+      if (!name.IsString()) {
+        KindError(ctx, Index(path, i), "a name", name);
+        return false;
+      }
+      if (!lookup(name.String())) return false;
+    }
+    return true;
+  }
+  KindError(ctx, path, "a name or a number", j);
+  return false;
+}
+
+void ReadRefTo(JsonReadContext& ctx, JsonValue j, const RefTarget& target, const std::string& path) {
+  if (j.IsNull()) return;
+  if (j.IsString()) {
+    // A name: an asset, or a prefab asset for scene object types.
+    ctx.refs.push_back(PendingRef{PendingRef::Kind::Asset, j.String(), path, target.ref, target.assign, target.type});
+    return;
+  }
+  if (j.IsObject()) {
+    if (std::optional<JsonValue> local = j.Find("ref")) {
+      if (!target.sceneType) {
+        ctx.Error(path, "an asset is referenced by its name, not by {\"ref\": ...}");
+      } else if (!ctx.allowLocalRefs) {
+        ctx.Error(path, "{\"ref\": ...} references are only possible inside scene files and prefabs");
+      } else if (!local->IsString() || j.Size() != 1) {
+        ctx.Error(path, "a reference is written {\"ref\": \"id\"}");
+      } else {
+        ctx.refs.push_back(
+            PendingRef{PendingRef::Kind::Local, local->String(), path, target.ref, target.assign, target.type});
+      }
+      return;
+    }
+    if (j.Contains("type")) {
+      if (!target.assetType) {
+        ctx.Error(path, "only assets can be written inline");
+        return;
+      }
+      Asset* inlineAsset = ctx.ReadInlineAsset(j, path);
+      if (inlineAsset && !target.assign(target.ref, inlineAsset)) {
+        ctx.Error(Child(path, "type"),
+                  "a " + ctx.TypeNameOf(typeid(*inlineAsset)) + " is not a " + ctx.TypeNameOf(target.type));
+      }
+      return;
+    }
+  }
+  KindError(ctx, path, target.sceneType ? "a name, null or {\"ref\": \"id\"}" : "an asset name or null", j);
+}
+
+OwnedForm ReadOwnedForm(JsonReadContext& ctx, JsonValue j, const std::string& path, std::type_index base) {
+  if (j.IsNull()) return OwnedForm{OwnedForm::Kind::Null};
+  if (!j.IsObject()) {
+    KindError(ctx, path, "an object or null", j);
+    return OwnedForm{OwnedForm::Kind::Invalid};
+  }
+  if (j.Contains("type") || ctx.HasValueTypes(base)) {
+    const ValueTypeInfo* info = ctx.FindValueType(base, j, path);
+    return OwnedForm{info ? OwnedForm::Kind::Registered : OwnedForm::Kind::Invalid, info};
+  }
+  return OwnedForm{OwnedForm::Kind::Plain};
+}
 
 }  // namespace jsonread
 }  // namespace engine

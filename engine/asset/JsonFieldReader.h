@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,24 +13,29 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/asset/Fields.h"
-#include "engine/math/AnimationCurve.h"
-#include "engine/math/Color.h"
-#include "engine/math/Gradient.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+#include "engine/asset/JsonValue.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+// Setting declared fields from JSON. Only what depends on the field's type
+// is a template here (containers, owned pointers, references, nested types);
+// every scalar and math value, and the reading behind the templates, lives
+// in JsonFieldReader.cpp.
+
 namespace engine {
 
-// Key order is kept so that messages follow the file.
-using Json = nlohmann::ordered_json;
-
+class AnimationCurve;
+class Gradient;
 class TypeRegistry;
+struct Color;
+struct Color32;
+struct Keyframe;
+struct Quaternion;
+struct Rect;
 struct ValueTypeInfo;
-struct ObjectTypeInfo;
+struct Vector2;
+struct Vector2Int;
+struct Vector3;
 
 // A reference read from a file, set once its target is known: an asset by
 // name (after every asset of the load is read) or an object of the same
@@ -96,11 +100,11 @@ class JsonReadContext {
   std::vector<PendingRef> refs;
   std::vector<std::unique_ptr<Asset>> inlineAssets;
 
-  // Helpers behind the templates below.
-  const ValueTypeInfo* FindValueType(std::type_index base, const Json& j, const std::string& path);
+  // Helpers behind the reading functions below.
+  const ValueTypeInfo* FindValueType(std::type_index base, JsonValue j, const std::string& path);
   bool HasValueTypes(std::type_index base) const;
-  void ReadValueFields(const ValueTypeInfo& info, void* value, const Json& j, const std::string& path);
-  Asset* ReadInlineAsset(const Json& j, const std::string& path);
+  void ReadValueFields(const ValueTypeInfo& info, void* value, JsonValue j, const std::string& path);
+  Asset* ReadInlineAsset(JsonValue j, const std::string& path);
   std::string TypeNameOf(std::type_index type) const;
 
  private:
@@ -112,60 +116,74 @@ class JsonReadContext {
 
 namespace jsonread {
 
-std::string_view KindName(const Json& j);
+std::string_view KindName(JsonValue j);
 std::string Child(const std::string& path, std::string_view name);
 std::string Index(const std::string& path, size_t index);
-void KindError(JsonReadContext& ctx, const std::string& path, std::string_view expected, const Json& j);
+void KindError(JsonReadContext& ctx, const std::string& path, std::string_view expected, JsonValue j);
 
-bool ReadSigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::int64_t min, std::int64_t max,
+bool ReadSigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::int64_t min, std::int64_t max,
                 std::int64_t& out);
-bool ReadUnsigned(JsonReadContext& ctx, const Json& j, const std::string& path, std::uint64_t max, std::uint64_t& out);
+bool ReadUnsigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::uint64_t max, std::uint64_t& out);
 // Numbers, and the texts "Infinity", "-Infinity" and "NaN".
-bool ReadDouble(JsonReadContext& ctx, const Json& j, const std::string& path, double& out);
+bool ReadDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out);
+
+// Values that need no template. The math types may also be written as an
+// array of their fields in declaration order ([x, y], [r, g, b, a],
+// [time, value, inTangent, outTangent]); a colour also as "#RRGGBB[AA]", a
+// quaternion as a z angle in degrees, a curve as its key list.
+void Read(JsonReadContext& ctx, JsonValue j, bool& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, float& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, double& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, std::string& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Vector2& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Vector2Int& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Vector3& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Quaternion& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Rect& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Color& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Color32& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Keyframe& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, AnimationCurve& value, const std::string& path);
+void Read(JsonReadContext& ctx, JsonValue j, Gradient& value, const std::string& path);
+
+template <class T>
+void Read(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path);
+
+// Adds the bits of one entry of an enum's name table; false when no entry
+// has that name.
+using EnumNameFinder = bool (*)(std::string_view name, std::uint64_t& bits);
+// An enum written by name: one name, or for bit sets "A | B" or ["A", "B"].
+// False, with the error recorded, when it is not.
+bool ReadEnumNames(JsonReadContext& ctx, JsonValue j, const std::string& path, std::string_view typeName, bool isFlags,
+                   EnumNameFinder find, std::uint64_t& bits);
+
+// What a Ref<T> field needs to know of T.
+struct RefTarget {
+  void* ref;
+  bool (*assign)(void* ref, Object* target);
+  std::type_index type;
+  bool sceneType;  // a GameObject, a component or any Object: {"ref": "id"} is possible
+  bool assetType;  // an asset or any Object: may be written inline
+};
+// Sets the reference (an inline asset) or records it in ctx.refs.
+void ReadRefTo(JsonReadContext& ctx, JsonValue j, const RefTarget& target, const std::string& path);
+
+// How an owned pointer field is written.
+struct OwnedForm {
+  enum class Kind {
+    Null,        // null: no value
+    Invalid,     // an error is recorded
+    Registered,  // a registered value type, named by "type" or needed by the base
+    Plain,       // the pointer's own type, read through its fields
+  };
+  Kind kind = Kind::Invalid;
+  const ValueTypeInfo* info = nullptr;
+};
+OwnedForm ReadOwnedForm(JsonReadContext& ctx, JsonValue j, const std::string& path, std::type_index base);
+void* CreateValue(const ValueTypeInfo& info);
 
 template <class T>
 inline constexpr bool kAlwaysFalse = false;
-
-void* CreateValue(const ValueTypeInfo& info);
-
-// Types that may also be written as an array of their fields in declaration
-// order ([x, y], [r, g, b, a], [time, value, inTangent, outTangent]); at
-// least `min` values.
-template <class T>
-struct ArrayForm {
-  static constexpr size_t min = 0;
-};
-template <>
-struct ArrayForm<Vector2> {
-  static constexpr size_t min = 2;
-};
-template <>
-struct ArrayForm<Vector2Int> {
-  static constexpr size_t min = 2;
-};
-template <>
-struct ArrayForm<Vector3> {
-  static constexpr size_t min = 2;
-};
-template <>
-struct ArrayForm<Color> {
-  static constexpr size_t min = 3;
-};
-template <>
-struct ArrayForm<Color32> {
-  static constexpr size_t min = 3;
-};
-template <>
-struct ArrayForm<Keyframe> {
-  static constexpr size_t min = 2;
-};
-template <>
-struct ArrayForm<Rect> {
-  static constexpr size_t min = 4;
-};
-
-template <class T>
-void Read(JsonReadContext& ctx, const Json& j, T& value, const std::string& path);
 
 }  // namespace jsonread
 
@@ -174,21 +192,21 @@ void Read(JsonReadContext& ctx, const Json& j, T& value, const std::string& path
 // values of the wrong kind or out of range, are errors with the field path.
 class JsonFieldReader {
  public:
-  JsonFieldReader(JsonReadContext& ctx, const Json& object, std::string path,
+  JsonFieldReader(JsonReadContext& ctx, JsonValue object, std::string path,
                   std::span<const std::string_view> reserved = {});
 
   template <class T>
   void operator()(std::string_view name, T& value, FieldFlags flags = FieldFlags::None) {
     visited_.push_back(Visited{std::string(name), HasFlag(flags, FieldFlags::NoConfig)});
     if (HasFlag(flags, FieldFlags::NoConfig)) return;
-    auto it = object_.find(name);
-    if (it == object_.end()) {
+    std::optional<JsonValue> member = object_.Find(name);
+    if (!member) {
       if (HasFlag(flags, FieldFlags::Required)) {
         ctx_.Error(jsonread::Child(path_, name), "missing required field");
       }
       return;
     }
-    jsonread::Read(ctx_, *it, value, jsonread::Child(path_, name));
+    jsonread::Read(ctx_, *member, value, jsonread::Child(path_, name));
   }
 
   // Reports the keys that named no field. Call once, after the walk.
@@ -203,24 +221,18 @@ class JsonFieldReader {
     bool noConfig;
   };
   JsonReadContext& ctx_;
-  const Json& object_;
+  JsonValue object_;
   std::string path_;
   std::span<const std::string_view> reserved_;
   std::vector<Visited> visited_;
 };
 
-// Reads a whole value with Fields from a JSON object (or its array form).
-template <class T>
-void ReadFromJson(JsonReadContext& ctx, const Json& j, T& value, const std::string& path = {}) {
-  jsonread::Read(ctx, j, value, path);
-}
-
 namespace jsonread {
 
 template <class T>
-void ReadStruct(JsonReadContext& ctx, const Json& j, T& value, const std::string& path,
+void ReadStruct(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path,
                 std::span<const std::string_view> reserved = {}) {
-  if (!j.is_object()) {
+  if (!j.IsObject()) {
     KindError(ctx, path, "an object", j);
     return;
   }
@@ -229,240 +241,136 @@ void ReadStruct(JsonReadContext& ctx, const Json& j, T& value, const std::string
   reader.Finish();
 }
 
-// Walks the declared fields, taking one array element each.
-class PositionalReader {
- public:
-  PositionalReader(JsonReadContext& ctx, const Json& array, const std::string& path)
-      : ctx_(ctx), array_(array), path_(path) {}
-  template <class T>
-  void operator()(std::string_view, T& value, FieldFlags = FieldFlags::None) {
-    if (index_ < array_.size()) Read(ctx_, array_[index_], value, Index(path_, index_));
-    ++index_;
-  }
-  size_t count() const { return index_; }
-
- private:
-  JsonReadContext& ctx_;
-  const Json& array_;
-  const std::string& path_;
-  size_t index_ = 0;
-};
-
+// False, with the error recorded, when j is no whole number in T's range.
 template <class T>
-void ReadPositional(JsonReadContext& ctx, const Json& j, T& value, const std::string& path) {
-  PositionalReader reader(ctx, j, path);
-  VisitFields(value, reader);
-  if (j.size() < ArrayForm<T>::min || j.size() > reader.count()) {
-    ctx.Error(path, "expected " + std::to_string(ArrayForm<T>::min) + " to " + std::to_string(reader.count()) +
-                        " numbers, got " + std::to_string(j.size()));
-  }
-}
-
-template <class T>
-void ReadInteger(JsonReadContext& ctx, const Json& j, T& value, const std::string& path) {
+bool ReadInteger(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
   if constexpr (std::is_signed_v<T>) {
     std::int64_t v = 0;
-    if (ReadSigned(ctx, j, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v)) {
-      value = static_cast<T>(v);
-    }
+    if (!ReadSigned(ctx, j, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v)) return false;
+    value = static_cast<T>(v);
   } else {
     std::uint64_t v = 0;
-    if (ReadUnsigned(ctx, j, path, std::numeric_limits<T>::max(), v)) value = static_cast<T>(v);
+    if (!ReadUnsigned(ctx, j, path, std::numeric_limits<T>::max(), v)) return false;
+    value = static_cast<T>(v);
   }
+  return true;
 }
 
-template <class T>
-void ReadFloating(JsonReadContext& ctx, const Json& j, T& value, const std::string& path) {
-  double d = 0.0;
-  if (!ReadDouble(ctx, j, path, d)) return;
-  if constexpr (std::is_same_v<T, float>) {
-    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-      ctx.Error(path, "number " + j.dump() + " is out of range for a float");
-      return;
+template <NamedEnum E>
+bool FindEnumName(std::string_view name, std::uint64_t& bits) {
+  using U = std::underlying_type_t<E>;
+  for (const auto& e : EnumNames<E>().entries) {
+    if (e.name == name) {
+      bits |= static_cast<std::uint64_t>(static_cast<U>(e.value));
+      return true;
     }
   }
-  value = static_cast<T>(d);
+  return false;
 }
 
 template <class E>
-void ReadEnum(JsonReadContext& ctx, const Json& j, E& value, const std::string& path) {
+void ReadEnum(JsonReadContext& ctx, JsonValue j, E& value, const std::string& path) {
   using U = std::underlying_type_t<E>;
-  if (j.is_number()) {
+  if (j.IsNumber()) {
     U raw{};
-    if constexpr (std::is_signed_v<U>) {
-      std::int64_t v = 0;
-      if (!ReadSigned(ctx, j, path, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), v)) return;
-      raw = static_cast<U>(v);
-    } else {
-      std::uint64_t v = 0;
-      if (!ReadUnsigned(ctx, j, path, std::numeric_limits<U>::max(), v)) return;
-      raw = static_cast<U>(v);
-    }
+    if (!ReadInteger(ctx, j, raw, path)) return;
     if constexpr (NamedEnum<E>) {
-      const auto& table = EnumNames<E>();
-      if (!table.isFlags && !IsDefinedEnum(static_cast<E>(raw))) {
-        ctx.Error(path, j.dump() + " is not a value of " + std::string(table.typeName));
+      if (!EnumNames<E>().isFlags && !IsDefinedEnum(static_cast<E>(raw))) {
+        ctx.Error(path, j.Dump() + " is not a value of " + std::string(EnumNames<E>().typeName));
         return;
       }
     }
     value = static_cast<E>(raw);
-    return;
-  }
-  if constexpr (NamedEnum<E>) {
+  } else if constexpr (NamedEnum<E>) {
     const auto& table = EnumNames<E>();
-    auto lookup = [&](std::string_view name, U& bits) {
-      for (const auto& e : table.entries) {
-        if (e.name == name) {
-          bits = static_cast<U>(bits | static_cast<U>(e.value));
-          return true;
-        }
-      }
-      ctx.Error(path, "unknown " + std::string(table.typeName) + " value \"" + std::string(name) + "\"");
-      return false;
-    };
-    if (j.is_string()) {
-      const std::string& text = j.get_ref<const std::string&>();
-      U bits{};
-      if (table.isFlags) {
-        // "A | B" names a bit set.
-        size_t start = 0;
-        while (start <= text.size()) {
-          size_t bar = text.find('|', start);
-          std::string_view part(text.data() + start, (bar == std::string::npos ? text.size() : bar) - start);
-          while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-          while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-          if (!part.empty() && !lookup(part, bits)) return;
-          if (bar == std::string::npos) break;
-          start = bar + 1;
-        }
-      } else if (!lookup(text, bits)) {
-        return;
-      }
-      value = static_cast<E>(bits);
-      return;
+    std::uint64_t bits = 0;
+    if (ReadEnumNames(ctx, j, path, table.typeName, table.isFlags, &FindEnumName<E>, bits)) {
+      value = static_cast<E>(static_cast<U>(bits));
     }
-    if (j.is_array() && table.isFlags) {
-      U bits{};
-      for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_string()) {
-          KindError(ctx, Index(path, i), "a name", j[i]);
-          return;
-        }
-        if (!lookup(j[i].template get_ref<const std::string&>(), bits)) return;
-      }
-      value = static_cast<E>(bits);
-      return;
-    }
-    KindError(ctx, path, "a name or a number", j);
   } else {
     KindError(ctx, path, "a number", j);
   }
 }
 
 template <class T>
-void ReadRef(JsonReadContext& ctx, const Json& j, Ref<T>& ref, const std::string& path) {
+void ReadRef(JsonReadContext& ctx, JsonValue j, Ref<T>& ref, const std::string& path) {
   ref = nullptr;
   constexpr bool kSceneType =
       std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject> || std::is_same_v<T, Object>;
   constexpr bool kAssetType = std::is_base_of_v<Asset, T> || std::is_same_v<T, Object>;
-  if (j.is_null()) return;
-  if (j.is_string()) {
-    // A name: an asset, or a prefab asset for scene object types.
-    ctx.refs.push_back(
-        PendingRef{PendingRef::Kind::Asset, j.template get<std::string>(), path, &ref, &AssignRef<T>, typeid(T)});
-    return;
-  }
-  if (j.is_object()) {
-    auto local = j.find("ref");
-    if (local != j.end()) {
-      if constexpr (!kSceneType) {
-        ctx.Error(path, "an asset is referenced by its name, not by {\"ref\": ...}");
-        return;
-      } else {
-        if (!ctx.allowLocalRefs) {
-          ctx.Error(path, "{\"ref\": ...} references are only possible inside scene files and prefabs");
-          return;
-        }
-        if (!local->is_string() || j.size() != 1) {
-          ctx.Error(path, "a reference is written {\"ref\": \"id\"}");
-          return;
-        }
-        ctx.refs.push_back(PendingRef{PendingRef::Kind::Local, local->template get<std::string>(), path, &ref,
-                                      &AssignRef<T>, typeid(T)});
-        return;
-      }
-    }
-    if (j.contains("type")) {
-      if constexpr (kAssetType) {
-        Asset* inlineAsset = ctx.ReadInlineAsset(j, path);
-        if (inlineAsset && !AssignRef<T>(&ref, inlineAsset)) {
-          ctx.Error(Child(path, "type"),
-                    "a " + ctx.TypeNameOf(typeid(*inlineAsset)) + " is not a " + ctx.TypeNameOf(typeid(T)));
-        }
-        return;
-      } else {
-        ctx.Error(path, "only assets can be written inline");
-        return;
-      }
-    }
-  }
-  KindError(ctx, path, kSceneType ? "a name, null or {\"ref\": \"id\"}" : "an asset name or null", j);
+  ReadRefTo(ctx, j, RefTarget{&ref, &AssignRef<T>, typeid(T), kSceneType, kAssetType}, path);
 }
 
 template <class P>
-void ReadOwned(JsonReadContext& ctx, const Json& j, P& owned, const std::string& path) {
+void ReadOwned(JsonReadContext& ctx, JsonValue j, P& owned, const std::string& path) {
   using U = typename P::element_type;
-  if (j.is_null()) {
+  const OwnedForm form = ReadOwnedForm(ctx, j, path, typeid(U));
+  if (form.kind == OwnedForm::Kind::Null) {
     owned.reset();
-    return;
-  }
-  if (!j.is_object()) {
-    KindError(ctx, path, "an object or null", j);
-    return;
-  }
-  if (j.contains("type") || ctx.HasValueTypes(typeid(U))) {
-    const ValueTypeInfo* info = ctx.FindValueType(typeid(U), j, path);
-    if (!info) return;
-    void* raw = CreateValue(*info);
+  } else if (form.kind == OwnedForm::Kind::Registered) {
+    void* raw = CreateValue(*form.info);
     owned = P(static_cast<U*>(raw));
-    ctx.ReadValueFields(*info, raw, j, path);
-    return;
-  }
-  if constexpr (std::is_abstract_v<U> || !std::is_default_constructible_v<U>) {
-    ctx.Error(path, "needs \"type\": " + ctx.TypeNameOf(typeid(U)) + " cannot be made itself");
-  } else {
-    auto made = std::make_unique<U>();
-    U* raw = made.get();
-    owned = P(made.release());
-    Read(ctx, j, *raw, path);
+    ctx.ReadValueFields(*form.info, raw, j, path);
+  } else if (form.kind == OwnedForm::Kind::Plain) {
+    if constexpr (std::is_abstract_v<U> || !std::is_default_constructible_v<U>) {
+      ctx.Error(path, "needs \"type\": " + ctx.TypeNameOf(typeid(U)) + " cannot be made itself");
+    } else {
+      auto made = std::make_unique<U>();
+      U* raw = made.get();
+      owned = P(made.release());
+      Read(ctx, j, *raw, path);
+    }
   }
 }
 
 template <class T>
-void Read(JsonReadContext& ctx, const Json& j, T& value, const std::string& path) {
+void ReadArray(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
+  if (!j.IsArray()) {
+    KindError(ctx, path, "an array", j);
+    return;
+  }
+  if constexpr (fieldtraits::is_vector_v<T>) {
+    value.clear();
+    value.resize(j.Size());
+    for (size_t i = 0; i < j.Size(); ++i) {
+      if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        bool b = false;
+        Read(ctx, j.At(i), b, Index(path, i));
+        value[i] = b;
+      } else {
+        Read(ctx, j.At(i), value[i], Index(path, i));
+      }
+    }
+  } else {
+    if (j.Size() != value.size()) {
+      ctx.Error(path, "expected " + std::to_string(value.size()) + " values, got " + std::to_string(j.Size()));
+      return;
+    }
+    for (size_t i = 0; i < value.size(); ++i) Read(ctx, j.At(i), value[i], Index(path, i));
+  }
+}
+
+template <class T>
+void ReadStringMap(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
+  if (!j.IsObject()) {
+    KindError(ctx, path, "an object", j);
+    return;
+  }
+  value.clear();
+  for (const JsonMember& member : j.Members()) {
+    Read(ctx, member.value, value[std::string(member.key)], Child(path, member.key));
+  }
+}
+
+template <class T>
+void Read(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
   using namespace fieldtraits;
-  if constexpr (std::is_same_v<T, bool>) {
-    if (j.is_boolean()) {
-      value = j.template get<bool>();
-    } else {
-      KindError(ctx, path, "true or false", j);
-    }
-  } else if constexpr (is_integer_v<T>) {
+  if constexpr (is_integer_v<T>) {
     ReadInteger(ctx, j, value, path);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    ReadFloating(ctx, j, value, path);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (j.is_string()) {
-      value = j.template get<std::string>();
-    } else if (j.is_null()) {
-      value.clear();
-    } else {
-      KindError(ctx, path, "a string", j);
-    }
   } else if constexpr (std::is_enum_v<T>) {
     ReadEnum(ctx, j, value, path);
   } else if constexpr (is_optional_v<T>) {
-    if (j.is_null()) {
+    if (j.IsNull()) {
       value.reset();
     } else {
       Read(ctx, j, value.emplace(), path);
@@ -471,76 +379,11 @@ void Read(JsonReadContext& ctx, const Json& j, T& value, const std::string& path
     ReadOwned(ctx, j, value, path);
   } else if constexpr (is_ref_v<T>) {
     ReadRef(ctx, j, value, path);
-  } else if constexpr (is_vector_v<T>) {
-    if (!j.is_array()) {
-      KindError(ctx, path, "an array", j);
-      return;
-    }
-    value.clear();
-    value.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      if constexpr (std::is_same_v<typename T::value_type, bool>) {
-        bool b = false;
-        Read(ctx, j[i], b, Index(path, i));
-        value[i] = b;
-      } else {
-        Read(ctx, j[i], value[i], Index(path, i));
-      }
-    }
-  } else if constexpr (is_std_array_v<T>) {
-    if (!j.is_array()) {
-      KindError(ctx, path, "an array", j);
-      return;
-    }
-    if (j.size() != value.size()) {
-      ctx.Error(path, "expected " + std::to_string(value.size()) + " values, got " + std::to_string(j.size()));
-      return;
-    }
-    for (size_t i = 0; i < value.size(); ++i) Read(ctx, j[i], value[i], Index(path, i));
+  } else if constexpr (is_vector_v<T> || is_std_array_v<T>) {
+    ReadArray(ctx, j, value, path);
   } else if constexpr (is_string_map_v<T>) {
-    if (!j.is_object()) {
-      KindError(ctx, path, "an object", j);
-      return;
-    }
-    value.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      Read(ctx, it.value(), value[it.key()], Child(path, it.key()));
-    }
-  } else if constexpr (std::is_same_v<T, Quaternion>) {
-    // A z angle in degrees, or {"z": .., "w": ..}.
-    if (j.is_number()) {
-      double degrees = 0.0;
-      if (ReadDouble(ctx, j, path, degrees)) value = Quaternion::EulerZ(static_cast<float>(degrees));
-    } else {
-      ReadStruct(ctx, j, value, path);
-    }
-  } else if constexpr (std::is_same_v<T, AnimationCurve>) {
-    // Either {"keys": [...]} or the key list itself.
-    if (j.is_array()) {
-      Read(ctx, j, value.keys, path);
-    } else {
-      ReadStruct(ctx, j, value, path);
-    }
-  } else if constexpr (std::is_same_v<T, Color> || std::is_same_v<T, Color32>) {
-    if (j.is_string()) {
-      Color c;
-      if (Color::TryParseHtmlString(j.template get<std::string>(), c)) {
-        value = T(c);
-      } else {
-        ctx.Error(path, "\"" + j.template get<std::string>() + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
-      }
-    } else if (j.is_array()) {
-      ReadPositional(ctx, j, value, path);
-    } else {
-      ReadStruct(ctx, j, value, path);
-    }
+    ReadStringMap(ctx, j, value, path);
   } else if constexpr (HasFields<T>) {
-    if constexpr (ArrayForm<T>::min > 0) {
-      if (j.is_array()) {
-        ReadPositional(ctx, j, value, path);
-        return;
-      }
-    }
     ReadStruct(ctx, j, value, path);
   } else {
     static_assert(kAlwaysFalse<T>, "this field type cannot be read from JSON; give it Fields()");

@@ -1,8 +1,10 @@
 #include "engine/asset/ObjectTreeBuilder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/asset/TypeRegistry.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -14,21 +16,21 @@ constexpr std::string_view kObjectKeys[] = {"name",     "id",       "active", "l
 
 }  // namespace
 
-ObjectTreeBuilder::ObjectTreeBuilder(JsonReadContext& ctx, std::vector<const Json*> roots,
+ObjectTreeBuilder::ObjectTreeBuilder(JsonReadContext& ctx, std::vector<JsonValue> roots,
                                      std::vector<std::string> rootPaths, Target target, Scene scene)
     : ctx_(ctx), target_(target), scene_(scene) {
   for (size_t i = roots.size(); i-- > 0;) {
     stack_.push_back(Pending{roots[i], nullptr, i < rootPaths.size() ? rootPaths[i] : std::string()});
-    total_ += Count(*roots[i]);
+    total_ += Count(roots[i]);
   }
 }
 
-int ObjectTreeBuilder::Count(const Json& node) {
+int ObjectTreeBuilder::Count(JsonValue node) {
   int n = 1;
-  if (node.is_object()) {
-    auto children = node.find("children");
-    if (children != node.end() && children->is_array()) {
-      for (const Json& c : *children) n += Count(c);
+  if (node.IsObject()) {
+    std::optional<JsonValue> children = node.Find("children");
+    if (children && children->IsArray()) {
+      for (size_t i = 0; i < children->Size(); ++i) n += Count(children->At(i));
     }
   }
   return n;
@@ -45,19 +47,19 @@ bool ObjectTreeBuilder::Build(int budget) {
 }
 
 void ObjectTreeBuilder::BuildOne(const Pending& item) {
-  const Json& j = *item.node;
-  if (!j.is_object()) {
+  const JsonValue j = item.node;
+  if (!j.IsObject()) {
     jsonread::KindError(ctx_, item.path, "an object", j);
     return;
   }
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys)) {
-      ctx_.Error(jsonread::Child(item.path, it.key()), "unknown field");
+  for (const JsonMember& member : j.Members()) {
+    if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), member.key) == std::end(kObjectKeys)) {
+      ctx_.Error(jsonread::Child(item.path, member.key), "unknown field");
     }
   }
 
   std::string name = "GameObject";
-  if (auto n = j.find("name"); n != j.end()) jsonread::Read(ctx_, *n, name, jsonread::Child(item.path, "name"));
+  if (auto n = j.Find("name")) jsonread::Read(ctx_, *n, name, jsonread::Child(item.path, "name"));
 
   GameObject* go = target_ == Target::Templates ? GameObject::CreateTemplate(name) : GameObject::Create(name, scene_);
   if (item.parent) {
@@ -66,91 +68,99 @@ void ObjectTreeBuilder::BuildOne(const Pending& item) {
     builtRoots_.push_back(go);
   }
   RegisterId(j, item.path, go);
+  ReadObjectState(*go, j, item.path);
+  ReadTransform(*go->transform(), j, item.path);
+  ReadComponents(*go, j, item.path);
+  PushChildren(go, j, item.path);
+}
 
-  if (auto a = j.find("active"); a != j.end()) {
+void ObjectTreeBuilder::ReadObjectState(GameObject& go, JsonValue j, const std::string& path) {
+  if (auto a = j.Find("active")) {
     bool active = true;
-    jsonread::Read(ctx_, *a, active, jsonread::Child(item.path, "active"));
-    if (!active) go->SetActive(false);
+    jsonread::Read(ctx_, *a, active, jsonread::Child(path, "active"));
+    if (!active) go.SetActive(false);
   }
-  if (auto l = j.find("layer"); l != j.end()) {
-    int layer = 0;
-    const std::string path = jsonread::Child(item.path, "layer");
+  if (auto l = j.Find("layer")) {
     std::int64_t value = 0;
-    if (jsonread::ReadSigned(ctx_, *l, path, 0, GameObject::kLayerCount - 1, value)) {
-      layer = static_cast<int>(value);
-      go->SetLayer(layer);
+    if (jsonread::ReadSigned(ctx_, *l, jsonread::Child(path, "layer"), 0, GameObject::kLayerCount - 1, value)) {
+      go.SetLayer(static_cast<int>(value));
     }
   }
-  if (auto t = j.find("tag"); t != j.end()) {
+  if (auto t = j.Find("tag")) {
     std::string tag;
-    jsonread::Read(ctx_, *t, tag, jsonread::Child(item.path, "tag"));
-    if (!tag.empty()) go->SetTag(tag);
-  }
-  Transform* transform = go->transform();
-  if (auto p = j.find("position"); p != j.end()) {
-    Vector3 position;
-    jsonread::Read(ctx_, *p, position, jsonread::Child(item.path, "position"));
-    transform->SetLocalPosition(position);
-  }
-  if (auto r = j.find("rotation"); r != j.end()) {
-    double degrees = 0.0;
-    if (jsonread::ReadDouble(ctx_, *r, jsonread::Child(item.path, "rotation"), degrees)) {
-      transform->SetLocalAngle(static_cast<float>(degrees));
-    }
-  }
-  if (auto s = j.find("scale"); s != j.end()) {
-    Vector3 scale = Vector3::one();
-    const std::string path = jsonread::Child(item.path, "scale");
-    if (s->is_number()) {
-      double k = 1.0;
-      if (jsonread::ReadDouble(ctx_, *s, path, k)) {
-        scale = Vector3(static_cast<float>(k), static_cast<float>(k), static_cast<float>(k));
-      }
-    } else {
-      jsonread::Read(ctx_, *s, scale, path);
-      // [x, y] keeps z at 1.
-      if (s->is_array() && s->size() == 2) scale.z = 1.0f;
-    }
-    transform->SetLocalScale(scale);
-  }
-
-  if (auto cs = j.find("components"); cs != j.end()) {
-    const std::string path = jsonread::Child(item.path, "components");
-    if (!cs->is_array()) {
-      jsonread::KindError(ctx_, path, "an array", *cs);
-    } else {
-      for (size_t i = 0; i < cs->size(); ++i) ReadComponent(*go, (*cs)[i], jsonread::Index(path, i));
-    }
-  }
-
-  if (auto ch = j.find("children"); ch != j.end()) {
-    const std::string path = jsonread::Child(item.path, "children");
-    if (!ch->is_array()) {
-      jsonread::KindError(ctx_, path, "an array", *ch);
-    } else {
-      for (size_t i = ch->size(); i-- > 0;) {
-        stack_.push_back(Pending{&(*ch)[i], go, jsonread::Index(path, i)});
-      }
-    }
+    jsonread::Read(ctx_, *t, tag, jsonread::Child(path, "tag"));
+    if (!tag.empty()) go.SetTag(tag);
   }
 }
 
-void ObjectTreeBuilder::ReadComponent(GameObject& go, const Json& j, const std::string& path) {
-  if (!j.is_object()) {
+void ObjectTreeBuilder::ReadTransform(Transform& transform, JsonValue j, const std::string& path) {
+  if (auto p = j.Find("position")) {
+    Vector3 position;
+    jsonread::Read(ctx_, *p, position, jsonread::Child(path, "position"));
+    transform.SetLocalPosition(position);
+  }
+  if (auto r = j.Find("rotation")) {
+    double degrees = 0.0;
+    if (jsonread::ReadDouble(ctx_, *r, jsonread::Child(path, "rotation"), degrees)) {
+      transform.SetLocalAngle(static_cast<float>(degrees));
+    }
+  }
+  if (auto s = j.Find("scale")) {
+    Vector3 scale = Vector3::one();
+    const std::string scalePath = jsonread::Child(path, "scale");
+    if (s->IsNumber()) {
+      double k = 1.0;
+      if (jsonread::ReadDouble(ctx_, *s, scalePath, k)) {
+        scale = Vector3(static_cast<float>(k), static_cast<float>(k), static_cast<float>(k));
+      }
+    } else {
+      jsonread::Read(ctx_, *s, scale, scalePath);
+      // [x, y] keeps z at 1.
+      if (s->IsArray() && s->Size() == 2) scale.z = 1.0f;
+    }
+    transform.SetLocalScale(scale);
+  }
+}
+
+std::optional<JsonValue> ObjectTreeBuilder::FindArray(JsonValue j, std::string_view key, const std::string& path) {
+  std::optional<JsonValue> list = j.Find(key);
+  if (list && !list->IsArray()) {
+    jsonread::KindError(ctx_, path, "an array", *list);
+    return std::nullopt;
+  }
+  return list;
+}
+
+void ObjectTreeBuilder::ReadComponents(GameObject& go, JsonValue j, const std::string& path) {
+  const std::string listPath = jsonread::Child(path, "components");
+  std::optional<JsonValue> cs = FindArray(j, "components", listPath);
+  if (!cs) return;
+  for (size_t i = 0; i < cs->Size(); ++i) ReadComponent(go, cs->At(i), jsonread::Index(listPath, i));
+}
+
+void ObjectTreeBuilder::PushChildren(GameObject* go, JsonValue j, const std::string& path) {
+  const std::string listPath = jsonread::Child(path, "children");
+  std::optional<JsonValue> ch = FindArray(j, "children", listPath);
+  if (!ch) return;
+  for (size_t i = ch->Size(); i-- > 0;) stack_.push_back(Pending{ch->At(i), go, jsonread::Index(listPath, i)});
+}
+
+void ObjectTreeBuilder::ReadComponent(GameObject& go, JsonValue j, const std::string& path) {
+  if (!j.IsObject()) {
     jsonread::KindError(ctx_, path, "an object", j);
     return;
   }
-  auto type = j.find("type");
+  std::optional<JsonValue> type = j.Find("type");
   const std::string typePath = jsonread::Child(path, "type");
-  if (type == j.end()) {
+  if (!type) {
     ctx_.Error(typePath, "missing: a component names its registered type");
     return;
   }
-  if (!type->is_string()) {
+  if (!type->IsString()) {
     jsonread::KindError(ctx_, typePath, "a type name", *type);
     return;
   }
-  const std::string& typeName = type->get_ref<const std::string&>();
+  const std::string& typeName = type->String();
   const ObjectTypeInfo* info = ctx_.registry().Find(typeName);
   if (!info) {
     ctx_.Error(typePath, "unknown type \"" + typeName + "\"");
@@ -162,7 +172,7 @@ void ObjectTreeBuilder::ReadComponent(GameObject& go, const Json& j, const std::
   }
   std::unique_ptr<Object> made = info->create();
   std::unique_ptr<Component> component(static_cast<Component*>(made.release()));
-  if (auto e = j.find("enabled"); e != j.end()) {
+  if (auto e = j.Find("enabled")) {
     bool enabled = true;
     jsonread::Read(ctx_, *e, enabled, jsonread::Child(path, "enabled"));
     component->SetEnabled(enabled);
@@ -179,15 +189,15 @@ void ObjectTreeBuilder::ReadComponent(GameObject& go, const Json& j, const std::
   RegisterId(j, path, added);
 }
 
-void ObjectTreeBuilder::RegisterId(const Json& j, const std::string& path, Object* object) {
-  auto id = j.find("id");
-  if (id == j.end()) return;
+void ObjectTreeBuilder::RegisterId(JsonValue j, const std::string& path, Object* object) {
+  std::optional<JsonValue> id = j.Find("id");
+  if (!id) return;
   const std::string idPath = jsonread::Child(path, "id");
-  if (!id->is_string() || id->get_ref<const std::string&>().empty()) {
+  if (!id->IsString() || id->String().empty()) {
     jsonread::KindError(ctx_, idPath, "a non-empty string", *id);
     return;
   }
-  const std::string& key = id->get_ref<const std::string&>();
+  const std::string& key = id->String();
   if (!ids_.emplace(key, object).second) {
     ctx_.Error(idPath, "id \"" + key + "\" is used twice in this file");
   }

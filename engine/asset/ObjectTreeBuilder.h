@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +31,7 @@ class ObjectTreeBuilder {
 
   // `roots` are the top-level object descriptions, `path` their field path
   // ("objects" for a scene file: objects[0].children[1]...).
-  ObjectTreeBuilder(JsonReadContext& ctx, std::vector<const Json*> roots, std::vector<std::string> rootPaths,
+  ObjectTreeBuilder(JsonReadContext& ctx, std::vector<JsonValue> roots, std::vector<std::string> rootPaths,
                     Target target, Scene scene = Scene());
 
   // Builds up to `budget` more objects (with their components); true once
@@ -50,15 +52,22 @@ class ObjectTreeBuilder {
 
  private:
   struct Pending {
-    const Json* node;
+    JsonValue node;
     GameObject* parent;
     std::string path;
   };
 
   void BuildOne(const Pending& item);
-  void ReadComponent(GameObject& go, const Json& j, const std::string& path);
-  void RegisterId(const Json& j, const std::string& path, Object* object);
-  static int Count(const Json& node);
+  void ReadObjectState(GameObject& go, JsonValue j, const std::string& path);
+  void ReadTransform(Transform& transform, JsonValue j, const std::string& path);
+  void ReadComponents(GameObject& go, JsonValue j, const std::string& path);
+  void PushChildren(GameObject* go, JsonValue j, const std::string& path);
+  // The array under `key`; empty when absent, and with an error at `path`
+  // when it is no array.
+  std::optional<JsonValue> FindArray(JsonValue j, std::string_view key, const std::string& path);
+  void ReadComponent(GameObject& go, JsonValue j, const std::string& path);
+  void RegisterId(JsonValue j, const std::string& path, Object* object);
+  static int Count(JsonValue node);
 
   JsonReadContext& ctx_;
   Target target_;

@@ -1,21 +1,23 @@
 #include "engine/asset/Prefab.h"
 
+#include <optional>
+
 #include "engine/asset/ObjectTreeBuilder.h"
 
 namespace engine {
 
-void Prefab::ReadDefinition(JsonReadContext& ctx, const Json& doc) {
-  for (auto it = doc.begin(); it != doc.end(); ++it) {
-    const std::string& key = it.key();
+void Prefab::ReadDefinition(JsonReadContext& ctx, JsonValue doc) {
+  for (const JsonMember& member : doc.Members()) {
+    const std::string_view key = member.key;
     if (key != "type" && key != "name" && key != "root") ctx.Error(key, "unknown field");
   }
-  auto rootJson = doc.find("root");
-  if (rootJson == doc.end()) {
+  std::optional<JsonValue> rootJson = doc.Find("root");
+  if (!rootJson) {
     ctx.Error("root", "missing: a prefab holds one root object");
     return;
   }
   ctx.allowLocalRefs = true;
-  ObjectTreeBuilder builder(ctx, {&*rootJson}, {"root"}, ObjectTreeBuilder::Target::Templates);
+  ObjectTreeBuilder builder(ctx, {*rootJson}, {"root"}, ObjectTreeBuilder::Target::Templates);
   builder.Build(builder.totalCount());
   builder.ResolveLocalRefs();
   if (!builder.roots().empty()) root_ = builder.roots().front();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
-#include "engine/asset/JsonFieldReader.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
+
+class JsonReadContext;
+class JsonValue;
 
 // An object tree kept as a template (never active, in no scene) for
 // Instantiate: chunks, pooled pickups, popup templates. Its file is
@@ -26,7 +28,7 @@ class Prefab : public Asset {
   friend class AssetDatabase;
 
   // Builds the template from the file's "root"; errors go to ctx.
-  void ReadDefinition(JsonReadContext& ctx, const Json& doc);
+  void ReadDefinition(JsonReadContext& ctx, JsonValue doc);
   void DropTemplate();
 
   Ref<GameObject> root_;

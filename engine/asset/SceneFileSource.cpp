@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/asset/AssetDatabase.h"
+#include "engine/asset/JsonValue.h"
 #include "engine/asset/ObjectTreeBuilder.h"
 #include "engine/platform/Log.h"
 
@@ -46,33 +48,28 @@ class SceneFileBuilder : public ISceneBuilder {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    try {
-      doc_ = Json::parse(text.str());
-    } catch (const Json::exception& e) {
-      std::string what = e.what();
-      if (auto close = what.find("] "); !what.empty() && what.front() == '[' && close != std::string::npos) {
-        what.erase(0, close + 2);
-      }
-      ctx_.Error({}, "invalid JSON: " + what);
+    std::string parseError;
+    if (!doc_.Parse(text.str(), parseError)) {
+      ctx_.Error({}, "invalid JSON: " + parseError);
       return false;
     }
-    if (!doc_.is_object()) {
+    const JsonValue doc = doc_.root();
+    if (!doc.IsObject()) {
       ctx_.Error({}, "a scene file holds one JSON object with \"objects\"");
       return false;
     }
-    for (auto it = doc_.begin(); it != doc_.end(); ++it) {
-      if (it.key() != "objects") ctx_.Error(it.key(), "unknown field");
+    for (const JsonMember& member : doc.Members()) {
+      if (member.key != "objects") ctx_.Error(member.key, "unknown field");
     }
-    std::vector<const Json*> roots;
+    std::vector<JsonValue> roots;
     std::vector<std::string> paths;
-    auto objects = doc_.find("objects");
-    if (objects != doc_.end()) {
-      if (!objects->is_array()) {
+    if (std::optional<JsonValue> objects = doc.Find("objects")) {
+      if (!objects->IsArray()) {
         jsonread::KindError(ctx_, "objects", "an array", *objects);
         return false;
       }
-      for (size_t i = 0; i < objects->size(); ++i) {
-        roots.push_back(&(*objects)[i]);
+      for (size_t i = 0; i < objects->Size(); ++i) {
+        roots.push_back(objects->At(i));
         paths.push_back(jsonread::Index("objects", i));
       }
     }
@@ -92,7 +89,7 @@ class SceneFileBuilder : public ISceneBuilder {
   JsonReadContext ctx_;
   const AssetDatabase& assets_;
   int perStep_;
-  Json doc_;
+  JsonDocument doc_;
   std::unique_ptr<ObjectTreeBuilder> builder_;
 };
 

@@ -1,11 +1,10 @@
-#include "engine/asset/TypeRegistry.h"
-
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/asset/Prefab.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -4,23 +4,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/asset/Asset.h"
-#include "engine/asset/FieldCopy.h"
-#include "engine/asset/Fields.h"
-#include "engine/asset/JsonFieldReader.h"
-#include "engine/object/Component.h"
-
 // The types that asset and scene files may name with "type".
 //
 // Registration is explicit: each library has one function that registers its
-// types (e.g. `void RegisterCoreTypes(engine::TypeRegistry&)`), and the
-// program (and each test that reads files) calls those functions at start.
+// types (`void Register<Library>Types(engine::TypeRegistry&)`, e.g.
+// RegisterCoreTypes), and the program (and each test that reads files) calls
+// those functions at start. The registration templates are defined in
+// engine/asset/TypeRegistration.h, which only those functions include: the
+// lookups here need neither the JSON reader nor the field copier.
 // Self-registering static objects would be dropped by the linker from our
 // static libraries whenever nothing else in their file is referenced.
 //
@@ -34,6 +30,12 @@
 // functions may run more than once.
 
 namespace engine {
+
+class Asset;
+class CloneContext;
+class Component;
+class JsonFieldReader;
+class Object;
 
 enum class TypeKind { Asset, Component, Value };
 
@@ -60,6 +62,12 @@ struct ValueTypeInfo {
   void (*remap)(void* value, const CloneContext& context) = nullptr;
 };
 
+// What registration stores for T, made through T's declared fields. Defined
+// in engine/asset/TypeRegistration.h: a file that registers types includes
+// it, and without it registering is a compile error (an incomplete type).
+template <class T, class Base = T>
+struct TypeRegistration;
+
 class TypeRegistry {
  public:
   // Starts with the engine's own asset types ("Prefab").
@@ -70,13 +78,20 @@ class TypeRegistry {
   // The registry that the program's databases and scene files use.
   static TypeRegistry& Global();
 
+  // Each needs engine/asset/TypeRegistration.h.
   template <class T>
-  void RegisterAsset(std::string name);
+  void RegisterAsset(std::string name) {
+    AddObject(TypeRegistration<T>::AssetInfo(std::move(name)));
+  }
   // Also makes T copyable by Instantiate through its fields.
   template <class T>
-  void RegisterComponent(std::string name);
+  void RegisterComponent(std::string name) {
+    if (AddObject(TypeRegistration<T>::ComponentInfo(std::move(name)))) TypeRegistration<T>::AddCloner();
+  }
   template <class T, class Base = T>
-  void RegisterValue(std::string name);
+  void RegisterValue(std::string name) {
+    AddValue(TypeRegistration<T, Base>::ValueInfo(std::move(name)));
+  }
 
   const ObjectTypeInfo* Find(std::string_view name) const;
   const ObjectTypeInfo* FindByType(std::type_index type) const;
@@ -95,11 +110,6 @@ class TypeRegistry {
   // owns); null when its type is not registered.
   std::unique_ptr<Asset> CloneAsset(const Asset& source) const;
 
-  // Deep copy of a registered component's fields (and its enabled flag), as
-  // Instantiate uses it.
-  template <class T>
-  static std::unique_ptr<Component> CloneComponent(const Component& source);
-
   // Points the Refs of a registered component's fields into a copied tree.
   // Components registered here get this from Instantiate through
   // RemapReferences() only when they forward to it:
@@ -107,10 +117,6 @@ class TypeRegistry {
   static void Remap(Component& component, const CloneContext& context);
 
  private:
-  // What assets and components share: made by default, read, copied and
-  // remapped through their declared fields.
-  template <class T>
-  static ObjectTypeInfo MakeObjectInfo(std::string name, TypeKind kind);
   bool AddObject(ObjectTypeInfo info);
   bool AddValue(ValueTypeInfo info);
 
@@ -119,67 +125,5 @@ class TypeRegistry {
   std::map<std::pair<std::type_index, std::string>, ValueTypeInfo, std::less<>> values_;
   std::map<std::pair<std::type_index, std::type_index>, const ValueTypeInfo*> valuesByType_;
 };
-
-template <class T>
-ObjectTypeInfo TypeRegistry::MakeObjectInfo(std::string name, TypeKind kind) {
-  ObjectTypeInfo info;
-  info.name = std::move(name);
-  info.kind = kind;
-  info.type = typeid(T);
-  info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-  info.read = [](JsonFieldReader& r, Object& o) { VisitFields(static_cast<T&>(o), r); };
-  info.copy = [](const Object& from, Object& to) { CopyFields(static_cast<const T&>(from), static_cast<T&>(to)); };
-  info.remap = [](Object& o, const CloneContext& c) { RemapFieldReferences(static_cast<T&>(o), c); };
-  return info;
-}
-
-template <class T>
-void TypeRegistry::RegisterAsset(std::string name) {
-  static_assert(std::is_base_of_v<Asset, T>, "an asset type derives from engine::Asset");
-  static_assert(std::is_default_constructible_v<T>, "an asset type needs a default constructor");
-  static_assert(HasFields<T>, "an asset type declares Fields()");
-  AddObject(MakeObjectInfo<T>(std::move(name), TypeKind::Asset));
-}
-
-template <class T>
-void TypeRegistry::RegisterComponent(std::string name) {
-  static_assert(std::is_base_of_v<Component, T>, "a component type derives from engine::Component");
-  static_assert(std::is_default_constructible_v<T>, "a component type needs a default constructor");
-  static_assert(HasFields<T>, "a component type declares Fields()");
-  if (AddObject(MakeObjectInfo<T>(std::move(name), TypeKind::Component))) {
-    Component::RegisterCloner(typeid(T), &CloneComponent<T>);
-  }
-}
-
-template <class T, class Base>
-void TypeRegistry::RegisterValue(std::string name) {
-  static_assert(std::is_base_of_v<Base, T>, "a value type derives from the base it is registered under");
-  static_assert(std::is_default_constructible_v<T>, "a value type needs a default constructor");
-  static_assert(HasFields<T>, "a value type declares Fields()");
-  static_assert(std::is_same_v<T, Base> || std::has_virtual_destructor_v<Base>,
-                "values owned through a base pointer need a virtual destructor in the base");
-  ValueTypeInfo info;
-  info.name = std::move(name);
-  info.base = typeid(Base);
-  info.type = typeid(T);
-  info.create = []() -> void* { return static_cast<Base*>(new T()); };
-  info.read = [](JsonFieldReader& r, void* p) { VisitFields(static_cast<T&>(*static_cast<Base*>(p)), r); };
-  info.clone = [](const void* p) -> void* {
-    const T& source = static_cast<const T&>(*static_cast<const Base*>(p));
-    T* copy = new T();
-    CopyFields(source, *copy);
-    return static_cast<Base*>(copy);
-  };
-  info.remap = [](void* p, const CloneContext& c) { RemapFieldReferences(static_cast<T&>(*static_cast<Base*>(p)), c); };
-  AddValue(std::move(info));
-}
-
-template <class T>
-std::unique_ptr<Component> TypeRegistry::CloneComponent(const Component& source) {
-  auto copy = std::make_unique<T>();
-  copy->SetEnabled(source.enabled());
-  CopyFields(static_cast<const T&>(source), *copy);
-  return copy;
-}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/NeighbourConnections.h"
-#include "app/TypeRegistration.h"
+#include "app/RegisterGameTypes.h"
 #include "core/lifecycle/Core.h"
 #include "core/save/SecureStorage.h"
 #include "core/time/IUdpTransport.h"
@@ -60,7 +60,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   std::vector<std::string> lines;
   {
     engine::TypeRegistry types;
-    flipride::RegisterAllTypes(types);
+    flipride::RegisterGameTypes(types);
     flipride::ConnectNeighbours();
     flipride::Autoplay::SetEnabled(true);
     flipride::TrovikAnalytics::ClearRecentEvents();

@@ -10,7 +10,7 @@
 #include "core/collections/SingletonAssetCollection.h"
 #include "core/collections/UniqueID.h"
 #include "engine/asset/AssetDatabase.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/platform/Log.h"
 
 namespace ZK {

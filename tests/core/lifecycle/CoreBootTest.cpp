@@ -23,7 +23,7 @@
 #include "core/time/UnbiasedTime.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/RegisterCoreTypes.h"
 #include "core/lifecycle/Core.h"
 #include "core/remote/BaseRemoteSettingsOptions.h"
-#include "core/remote/RegisterRemoteTypes.h"
 #include "core/remote/RemoteTestSupport.h"
 #include "core/remote/ScriptedRemoteSettingsService.h"
 #include "engine/asset/AssetDatabase.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -156,7 +156,7 @@ namespace {
 TEST(RemoteAssetFilesTest, OptionsAndServiceReadFromFiles) {
   engine::HeadlessEngine engine;
   engine::TypeRegistry types;
-  ZK::RegisterRemoteTypes(types);
+  ZK::RegisterCoreTypes(types);
   types.RegisterAsset<ShopRemoteConfig>("RemoteTestShopConfig");
   engine::AssetDatabase db(types);
   const bool loaded = db.LoadTexts(

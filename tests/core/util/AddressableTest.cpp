@@ -8,6 +8,7 @@
 #include "core/util/AddressableCounter.h"
 #include "core/util/AddressableGO.h"
 #include "engine/asset/AssetDatabase.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"

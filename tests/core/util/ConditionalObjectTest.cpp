@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/RegisterCoreTypes.h"
 #include "core/util/DebugOnly.h"
 #include "core/util/ReleaseOnly.h"
-#include "core/util/UtilTypes.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
@@ -46,7 +46,7 @@ TEST(ConditionalObjectTest, ExactlyOneKindExistsInAnyBuild) {
   EXPECT_FALSE(release.ShouldExistInBuild());
 #endif
   engine::TypeRegistry types;
-  RegisterUtilTypes(types);
+  RegisterCoreTypes(types);
   EXPECT_NE(types.Find("DebugOnly"), nullptr);
   EXPECT_NE(types.Find("ReleaseOnly"), nullptr);
 }

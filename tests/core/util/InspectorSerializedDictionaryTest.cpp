@@ -7,7 +7,7 @@
 #include "core/util/InspectorSerializedDictionary.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/FieldCopy.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 
 namespace ZK {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/RegisterCoreTypes.h"
 #include "core/values/BuildInfoRuntime.h"
-#include "core/values/ValueTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/platform/SystemInfo.h"
@@ -38,7 +38,7 @@ TEST_F(BuildInfoRuntimeTest, InstanceIsTheBuiltInAssetWhileItExists) {
   EXPECT_EQ(BuildInfoRuntime::BuildInfoString(), "N/A");
 
   engine::TypeRegistry types;
-  RegisterValueTypes(types);
+  RegisterCoreTypes(types);
   engine::AssetDatabase database(types);
   ASSERT_TRUE(database.LoadTexts({{"assets/BuildInfoRuntime.json",
                                    R"({"type": "BuildInfoRuntime", "buildDate": "2024-05-01",

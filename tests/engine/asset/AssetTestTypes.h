@@ -10,7 +10,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/asset/Fields.h"
-#include "engine/asset/TypeRegistry.h"
+#include "engine/asset/TypeRegistration.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

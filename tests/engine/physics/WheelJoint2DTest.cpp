@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsShape2D.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/platform/Log.h"
@@ -48,7 +48,7 @@ const char* kCart = R"({
 class PhysicsWheelJointComponent : public ::testing::Test {
  protected:
   PhysicsWheelJointComponent() : db_(types_) {
-    RegisterPhysicsTypes(types_);
+    RegisterEngineTypes(types_);
     Time::SetFixedDeltaTime(1.0f / 60.0f);
   }
   TypeRegistry types_;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/RenderTestUtil.h"
 
 namespace {
@@ -16,7 +16,7 @@ using rendertest::RenderFixture;
 
 class RenderAssetsTest : public ::testing::Test, protected RenderFixture {
  protected:
-  RenderAssetsTest() { RegisterRenderTypes(types_); }
+  RenderAssetsTest() { RegisterEngineTypes(types_); }
   TypeRegistry types_;
 };
 

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/asset/Prefab.h"
 #include "engine/input/TouchInput.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/player/BikeParts.h"
-#include "gameplay/player/RegisterPlayerTypes.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/track/TrackRideHost.h"
 
@@ -38,9 +38,8 @@ T* AddAsset(engine::AssetDatabase& db, const std::string& name) {
 }  // namespace
 
 BikeWorld::BikeWorld(double frameDelta) : engine(frameDelta) {
-  engine::RegisterPhysicsTypes(types);
-  RegisterPlayerTypes(types);
-  types.RegisterAsset<RunState>("RunState");
+  engine::RegisterEngineTypes(types);
+  RegisterGameplayTypes(types);
   db = std::make_unique<engine::AssetDatabase>(types);
   runState = AddAsset<RunState>(*db, "RunState");
   endState = AddAsset<RunEndState>(*db, "RunEndState");

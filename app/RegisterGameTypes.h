@@ -8,6 +8,6 @@ namespace flipride {
 
 // Registers every asset and component type of every library, so that asset
 // and scene files can name them.
-void RegisterAllTypes(engine::TypeRegistry& types);
+void RegisterGameTypes(engine::TypeRegistry& types);
 
 }  // namespace flipride

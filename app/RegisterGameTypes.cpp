@@ -1,0 +1,23 @@
+#include "app/RegisterGameTypes.h"
+
+#include "core/RegisterCoreTypes.h"
+#include "engine/RegisterEngineTypes.h"
+#include "gameplay/RegisterGameplayTypes.h"
+#include "presentation/RegisterPresentationTypes.h"
+#include "screens/RegisterScreensTypes.h"
+#include "services/RegisterServicesTypes.h"
+#include "tutorials/RegisterTutorialsTypes.h"
+
+namespace flipride {
+
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  engine::RegisterEngineTypes(types);
+  ZK::RegisterCoreTypes(types);
+  RegisterGameplayTypes(types);
+  RegisterPresentationTypes(types);
+  RegisterScreensTypes(types);
+  RegisterTutorialsTypes(types);
+  RegisterServicesTypes(types);
+}
+
+}  // namespace flipride

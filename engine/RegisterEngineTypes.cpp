@@ -1,0 +1,39 @@
+#include "engine/RegisterEngineTypes.h"
+
+#include "engine/asset/TypeRegistration.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PhysicsDebugView.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+  types.RegisterAsset<PhysicsMaterial2D>("PhysicsMaterial2D");
+  types.RegisterComponent<Rigidbody2D>("Rigidbody2D");
+  types.RegisterComponent<BoxCollider2D>("BoxCollider2D");
+  types.RegisterComponent<CircleCollider2D>("CircleCollider2D");
+  types.RegisterComponent<PolygonCollider2D>("PolygonCollider2D");
+  types.RegisterComponent<EdgeCollider2D>("EdgeCollider2D");
+  types.RegisterComponent<WheelJoint2D>("WheelJoint2D");
+
+  types.RegisterAsset<Material>("Material");
+  types.RegisterComponent<Camera>("Camera");
+  types.RegisterComponent<ShapeRenderer>("ShapeRenderer");
+  types.RegisterComponent<LineRenderer>("LineRenderer");
+  types.RegisterComponent<TextRenderer>("TextRenderer");
+  types.RegisterComponent<PhysicsDebugView>("PhysicsDebugView");
+  types.RegisterComponent<ParticleSystem>("ParticleSystem");
+}
+
+}  // namespace engine
