@@ -8,6 +8,7 @@
 #include "engine/asset/JsonFieldReader.h"
 #include "engine/asset/JsonValue.h"
 #include "engine/asset/Prefab.h"
+#include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
@@ -120,6 +121,8 @@ void ReadAssetFields(JsonReadContext& ctx, const ObjectTypeInfo& info, Asset& as
 }
 
 }  // namespace
+
+AssetDatabase::AssetDatabase() : AssetDatabase(TypeRegistry::Global()) {}
 
 AssetDatabase::AssetDatabase(const TypeRegistry& types) : types_(&types) {
   alive_ = std::make_shared<AssetDatabase*>(this);
@@ -385,11 +388,11 @@ void AssetDatabase::ReportMissing(std::string_view name, const Asset* found, std
 }
 
 std::shared_ptr<AssetLoadOperation> AssetDatabase::StartLoad(std::string_view address, bool (*accepts)(const Asset&),
-                                                             std::string expectedType) {
+                                                             std::type_index expectedType) {
   auto op = std::make_shared<AssetLoadOperation>();
   op->address_ = std::string(address);
   op->accepts_ = accepts;
-  op->expectedType_ = std::move(expectedType);
+  op->expectedType_ = types_->NameOf(expectedType);
   op->requestFrame_ = Time::frameCount();
   pending_.push_back(op);
   EnsureHook();

@@ -12,7 +12,6 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/asset/AssetLoadOperation.h"
-#include "engine/asset/TypeRegistry.h"
 
 namespace engine {
 
@@ -32,9 +31,13 @@ struct PendingRef;
 // unknown type or field, wrong value kind, out-of-range number, dangling
 // reference, duplicate name) is collected as "file: field.path: message",
 // logged, and the load returns false.
+class TypeRegistry;
+
 class AssetDatabase {
  public:
-  explicit AssetDatabase(const TypeRegistry& types = TypeRegistry::Global());
+  // Reads types from TypeRegistry::Global().
+  AssetDatabase();
+  explicit AssetDatabase(const TypeRegistry& types);
   ~AssetDatabase();
   AssetDatabase(const AssetDatabase&) = delete;
   AssetDatabase& operator=(const AssetDatabase&) = delete;
@@ -98,7 +101,7 @@ class AssetDatabase {
   AssetLoadHandle<T> LoadAssetAsync(std::string_view address) {
     static_assert(std::is_base_of_v<Asset, T>, "loads by address give assets");
     return AssetLoadHandle<T>(StartLoad(
-        address, [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; }, types_->NameOf(typeid(T))));
+        address, [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; }, typeid(T)));
   }
   // Ends the use of a load: a pending one is dropped without calling its
   // listeners. The asset itself stays, as other references may hold it.
@@ -124,7 +127,7 @@ class AssetDatabase {
   Parsed ParseFile(const SourceText& file, std::string_view root) const;
   std::unique_ptr<Asset> ReadAsset(JsonReadContext& ctx, JsonValue doc, const std::string& path) const;
   std::shared_ptr<AssetLoadOperation> StartLoad(std::string_view address, bool (*accepts)(const Asset&),
-                                                std::string expectedType);
+                                                std::type_index expectedType);
   void StepLoads();
   void EnsureHook();
   void ReportMissing(std::string_view name, const Asset* found, std::type_index wanted) const;
