@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "core/save/AESEncryption.h"
-#include "core/save/ByteEncoding.h"
+#include "core/save/SaveDataWrapper.h"
 #include "core/save/SaveKeySettings.h"
+#include "core/save/SaveLayers.h"
 #include "core/save/SecureStorage.h"
-#include "core/save/XmlUtility.h"
-#include "core/save/ZipUtility.h"
+#include "core/save/SerializationUtility.h"
+#include "core/save/XmlReader.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -17,125 +18,178 @@ namespace flipride {
 
 namespace {
 
-using ZK::Bytes;
 using ZK::SaveSystem::AESEncryption;
-using ZK::SaveSystem::ByteEncoding;
+using ZK::SaveSystem::SaveDataWrapper;
+using ZK::SaveSystem::SaveKeySettings;
+using ZK::SaveSystem::SaveLayer;
+using ZK::SaveSystem::SaveLayers;
+using ZK::SaveSystem::SaveReadError;
 using ZK::SaveSystem::SecureStorage;
-using ZK::SaveSystem::ZipUtility;
+using ZK::Serialization::SerializationUtility;
 using ZK::Serialization::XmlDocument;
-using ZK::Serialization::XmlReader;
-using ZK::Serialization::XmlUtility;
 
 constexpr const char* kUsage =
     "usage: game save dump [--data-dir DIR]\n"
     "       game save check [--data-dir DIR]\n";
 
-bool StartsWith(const Bytes& b, std::initializer_list<std::uint8_t> prefix) {
-  if (b.size() < prefix.size()) return false;
-  std::size_t i = 0;
-  for (const std::uint8_t p : prefix) {
-    if (b[i++] != p) return false;
-  }
-  return true;
-}
-
-bool LooksLikeXml(const Bytes& b) { return StartsWith(b, {0xEF, 0xBB, 0xBF}) || StartsWith(b, {'<'}); }
-
-struct Decoded {
+struct StoreRead {
   SecureStorage::Dictionary entries;
-  std::vector<std::string> layers;
-  std::string error;  // empty when every layer decoded
-  int readErrors = 0;
+  std::optional<SaveReadError> error;
 };
 
-// Walks the layers from the outside in, recognising each by its bytes, so a
-// store written with any combination of switches reads.
-Decoded Decode(const std::string& text, const std::string& dataDir) {
-  Decoded d;
-  Bytes bytes;
-  if (!ByteEncoding::TryFromBase64(text, bytes)) {
-    d.error = "Base64 layer: the value is not Base64 (or exceeds the size limit)";
-    return d;
-  }
-  d.layers.push_back("Base64");
-  const char* stage = "cipher layer: ";
-  try {
-    if (!LooksLikeXml(bytes) && !StartsWith(bytes, {0x1F, 0x8B})) {
-      const auto keys = ZK::SaveSystem::SaveKeySettings::Resolve(dataDir, false);
-      if (!keys) {
-        d.error = "cipher layer: the value is encrypted but no save keys were found";
-        return d;
-      }
-      AESEncryption aes;
-      if (!aes.LoadData(keys->key1, keys->key2)) {
-        d.error = "cipher layer: the save keys do not form a usable key";
-        return d;
-      }
-      bytes = AESEncryption::Decrypt(bytes, &*aes.encryption);
-      d.layers.push_back("AES");
-    }
-    stage = "gzip layer: ";
-    if (StartsWith(bytes, {0x1F, 0x8B})) {
-      Bytes xml;
-      ZipUtility::UnzipStream(xml, bytes);
-      bytes.swap(xml);
-      d.layers.push_back("gzip");
-    }
-  } catch (const std::exception& e) {
-    d.error = std::string(stage) + e.what();
-    return d;
-  }
-  try {
-    if (!XmlUtility::DeserializeXML(bytes, d.entries)) {
-      d.error = "XML layer: no SerializableDictionaryOfStringString element";
-      return d;
-    }
-  } catch (const std::exception& e) {
-    d.error = std::string("XML layer: ") + e.what();
-    return d;
-  }
-  d.layers.push_back("XML");
-  d.readErrors = d.entries.ReadErrors();
-  if (d.readErrors > 0) d.error = "XML layer: " + std::to_string(d.readErrors) + " entries could not be read";
-  return d;
+// The layers the game's store reads, by its configured switches.
+std::string LayerList(const SecureStorage& config) {
+  std::string layers = "Base64";
+  if (config.encrypted) layers += ", AES";
+  if (config.compressed) layers += ", gzip";
+  return layers + ", XML";
 }
 
-std::string Indented(pugi::xml_node node) {
+// The cipher from the keys the game would use for this folder (environment,
+// else the key file); never makes keys.
+std::optional<AESEncryption> GameCipher(const std::string& folder, SaveReadError& error) {
+  const auto keys = SaveKeySettings::Resolve(folder, false);
+  if (!keys) {
+    SaveLayers::Fail(&error, SaveLayer::AES, "no save keys (GAME_SAVE_KEY1/2 or save.key)");
+    return std::nullopt;
+  }
+  AESEncryption aes;
+  try {
+    if (aes.LoadData(keys->key1, keys->key2)) return aes;
+  } catch (const std::exception&) {
+    // A key1 that is not Base64: the same answer as any other unusable key.
+  }
+  SaveLayers::Fail(&error, SaveLayer::AES, "the save keys do not form a usable key");
+  return std::nullopt;
+}
+
+// Reads the stored text exactly as the game's store would: its configured
+// layers with its keys, nothing guessed from the bytes.
+StoreRead ReadStore(const SecureStorage& config, const std::string& text, const std::string& folder) {
+  StoreRead read;
+  SaveReadError error;
+  std::optional<AESEncryption> aes;
+  if (config.encrypted && !(aes = GameCipher(folder, error))) {
+    read.error = error;
+    return read;
+  }
+  const ZK::SaveSystem::AesCipher* cipher = aes ? &*aes->encryption : nullptr;
+  if (!SerializationUtility::TryDeserializeFromBase64(text, read.entries, config.compressed, cipher, &error)) {
+    read.error = error;
+  } else if (const int broken = read.entries.ReadErrors(); broken > 0) {
+    read.error = SaveReadError{SaveLayer::XML, std::to_string(broken) + " entries could not be read"};
+  }
+  return read;
+}
+
+// Every element of the document, indented, each ending with a newline.
+std::string IndentedElements(const XmlDocument& doc) {
   std::ostringstream text;
-  node.print(text, "  ", pugi::format_indent | pugi::format_no_declaration);
-  return text.str();
+  for (pugi::xml_node n = doc.Root().first_child(); n; n = n.next_sibling()) {
+    if (n.type() == pugi::node_element) n.print(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+  }
+  std::string out = text.str();
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out;
+}
+
+// The XML under a Base64 text (a handler's state, or an object stored
+// directly); absent when the text is not that.
+std::optional<std::string> XmlUnderBase64(const std::string& text) {
+  auto bytes = SaveLayers::Unwrap(text, false, nullptr, nullptr);
+  if (!bytes) return std::nullopt;
+  try {
+    std::string xml = IndentedElements(XmlDocument::Parse(std::move(*bytes)));
+    if (!xml.empty()) return xml;
+  } catch (const std::exception&) {
+    // Bytes that are not XML: the caller shows the text as it is.
+  }
+  return std::nullopt;
+}
+
+// One block: the header line, the XML (or the saved text when it is not
+// XML) and a blank line.
+void PrintRecord(std::ostream& out, const std::string& key, const SaveDataWrapper& record) {
+  out << key << "  (record, version " << record.version << ")\n";
+  const std::string data = record.data.value_or("");
+  if (auto state = XmlUnderBase64(data)) {
+    out << *state;
+  } else {
+    out << "  data: " << data << "\n";
+  }
+  out << "\n";
 }
 
 void PrintEntry(std::ostream& out, const std::string& key, const std::string& value) {
-  Bytes raw;
-  if (ByteEncoding::TryFromBase64(value, raw) && LooksLikeXml(raw)) {
-    try {
-      const XmlDocument doc = XmlDocument::Parse(raw);
-      pugi::xml_node wrapper = doc.Root().child("SaveDataWrapper");
-      if (wrapper) {
-        const std::string data = XmlReader::TextOf(wrapper.child("data"));
-        out << key << "  (record, version " << XmlReader::TextOf(wrapper.child("version")) << ")\n";
-        Bytes state;
-        if (!data.empty() && ByteEncoding::TryFromBase64(data, state) && LooksLikeXml(state)) {
-          const XmlDocument stateDoc = XmlDocument::Parse(state);
-          for (pugi::xml_node n = stateDoc.Root().first_child(); n; n = n.next_sibling()) {
-            if (n.type() == pugi::node_element) out << Indented(n);
-          }
-        } else {
-          out << "  data: " << data << "\n";
-        }
-        return;
-      }
-      out << key << "  (XML)\n";
-      for (pugi::xml_node n = doc.Root().first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_element) out << Indented(n);
-      }
-      return;
-    } catch (const std::exception&) {
-      // Not XML after all: shown as the text it is.
+  SaveDataWrapper record;
+  if (SerializationUtility::TryDeserializeFromBase64(value, record, false, nullptr)) {
+    PrintRecord(out, key, record);
+  } else if (auto xml = XmlUnderBase64(value)) {
+    out << key << "  (XML)\n" << *xml << "\n";
+  } else {
+    out << key << " = " << value << "\n";
+  }
+}
+
+// The words after "save": the command and the folder. Sets exitCode when
+// the command line itself is the answer (help or a usage error).
+struct SaveCommandLine {
+  std::string command;
+  std::string folder;
+  std::optional<int> exitCode;
+};
+
+SaveCommandLine ParseSaveCommand(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
+                                 std::ostream& err) {
+  SaveCommandLine line{{}, dataDir, std::nullopt};
+  auto usageError = [&](const std::string& what) {
+    err << "game save: " << what << "\n" << kUsage;
+    line.exitCode = 2;
+    return line;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "save" && i == 0) continue;
+    if (a == "--data-dir") {
+      if (i + 1 >= args.size()) return usageError("--data-dir needs a folder");
+      line.folder = args[++i];
+    } else if (a.rfind("--data-dir=", 0) == 0) {
+      line.folder = a.substr(11);
+    } else if (a == "--help" || a == "-h") {
+      out << kUsage;
+      line.exitCode = 0;
+      return line;
+    } else if (line.command.empty() && (a == "dump" || a == "check")) {
+      line.command = a;
+    } else {
+      return usageError("unknown argument '" + a + "'");
     }
   }
-  out << key << " = " << value << "\n";
+  if (line.command.empty()) return usageError("dump or check is needed");
+  if (line.folder.empty()) line.folder = engine::Application::persistentDataPath();
+  return line;
+}
+
+int Check(const std::string& key, const StoreRead& read, const std::string& layers, std::ostream& out,
+          std::ostream& err) {
+  if (read.error) {
+    err << "game save: the save under '" << key << "' does not decode: " << read.error->Text() << "\n";
+    return 1;
+  }
+  out << "ok: '" << key << "' decodes (" << layers << "), " << read.entries.Count() << " entries\n";
+  return 0;
+}
+
+int Dump(const std::string& key, const std::string& folder, const StoreRead& read, const std::string& layers,
+         std::ostream& out, std::ostream& err) {
+  out << "save '" << key << "' in " << folder << ": layers " << layers << ", " << read.entries.Count()
+      << " entries\n\n";
+  for (const auto& [k, v] : read.entries) PrintEntry(out, k, v);
+  if (read.error) {
+    err << "game save: the save under '" << key << "' does not decode: " << read.error->Text() << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -146,64 +200,21 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
 
 int RunSaveCommand(const std::vector<std::string>& args, const std::string& dataDir, std::ostream& out,
                    std::ostream& err) {
-  std::string command;
-  std::string folder = dataDir;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "save" && i == 0) continue;
-    if (a == "--data-dir") {
-      if (i + 1 >= args.size()) {
-        err << "game save: --data-dir needs a folder\n" << kUsage;
-        return 2;
-      }
-      folder = args[++i];
-    } else if (a.rfind("--data-dir=", 0) == 0) {
-      folder = a.substr(11);
-    } else if (a == "--help" || a == "-h") {
-      out << kUsage;
-      return 0;
-    } else if (command.empty() && (a == "dump" || a == "check")) {
-      command = a;
-    } else {
-      err << "game save: unknown argument '" << a << "'\n" << kUsage;
-      return 2;
-    }
-  }
-  if (command.empty()) {
-    err << "game save: dump or check is needed\n" << kUsage;
-    return 2;
-  }
-  if (folder.empty()) folder = engine::Application::persistentDataPath();
+  const SaveCommandLine line = ParseSaveCommand(args, dataDir, out, err);
+  if (line.exitCode) return *line.exitCode;
 
-  engine::PlayerPrefs::Open(folder);
-  const std::string key = SecureStorage::GetCurrentSlotKey("_secured_");
+  engine::PlayerPrefs::Open(line.folder);
+  const SecureStorage config;
+  const std::string key = SecureStorage::GetCurrentSlotKey(config.preferenceKey);
   const std::string value = engine::PlayerPrefs::GetString(key, "");
   if (value.empty()) {
-    err << "game save: no save under '" << key << "' in " << folder << "\n";
+    err << "game save: no save under '" << key << "' in " << line.folder << "\n";
     return 2;
   }
-
-  const Decoded decoded = Decode(value, folder);
-  std::string layers;
-  for (const auto& l : decoded.layers) layers += (layers.empty() ? "" : ", ") + l;
-
-  if (command == "check") {
-    if (!decoded.error.empty()) {
-      err << "game save: the save under '" << key << "' does not decode: " << decoded.error << "\n";
-      return 1;
-    }
-    out << "ok: '" << key << "' decodes (" << layers << "), " << decoded.entries.Count() << " entries\n";
-    return 0;
-  }
-
-  out << "save '" << key << "' in " << folder << ": layers " << (layers.empty() ? "none" : layers) << ", "
-      << decoded.entries.Count() << " entries\n";
-  for (const auto& [k, v] : decoded.entries) PrintEntry(out, k, v);
-  if (!decoded.error.empty()) {
-    err << "game save: " << decoded.error << "\n";
-    return 1;
-  }
-  return 0;
+  const StoreRead read = ReadStore(config, value, line.folder);
+  const std::string layers = LayerList(config);
+  if (line.command == "check") return Check(key, read, layers, out, err);
+  return Dump(key, line.folder, read, layers, out, err);
 }
 
 }  // namespace flipride

@@ -61,9 +61,14 @@ void SecureStorage::Initialize() {
   Load();
 }
 
-bool SecureStorage::Decode(const std::string& text, Dictionary& out, bool& partial) const {
+bool SecureStorage::Decode(const std::string& text, Dictionary& out, bool& partial, SaveReadError* error) const {
   partial = false;
-  if (!SerializationUtility::TryDeserializeFromBase64(text, out, compressed, Cipher())) return false;
+  if (!SerializationUtility::TryDeserializeFromBase64(text, out, compressed, Cipher(), error)) {
+    // Without its cipher the value was read as plain bytes, so the layer
+    // that failed further in is not the fault.
+    if (encrypted && !Cipher()) SaveLayers::Fail(error, SaveLayer::AES, "the save key did not load");
+    return false;
+  }
   partial = out.ReadErrors() > 0;
   return true;
 }
@@ -76,24 +81,30 @@ void SecureStorage::Load() {
   if (!text.empty()) {
     Dictionary read;
     bool partial = false;
-    if (Decode(text, read, partial)) data = std::move(read);
+    SaveReadError error;
+    if (Decode(text, read, partial, &error)) {
+      if (partial) {
+        ReportUnreadable(
+            key, "was read in part (XML layer: " + std::to_string(read.ReadErrors()) + " entries could not be read)");
+      }
+      data = std::move(read);
+    } else {
+      ReportUnreadable(key, "could not be read (" + error.Text() + "); the store starts empty");
+    }
     // Whatever did not read (all of it, or the entries after a broken
     // one) must survive the next write.
-    if (!data || partial) {
-      unreadable = text;
-      unreadableKey = key;
-    }
+    if (!data || partial) unreadable = text;
   }
   if (!data) data.emplace();
 }
 
-void SecureStorage::KeepUnreadableAside() {
-  const std::string side = preferenceKey + UNREADABLE_SUFFIX;
-  PlayerPrefs::SetString(side, *unreadable);
-  SerializationLog::Error(LOG_CATEGORY, "The stored save under '" + unreadableKey +
-                                            "' could not be read; its text is kept under '" + side +
-                                            "' before it is replaced");
+void SecureStorage::ReportUnreadable(const std::string& key, const std::string& what) const {
+  SerializationLog::Error(LOG_CATEGORY, "The stored save under '" + key + "' " + what + "; its text is kept under '" +
+                                            UnreadableKey() + "' before it is replaced");
 }
+
+// Reported when the value was loaded.
+void SecureStorage::KeepUnreadableAside() { PlayerPrefs::SetString(UnreadableKey(), *unreadable); }
 
 bool SecureStorage::Save(bool) {
   if (!hasChanged) return false;

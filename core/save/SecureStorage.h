@@ -7,6 +7,7 @@
 
 #include "core/save/AESEncryption.h"
 #include "core/save/BaseSaveController.h"
+#include "core/save/SaveLayers.h"
 #include "core/save/SerializableDictionary.h"
 
 namespace ZK::SaveSystem {
@@ -50,8 +51,10 @@ class SecureStorage : public BaseSaveController {
   // Keys and cipher, then Load(). Throws when encryption is on and no keys
   // can be had.
   void Initialize() override;
-  // Reads the stored value again; anything that does not decode gives an
-  // empty store (the raw value is kept aside at the next write).
+  // Reads the stored value again. A value that does not decode, or decodes
+  // only in part, is reported in one error line naming the layer and the key
+  // (never the content); it gives an empty store, or the entries that did
+  // read, and its raw text is kept aside at the next write.
   void Load();
   bool Save(bool useBackup) override;
   void OnShutdown();
@@ -89,22 +92,24 @@ class SecureStorage : public BaseSaveController {
   void ResetToFirstSlot();
   void ResetChangeFlag() { hasChanged = false; }
 
-  // Decodes a stored value through the layers this store is set up with.
-  bool Decode(const std::string& text, Dictionary& out, bool& partial) const;
+  // Decodes a stored value through the layers this store is set up with;
+  // error, when given, says where a value that does not decode stopped.
+  bool Decode(const std::string& text, Dictionary& out, bool& partial, SaveReadError* error = nullptr) const;
 
  private:
   Dictionary& Entries();
   const AesCipher* Cipher() const;
   void ResolveKeys();
   void KeepUnreadableAside();
+  std::string UnreadableKey() const { return preferenceKey + UNREADABLE_SUFFIX; }
+  void ReportUnreadable(const std::string& key, const std::string& what) const;
 
   std::unique_ptr<AESEncryption> keystore;
   bool hasChanged = false;
   std::optional<Dictionary> data;
 
-  // A stored value that did not decode, with the key it was read from.
+  // A stored value that did not decode (or only in part).
   std::optional<std::string> unreadable;
-  std::string unreadableKey;
   bool refusalLogged = false;
 };
 

@@ -10,6 +10,7 @@
 #include "core/save/AESEncryption.h"
 #include "core/save/ByteEncoding.h"
 #include "core/save/Bytes.h"
+#include "core/save/SaveLayers.h"
 #include "core/save/SerializationLog.h"
 #include "core/save/XmlUtility.h"
 #include "core/save/ZipUtility.h"
@@ -18,7 +19,8 @@ namespace ZK::Serialization {
 
 // Values as bytes and Base64 text through the save layers: XML (with the
 // byte-order mark), then gzip and AES when asked. Writing failures are logged
-// and give empty output; reading failures are silent and give the default.
+// and give empty output; reading failures are not logged and give the default
+// (the caller may ask which layer failed and say so itself).
 class SerializationUtility {
  public:
   static constexpr const char* LOG_CATEGORY = "Serialization";
@@ -71,33 +73,20 @@ class SerializationUtility {
   // ---- reading ----
 
   // True with the value when every layer decodes and an element of T is
-  // found; false (value untouched) otherwise.
+  // found; false (value untouched) otherwise, with the failing layer in
+  // error when it is given.
   template <class T>
-  static bool TryDeserializeFromByteArray(const Bytes& bytes, T& value, bool compressed, const Cipher* encryption) {
-    try {
-      // Each layer reads the previous one in place; only the cipher and
-      // gzip make new bytes.
-      Bytes decrypted;
-      if (encryption) decrypted = SaveSystem::AESEncryption::Decrypt(bytes, encryption);
-      const Bytes& plain = encryption ? decrypted : bytes;
-      if (compressed) {
-        Bytes xml;
-        SaveSystem::ZipUtility::UnzipStream(xml, plain);
-        return XmlUtility::DeserializeXML(std::move(xml), value);
-      }
-      if (encryption) return XmlUtility::DeserializeXML(std::move(decrypted), value);
-      return XmlUtility::DeserializeXML(bytes, value);
-    } catch (const std::exception&) {
-      return false;
-    }
+  static bool TryDeserializeFromByteArray(const Bytes& bytes, T& value, bool compressed, const Cipher* encryption,
+                                          SaveSystem::SaveReadError* error = nullptr) {
+    auto xml = SaveSystem::SaveLayers::Unwrap(Bytes(bytes), compressed, encryption, error);
+    return xml && TryDeserializeXmlLayer(std::move(*xml), value, error);
   }
 
   template <class T>
-  static bool TryDeserializeFromBase64(std::string_view text, T& value, bool compressed, const Cipher* encryption) {
-    if (text.empty()) return false;
-    Bytes bytes;
-    if (!SaveSystem::ByteEncoding::TryFromBase64(text, bytes)) return false;
-    return TryDeserializeFromByteArray(bytes, value, compressed, encryption);
+  static bool TryDeserializeFromBase64(std::string_view text, T& value, bool compressed, const Cipher* encryption,
+                                       SaveSystem::SaveReadError* error = nullptr) {
+    auto xml = SaveSystem::SaveLayers::Unwrap(text, compressed, encryption, error);
+    return xml && TryDeserializeXmlLayer(std::move(*xml), value, error);
   }
 
   template <class T>
@@ -139,6 +128,21 @@ class SerializationUtility {
   // Hooks for a developer build's message box; nothing here.
   static void ShowMessage(std::string_view) {}
   static void ShowMessageMD5(std::string_view) {}
+
+ private:
+  // The innermost layer. Its failure texts are fixed: a reader's own message
+  // may quote the saved values.
+  template <class T>
+  static bool TryDeserializeXmlLayer(Bytes xml, T& value, SaveSystem::SaveReadError* error) {
+    using SaveSystem::SaveLayer;
+    using SaveSystem::SaveLayers;
+    try {
+      if (XmlUtility::DeserializeXML(std::move(xml), value)) return true;
+    } catch (const std::exception&) {
+      return SaveLayers::Fail(error, SaveLayer::XML, "the text is not well-formed XML or does not read as the save");
+    }
+    return SaveLayers::Fail(error, SaveLayer::XML, "no element of the expected kind");
+  }
 };
 
 // An independent copy of a saved value, made by writing it and reading it

@@ -2,6 +2,7 @@
 
 #include "core/save/ByteEncoding.h"
 #include "core/save/SaveErrors.h"
+#include "core/save/SaveLayers.h"
 #include "core/save/SerializationLog.h"
 #include "core/save/XmlConvert.h"
 #include "core/save/ZipUtility.h"
@@ -67,12 +68,11 @@ std::optional<std::string> XmlUtility::XMLToBase64Array(const XmlDocument& docum
 std::optional<XmlDocument> XmlUtility::XMLFromBase64(std::string_view text, bool compressed,
                                                      const SaveSystem::AesCipher* encryption) {
   if (text.empty()) return std::nullopt;
-  const Bytes raw = SaveSystem::ByteEncoding::FromBase64(text);
+  Bytes raw = SaveSystem::ByteEncoding::FromBase64(text);
+  std::optional<Bytes> xml = SaveSystem::SaveLayers::Unwrap(std::move(raw), compressed, encryption, nullptr);
+  if (!xml) return std::nullopt;
   try {
-    const Bytes plain = SaveSystem::AESEncryption::Decrypt(raw, encryption);
-    Bytes xml;
-    SaveSystem::ZipUtility::HandleDecompression(compressed, plain, xml);
-    XmlDocument doc = XmlDocument::Parse(xml);
+    XmlDocument doc = XmlDocument::Parse(std::move(*xml));
     // A document holds an element; bytes that only parse as stray text
     // (the wrong layers) are no document.
     if (!XmlReader::FirstChildElement(doc.Root())) return std::nullopt;

@@ -275,58 +275,95 @@ TEST_F(SecureStorageTest, FloatsAreStoredInTheInvariantFormUnderAnyLocale) {
   std::locale::global(previous);
 }
 
-TEST_F(SecureStorageTest, CorruptValuesOfEveryLayerLoadEmptyAndAreKeptAside) {
+// A ciphertext of plain under a key other than right's that right's padding
+// check refuses (a wrong key passes it by chance about once in 256 tries).
+Bytes UnderAWrongKey(const Bytes& plain, const AesCipher& right) {
+  for (std::size_t j = 0;; ++j) {
+    AesCipher other = right;
+    other.Key[j % other.Key.size()] ^= static_cast<std::uint8_t>(1 + j / other.Key.size());
+    const Bytes cipherText = AESEncryption::Encrypt(plain, other);
+    try {
+      AESEncryption::Decrypt(cipherText, &right);
+    } catch (const std::exception&) {
+      return cipherText;
+    }
+  }
+}
+
+TEST_F(SecureStorageTest, CorruptValuesNameTheirLayerAtLoadAndAreKeptAside) {
   const AesCipher cipher = CipherFromKeys(TestKey1(), kKey2);
   auto encrypted = [&](const Bytes& plain) { return ByteEncoding::ToBase64(AESEncryption::Encrypt(plain, cipher)); };
+  auto gzip = [](std::string_view text) {
+    return ZipUtility::GzipMember(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), 0);
+  };
   const std::string xml =
       "\xEF\xBB\xBF<SerializableDictionaryOfStringString><item><key><string>a</string></key>"
       "<value><string>1</string></value></item></SerializableDictionaryOfStringString>";
-  Bytes goodGzip = ZipUtility::GzipMember(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size(), 0);
+  const Bytes goodGzip = gzip(xml);
   Bytes badGzip = goodGzip;
   badGzip[badGzip.size() - 7] ^= 0x10;
-  const std::string badXml = "\xEF\xBB\xBF<SerializableDictionaryOfStringString><item>";
-  const Bytes badXmlGzip =
-      ZipUtility::GzipMember(reinterpret_cast<const std::uint8_t*>(badXml.data()), badXml.size(), 0);
-  AesCipher other = cipher;
-  other.Key[5] ^= 0x40;
+  Bytes truncated = AESEncryption::Encrypt(goodGzip, cipher);
+  truncated.pop_back();
 
-  const std::pair<const char*, std::string> cases[] = {
-      {"bad Base64", "this is *not* Base64"},
-      {"wrong key", ByteEncoding::ToBase64(AESEncryption::Encrypt(goodGzip, other))},
-      {"corrupt gzip", encrypted(badGzip)},
-      {"not gzip", encrypted(B(xml))},
-      {"bad XML", encrypted(badXmlGzip)},
-      {"foreign XML", encrypted(ZipUtility::GzipMember(reinterpret_cast<const std::uint8_t*>("<a/>"), 4, 0))},
+  struct Case {
+    const char* what;
+    std::string value;
+    const char* layer;
   };
-  for (const auto& [what, value] : cases) {
+  const Case cases[] = {
+      {"bad Base64", "this is *not* Base64", "Base64"},
+      {"wrong key", ByteEncoding::ToBase64(UnderAWrongKey(goodGzip, cipher)), "AES"},
+      {"cut ciphertext", ByteEncoding::ToBase64(truncated), "AES"},
+      {"corrupt gzip", encrypted(badGzip), "gzip"},
+      {"not gzip", encrypted(B(xml)), "gzip"},
+      {"bad XML", encrypted(gzip("\xEF\xBB\xBF<SerializableDictionaryOfStringString><item>")), "XML"},
+      {"foreign XML", encrypted(gzip("<a/>")), "XML"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetString("_secured_", value);
+    PlayerPrefs::SetString("_secured_", c.value);
+    PlayerPrefs::SetInt("Volume", 7);
     SecureStorage s;
     Configure(s);
     LogCapture capture;
     s.Initialize();
-    EXPECT_EQ(s.Data()->Count(), 0u) << what;
-    EXPECT_EQ(capture.Count(LogType::Error), 0u) << what;
-    EXPECT_EQ(Stored(), value) << what;
+    EXPECT_EQ(s.Data()->Count(), 0u);
+    EXPECT_EQ(Stored(), c.value);
+    ASSERT_EQ(capture.Count(LogType::Error), 1u);
+    EXPECT_EQ(capture.CountContaining("under '_secured_' could not be read (" + std::string(c.layer) + " layer: "), 1u);
+    EXPECT_TRUE(capture.Contains("kept under '_secured__unreadable'"));
+    EXPECT_FALSE(capture.Contains(c.value));
+    EXPECT_FALSE(capture.Contains("<"));
 
+    // The rest of the save is untouched and the store keeps working; the
+    // write keeps the unreadable text and says nothing more.
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume", 0), 7);
     s.SetString("fresh", "1");
-    ASSERT_TRUE(s.Save(true)) << what;
-    EXPECT_EQ(PlayerPrefs::GetString("_secured__unreadable", ""), value) << what;
-    EXPECT_EQ(capture.Count(LogType::Error), 1u) << what;
-    EXPECT_TRUE(capture.Contains("_secured__unreadable")) << what;
-    EXPECT_FALSE(capture.Contains(value)) << what;
+    ASSERT_TRUE(s.Save(true));
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    folder.Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("_secured__unreadable", ""), c.value);
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume", 0), 7);
+    SecureStorage again;
+    Configure(again);
+    again.Initialize();
+    EXPECT_EQ(again.GetString("fresh", ""), "1");
 
     // Once replaced, later writes leave the copy alone and log nothing.
-    s.SetString("fresh", "2");
-    ASSERT_TRUE(s.Save(true));
-    EXPECT_EQ(capture.Count(LogType::Error), 1u) << what;
+    again.SetString("fresh", "2");
+    ASSERT_TRUE(again.Save(true));
+    EXPECT_EQ(PlayerPrefs::GetString("_secured__unreadable", ""), c.value);
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
   }
   // A sound value is not copied anywhere.
   PlayerPrefs::DeleteAll();
   PlayerPrefs::SetString("_secured_", encrypted(goodGzip));
   SecureStorage s;
   Configure(s);
+  LogCapture capture;
   s.Initialize();
+  EXPECT_EQ(capture.Count(LogType::Error), 0u);
   EXPECT_EQ(s.GetString("a", ""), "1");
   s.SetString("b", "2");
   ASSERT_TRUE(s.Save(true));
@@ -348,6 +385,8 @@ TEST_F(SecureStorageTest, DuplicateStoredKeyIsSkippedAndTheRawValueKept) {
   EXPECT_EQ(s.GetKeys(), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(s.GetString("a", ""), "1");
   EXPECT_EQ(capture.CountContaining("[SDIC] Read Exception "), 1u);
+  EXPECT_EQ(capture.CountContaining("under '_secured_' was read in part (XML layer: 1 entries could not be read)"), 1u);
+  EXPECT_EQ(capture.Count(LogType::Error), 2u);
   s.SetString("d", "4");
   ASSERT_TRUE(s.Save(true));
   EXPECT_EQ(PlayerPrefs::GetString("_secured__unreadable", ""), raw);
@@ -374,7 +413,11 @@ TEST_F(SecureStorageTest, KeyThatDoesNotLoadRefusesToWriteOverTheSave) {
   EXPECT_FALSE(s.Save(true));
   EXPECT_TRUE(s.HasChanged());
   EXPECT_EQ(Stored(), saved);
-  EXPECT_EQ(capture.Count(LogType::Error), 1u);
+  // One line at load (the save cannot be read without its key), one for the
+  // refused writes.
+  EXPECT_EQ(capture.Count(LogType::Error), 2u);
+  EXPECT_EQ(capture.CountContaining("could not be read (AES layer: the save key did not load)"), 1u);
+  EXPECT_EQ(capture.CountContaining("Save refused"), 1u);
   s.OnShutdown();
   EXPECT_EQ(Stored(), saved);
 }
