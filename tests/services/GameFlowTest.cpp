@@ -23,23 +23,14 @@
 #include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
 #include "services/analytics/TrovikAnalytics.h"
+#include "support/OfflineTransport.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class OfflineTransport : public ZK::NetworkTime::IUdpTransport {
- public:
-  std::optional<std::vector<ZK::NetworkTime::IpAddress>> Resolve(const std::string&,
-                                                                 const engine::CancellationToken&) override {
-    return std::nullopt;
-  }
-  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>, std::size_t,
-                                        std::chrono::milliseconds, const engine::CancellationToken&) override {
-    throw ZK::NetworkTime::NetworkError("offline");
-  }
-};
+using testsupport::OfflineTransport;
 
 class GameFlowTest : public ::testing::Test {
  protected:

@@ -27,6 +27,7 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "support/OfflineTransport.h"
 
 namespace lifecycletest {
 namespace {
@@ -34,18 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 using ZK::NetworkTime::UnbiasedTime;
 
-// No network in tests: every look-up fails at once.
-class OfflineTransport : public ZK::NetworkTime::IUdpTransport {
- public:
-  std::optional<std::vector<ZK::NetworkTime::IpAddress>> Resolve(const std::string&,
-                                                                 const engine::CancellationToken&) override {
-    return std::nullopt;
-  }
-  ZK::NetworkTime::UdpDatagram Exchange(const ZK::NetworkTime::IpEndPoint&, std::span<const std::uint8_t>, std::size_t,
-                                        std::chrono::milliseconds, const engine::CancellationToken&) override {
-    throw ZK::NetworkTime::NetworkError("offline");
-  }
-};
+using testsupport::OfflineTransport;
 
 // Counts the starts it has seen in its saved state.
 class BootCounterService : public ZK::BaseMarmoService<CounterState, ServiceSettings> {
