@@ -1,14 +1,10 @@
 #include "core/save/SaveKeySettings.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +12,7 @@
 #include "core/save/AESEncryption.h"
 #include "core/save/ByteEncoding.h"
 #include "core/save/SerializationLog.h"
+#include "engine/prefs/DurableFile.h"
 
 namespace ZK::SaveSystem {
 
@@ -37,27 +34,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
 }
 
 }  // namespace
@@ -136,39 +112,24 @@ std::optional<SaveKeys> SaveKeySettings::ReadKeyFile(const std::string& path, bo
 
 bool SaveKeySettings::WriteKeyFile(const std::string& path, const SaveKeys& keys) {
   const std::filesystem::path target(path);
-  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
 
-  // Written whole under a temporary name, then linked into place: the key
-  // file either exists complete or not at all, and is never replaced.
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Serialization::SerializationLog::Error(kCategory,
-                                           "Cannot create the key file " + temp + ": " + std::strerror(errno));
-    return false;
-  }
   std::string text = "# Save keys of this data folder. Losing them makes the save unreadable.\nkey1=" + keys.key1 +
                      "\nkey2=" + keys.key2 + "\n";
-  const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string error;
+  const engine::DurableFile::CreateResult result = engine::DurableFile::CreateOnce(target, text, error);
   Wipe(text);
-  ::close(fd);
-  bool linked = false;
-  int linkError = 0;
-  if (written) {
-    linked = ::link(temp.c_str(), path.c_str()) == 0;
-    linkError = errno;
-  }
-  ::unlink(temp.c_str());
-  if (!linked) {
-    if (written && linkError == EEXIST) return false;  // another start made it first
-    Serialization::SerializationLog::Error(
-        kCategory, "Cannot write the key file " + path + ": " + std::strerror(written ? linkError : errno));
+  if (result == engine::DurableFile::CreateResult::Exists) return false;  // another start made it first
+  if (result == engine::DurableFile::CreateResult::Failed) {
+    Serialization::SerializationLog::Error(kCategory, "Cannot write the key file " + path + ": " + error);
     return false;
   }
-  SyncFolder(folder);
   return true;
+}
+
+void SaveKeySettings::RemoveStaleTemporaries(const std::string& folder) {
+  engine::DurableFile::RemoveStaleTemporaries(KeyFilePath(folder));
 }
 
 std::optional<SaveKeys> SaveKeySettings::Resolve(const std::string& folder, bool create) {

@@ -37,8 +37,13 @@ class SaveKeySettings {
   static std::string KeyFilePath(const std::string& folder);
   // Absent when the file does not exist; malformed files are logged.
   static std::optional<SaveKeys> ReadKeyFile(const std::string& path, bool& malformed);
-  // Creates the file with mode 0600; never replaces an existing file.
+  // Creates the file with mode 0600; never replaces an existing file. A
+  // process killed meanwhile leaves no file or the whole one, and no copy of
+  // the keys under another name.
   static bool WriteKeyFile(const std::string& path, const SaveKeys& keys);
+  // Removes copies of the keys that a stopped process left beside the key
+  // file ("save.key.tmp<pid>"), at each start.
+  static void RemoveStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace ZK::SaveSystem

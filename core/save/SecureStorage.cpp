@@ -36,6 +36,7 @@ const AesCipher* SecureStorage::Cipher() const {
 
 void SecureStorage::ResolveKeys() {
   const std::string folder = keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
+  SaveKeySettings::RemoveStaleTemporaries(folder);
   // Fresh keys only for a first start: a stored save needs the keys it was
   // written with.
   if (auto keys = SaveKeySettings::Resolve(folder, !HasSaveData())) {
@@ -127,11 +128,11 @@ bool SecureStorage::Save(bool) {
   }
   try {
     if (unreadable) KeepUnreadableAside();
+    // One write for both: a second one would leave the backup equal to this
+    // save instead of the one before it.
     PlayerPrefs::SetString(preferenceKey, text);
-    bool written = PlayerPrefs::Save();
     PlayerPrefs::SetInt(preferenceKey + SLOT_KEY, 0);
-    written = PlayerPrefs::Save() && written;
-    if (!written) {
+    if (!PlayerPrefs::Save()) {
       hasChanged = true;
       return false;
     }

@@ -1,14 +1,12 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/prefs/DurableFile.h"
 
 namespace engine {
 
@@ -128,47 +127,19 @@ std::string FloatText(float f) {
   return s;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes a file and flushes it to disk.
-bool WriteDurably(const fs::path& path, const std::string& data, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = Errno("cannot create " + path.string());
-    return false;
-  }
-  bool ok = WriteAll(fd, data);
-  if (!ok) error = Errno("cannot write " + path.string());
-  if (ok && ::fsync(fd) != 0) {
-    error = Errno("cannot flush " + path.string());
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    error = Errno("cannot close " + path.string());
-    ok = false;
-  }
-  return ok;
-}
-
-bool FlushFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+// The name an unreadable file is kept under: "<file>.unreadable-<UTC time>",
+// with "-2", "-3", ... when that name is taken.
+fs::path AsideName(const fs::path& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  const std::string base = path.string() + ".unreadable-" + stamp;
+  std::error_code ec;
+  std::string name = base;
+  for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+  return name;
 }
 
 }  // namespace
@@ -185,9 +156,12 @@ void PreferenceStore::Load() {
 
   ReadResult r = ReadPrefsFile(main, values_, mainError, skipped);
   mainFileGood_ = r == ReadResult::Ok;
+  mainUnreadable_ = r == ReadResult::Bad;
+  backupUnreadable_ = false;
   if (r != ReadResult::Ok) {
     skipped.clear();
     ReadResult b = ReadPrefsFile(backup, values_, backupError, skipped);
+    backupUnreadable_ = b == ReadResult::Bad;
     std::string problem = r == ReadResult::Missing
                               ? "Preference file " + main.string() + " is missing"
                               : "Cannot read preference file " + main.string() + " (" + mainError + ")";
@@ -292,12 +266,7 @@ bool PreferenceStore::Save() {
   return true;
 }
 
-bool PreferenceStore::WriteFile() {
-  fs::path folder(folder_);
-  fs::path main = folder / kFileName;
-  fs::path backup = folder / kBackupName;
-  fs::path temp = folder / kTempName;
-
+std::string PreferenceStore::Serialize() const {
   std::string text = "{";
   bool first = true;
   for (const auto& [key, value] : values_) {
@@ -328,37 +297,63 @@ bool PreferenceStore::WriteFile() {
     }
   }
   text += first ? "}\n" : "\n}\n";
+  return text;
+}
+
+bool PreferenceStore::KeepAside(const std::string& path) {
+  const fs::path aside = AsideName(path);
+  std::string error;
+  if (!DurableFile::Copy(path, aside, error)) {
+    Debug::LogError("Cannot keep the unreadable preference file " + path + " aside (" + error +
+                    "); it is not replaced");
+    return false;
+  }
+  Debug::LogWarning("Kept the unreadable preference file " + path + " as " + aside.string());
+  return true;
+}
+
+// Keeps the file being replaced as the backup, but only a good one: after a
+// fall-back to the backup, the backup is the last good state and stays.
+bool PreferenceStore::KeepBackup() {
+  const fs::path main = fs::path(folder_) / kFileName;
+  const fs::path backup = fs::path(folder_) / kBackupName;
+  std::error_code ec;
+  if (!mainFileGood_ || !fs::exists(main, ec)) return true;
+  if (backupUnreadable_ && fs::exists(backup, ec)) {
+    if (!KeepAside(backup.string())) return false;
+  }
+  backupUnreadable_ = false;
+  std::string error;
+  if (!DurableFile::Copy(main, backup, error))
+    Debug::LogWarning("Cannot keep the previous preference file as " + backup.string() + ": " + error);
+  return true;
+}
+
+bool PreferenceStore::WriteFile() {
+  const fs::path folder(folder_);
+  const fs::path main = folder / kFileName;
+  const fs::path temp = folder / kTempName;
 
   std::error_code ec;
   fs::create_directories(folder, ec);
   std::string error;
-  if (!WriteDurably(temp, text, error)) {
+  if (!DurableFile::Write(temp, Serialize(), error)) {
     Debug::LogError("Cannot save preferences to " + main.string() + ": " + error);
     fs::remove(temp, ec);
     return false;
   }
   if (hook_ && !hook_(SaveStage::TempWritten)) return false;
-
-  // Keep the file being replaced as the backup, but only a good one: after a
-  // fall-back to the backup, the backup is the last good state and stays.
-  if (mainFileGood_ && fs::exists(main, ec)) {
-    fs::remove(backup, ec);
-    if (::link(main.c_str(), backup.c_str()) != 0) {
-      // No hard links here: copy it instead, durably and atomically.
-      fs::path backupTemp = folder / (std::string(kBackupName) + ".tmp");
-      std::ifstream in(main, std::ios::binary);
-      std::ostringstream buf;
-      buf << in.rdbuf();
-      std::string copyError;
-      if (!in || !WriteDurably(backupTemp, buf.str(), copyError) || ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
-        Debug::LogWarning("Cannot keep the previous preference file as " + backup.string() +
-                          (copyError.empty() ? std::string() : ": " + copyError));
-        fs::remove(backupTemp, ec);
-      }
-    }
+  if (!KeepBackup()) {
+    fs::remove(temp, ec);
+    return false;
   }
   if (hook_ && !hook_(SaveStage::BackupKept)) return false;
 
+  if (mainUnreadable_ && fs::exists(main, ec) && !KeepAside(main.string())) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  mainUnreadable_ = false;
   if (::rename(temp.c_str(), main.c_str()) != 0) {
     Debug::LogError("Cannot save preferences to " + main.string() + ": " + Errno("cannot rename " + temp.string()));
     fs::remove(temp, ec);
@@ -367,7 +362,7 @@ bool PreferenceStore::WriteFile() {
   mainFileGood_ = true;
   if (hook_ && !hook_(SaveStage::Renamed)) return false;
 
-  if (!FlushFolder(folder))
+  if (!DurableFile::FlushFolder(folder))
     Debug::LogWarning("Cannot flush the folder " + folder.string() + " after saving preferences");
   return true;
 }

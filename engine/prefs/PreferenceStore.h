@@ -15,9 +15,12 @@ namespace engine {
 // File: an object of key to {"string": text}, {"int": n} or {"float": x}
 // (non-finite floats as the texts "NaN", "Infinity", "-Infinity").
 // Save writes "prefs.json.tmp", flushes it to disk, keeps the current file as
-// "prefs.json.bak", renames the temporary file over "prefs.json" and flushes
-// the folder. Opening a file that cannot be read falls back to the backup,
-// then to an empty store, with one error line; it never throws.
+// "prefs.json.bak" (made as "prefs.json.bak.tmp" and renamed over the old
+// backup, so a backup, once made, always exists), renames the temporary file
+// over "prefs.json" and flushes the folder. Opening a file that cannot be read
+// falls back to the backup, then to an empty store, with one error line; it
+// never throws. A file found unreadable is kept as
+// "<name>.unreadable-<UTC time>" (one line names it) before a save replaces it.
 class PreferenceStore {
  public:
   static constexpr const char* kFileName = "prefs.json";
@@ -59,6 +62,9 @@ class PreferenceStore {
 
   void Load();
   bool WriteFile();
+  std::string Serialize() const;
+  bool KeepBackup();
+  bool KeepAside(const std::string& path);
 
   std::string folder_;
   mutable std::mutex mutex_;
@@ -66,6 +72,9 @@ class PreferenceStore {
   bool dirty_ = false;
   // Whether "prefs.json" on disk is a good file, worth keeping as the backup.
   bool mainFileGood_ = false;
+  // Files found unreadable at load, to be kept aside before they are replaced.
+  bool mainUnreadable_ = false;
+  bool backupUnreadable_ = false;
   SaveHook hook_;
 };
 

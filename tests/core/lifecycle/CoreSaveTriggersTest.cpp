@@ -138,7 +138,7 @@ TEST_F(CoreSaveTriggersTest, PauseFocusAndQuitSaveOnlyWhenLeaving) {
   fileWrites_ = 0;
   behaviour->OnApplicationQuit();
   EXPECT_EQ(saves_, 3);
-  EXPECT_EQ(fileWrites_, 2);  // the save value, then its slot preference
+  EXPECT_EQ(fileWrites_, 1);  // the save value and its slot preference together
   EXPECT_EQ(core_->State(), InitializationState::ShutDown);
   EXPECT_EQ(StoredState(*core_, "Counter").count, 0);
   EXPECT_EQ(ReadStore(*core_)->GetString("CoreVersion", ""), "1");
@@ -151,7 +151,7 @@ TEST_F(CoreSaveTriggersTest, ShutdownWritesAgainWhenTheStoreChangedAfterTheLastS
   fileWrites_ = 0;
   behaviour->OnApplicationQuit();
   EXPECT_EQ(saves_, 1);
-  EXPECT_EQ(fileWrites_, 4);
+  EXPECT_EQ(fileWrites_, 2);  // the quit's save, then the shutdown's
   EXPECT_EQ(ReadStore(*core_)->GetInt("LateValue", 0), 5);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <locale>
 
 #include "core/save/ByteEncoding.h"
@@ -495,6 +498,54 @@ TEST_F(SecureStorageTest, KeysComeFromTheKeyFileWhenNotSet) {
   s.keyFolder = folder.str();
   s.Initialize();
   EXPECT_EQ(s.GetString("k", ""), "v");
+}
+
+TEST_F(SecureStorageTest, StartRemovesKeyCopiesLeftByStoppedProcesses) {
+  savetest::ScopedEnv k1(SaveKeySettings::Key1Variable, nullptr);
+  savetest::ScopedEnv k2(SaveKeySettings::Key2Variable, nullptr);
+  const std::string ownPid = std::to_string(::getpid());
+  const std::string parentPid = std::to_string(::getppid());
+  // 4194305 is above the largest process id Linux hands out.
+  for (const std::string& suffix : {std::string("4194305"), ownPid, parentPid, std::string("x")}) {
+    std::ofstream(folder.path() / ("save.key.tmp" + suffix)) << "key1=old\nkey2=old\n";
+  }
+  std::ofstream(folder.path() / "save.key.old") << "not a temporary";
+  SecureStorage s;
+  s.keyFolder = folder.str();
+  s.Initialize();
+  EXPECT_TRUE(s.AreKeysSet());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  // The parent is running and may be making its own key file.
+  EXPECT_EQ(left, (std::vector<std::string>{"save.key", "save.key.old", "save.key.tmp" + parentPid}));
+}
+
+TEST_F(SecureStorageTest, EachSaveWritesTheFileOnceSoTheBackupHoldsThePreviousSave) {
+  SecureStorage s;
+  Configure(s);
+  s.Initialize();
+  for (int n = 1; n <= 3; ++n) {
+    s.SetInt("save", n);
+    ASSERT_TRUE(s.Save(true));
+  }
+  // Each file read as the only preference file of a folder.
+  const auto saveIn = [&](const char* file) {
+    const auto copy = folder.path() / "copy";
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy_file(folder.path() / file, copy / "prefs.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    PlayerPrefs::Open(copy.string());
+    SecureStorage r;
+    Configure(r);
+    r.Initialize();
+    EXPECT_EQ(PlayerPrefs::GetInt("_secured__LastSlot", -1), 0) << file;
+    return r.GetInt("save", 0);
+  };
+  EXPECT_EQ(saveIn("prefs.json.bak"), 2);
+  EXPECT_EQ(saveIn("prefs.json"), 3);
 }
 
 TEST_F(SecureStorageTest, EncryptionWithoutAnyObtainableKeyThrows) {

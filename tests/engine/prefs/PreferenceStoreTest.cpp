@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 #include "engine/platform/Log.h"
@@ -44,6 +47,28 @@ class PreferenceStoreTest : public ::testing::Test {
     ASSERT_TRUE(s.Save());
     s.SetInt("generation", 2);
     ASSERT_TRUE(s.Save());
+  }
+
+  // The "generation" that one file of the folder holds, read as the only
+  // preference file of a folder.
+  int GenerationIn(const char* name) const {
+    const fs::path copy = dir_ / "copy";
+    fs::create_directories(copy);
+    fs::copy_file(dir_ / name, copy / "prefs.json", fs::copy_options::overwrite_existing);
+    return PreferenceStore(copy.string()).GetInt("generation");
+  }
+  // The files kept aside in the folder, by the name they were kept from, with
+  // their contents. Names that do not follow the pattern are kept under "?".
+  std::multimap<std::string, std::string> KeptAside() const {
+    static const std::regex pattern(R"((prefs\.json(\.bak)?)\.unreadable-\d{8}T\d{6}Z)");
+    std::multimap<std::string, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".unreadable") == std::string::npos) continue;
+      std::smatch m;
+      kept.emplace(std::regex_match(name, m, pattern) ? m[1].str() : "?", Read(name.c_str()));
+    }
+    return kept;
   }
 
   fs::path dir_;
@@ -120,11 +145,30 @@ TEST_F(PreferenceStoreTest, KindsDefaultsAndDeletion) {
 
 TEST_F(PreferenceStoreTest, SaveKeepsThePreviousFileAsBackup) {
   SaveTwoGenerations();
-  fs::create_directories(dir_ / "copy");
-  fs::copy_file(dir_ / "prefs.json.bak", dir_ / "copy" / "prefs.json");
-  EXPECT_EQ(PreferenceStore((dir_ / "copy").string()).GetInt("generation"), 1);
-  EXPECT_EQ(PreferenceStore(dir_.string()).GetInt("generation"), 2);
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 1);
+  EXPECT_EQ(GenerationIn("prefs.json"), 2);
   EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, BackupHoldsTheSaveBeforeTheLastOne) {
+  PreferenceStore s(dir_.string());
+  for (int generation = 1; generation <= 3; ++generation) {
+    s.SetInt("generation", generation);
+    ASSERT_TRUE(s.Save());
+  }
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 2);
+  EXPECT_EQ(GenerationIn("prefs.json"), 3);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.bak.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, BackupLeftHalfMadeByAStoppedSaveIsReplaced) {
+  SaveTwoGenerations();
+  Write("prefs.json.bak.tmp", "left by a save that was killed");
+  PreferenceStore s(dir_.string());
+  s.SetInt("generation", 3);
+  ASSERT_TRUE(s.Save());
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.bak.tmp"));
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 2);
 }
 
 TEST_F(PreferenceStoreTest, CrashBeforeTheRenameLeavesTheOldFileReadable) {
@@ -208,6 +252,50 @@ TEST_F(PreferenceStoreTest, SavingAfterAFallbackKeepsTheGoodBackup) {
   EXPECT_EQ(main.GetInt("generation"), 1);
   EXPECT_EQ(main.GetString("after"), "fallback");
   EXPECT_NE(Read("prefs.json.bak"), "corrupt");
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFilesAreKeptAsideBeforeTheyAreReplaced) {
+  const std::string good = R"({"generation": {"int": 1}})";
+  struct Case {
+    const char* name;
+    std::optional<std::string> main, backup;
+    // What the first save keeps aside, then the second one.
+    std::multimap<std::string, std::string> afterFirst, afterSecond;
+  };
+  const Case cases[] = {
+      {"both unreadable",
+       "{oops",
+       "also bad",
+       {{"prefs.json", "{oops"}},
+       {{"prefs.json", "{oops"}, {"prefs.json.bak", "also bad"}}},
+      {"unreadable file, good backup", "", good, {{"prefs.json", ""}}, {{"prefs.json", ""}}},
+      {"unreadable file, no backup", "[1]", std::nullopt, {{"prefs.json", "[1]"}}, {{"prefs.json", "[1]"}}},
+      {"no file, unreadable backup", std::nullopt, "\x01", {}, {{"prefs.json.bak", "\x01"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.main) Write("prefs.json", *c.main);
+    if (c.backup) Write("prefs.json.bak", *c.backup);
+    LogCapture capture;
+    PreferenceStore s(dir_.string());
+    EXPECT_TRUE(KeptAside().empty()) << "opening alone replaces nothing";
+    capture.Clear();
+    s.SetInt("generation", 2);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(KeptAside(), c.afterFirst);
+    EXPECT_EQ(capture.size(), c.afterFirst.size());
+    capture.Clear();
+    s.SetInt("generation", 3);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(KeptAside(), c.afterSecond);
+    EXPECT_EQ(capture.size(), c.afterSecond.size() - c.afterFirst.size());
+    for (const auto& entry : capture.entries()) {
+      EXPECT_EQ(entry.type, LogType::Warning);
+      EXPECT_NE(entry.message.find(".unreadable-"), std::string::npos) << entry.message;
+    }
+    TearDown();
+  }
 }
 
 TEST_F(PreferenceStoreTest, UnchangedStoreDoesNotRotateTheBackup) {
