@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/ConfigAssets.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/loop/Engine.h"
@@ -50,11 +51,8 @@ int Fail(const std::string& line) {
 // Loads the assets and puts the track in the world. Empty on success, else
 // the one line that says what failed.
 std::string LoadTrack(const std::filesystem::path& assets, const std::string& name, bool windowed, Ride& ride) {
+  if (std::string err = LoadConfigAssets(assets); !err.empty()) return err;
   auto& db = engine::AssetDatabase::Main();
-  if (!db.LoadFolder(assets)) {
-    return db.errors().empty() ? "game: the assets in " + assets.string() + " could not be loaded"
-                               : "game: " + db.errors().front();
-  }
   auto* prefab = db.Find<engine::Prefab>("tracks/" + name);
   if (!prefab || !prefab->root() || !prefab->root()->GetComponent<TrackRideHost>()) {
     return "game: no track \"" + name + "\" (a track prefab with a TrackRideHost at " +

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ConfigAssets.h"
 #include "app/GameOptions.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
@@ -34,25 +35,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFirstScene = "MarmoSplash";
+const std::vector<std::string> kBuildOrder{kFirstScene, "Menu", "MainGame"};
 
 int Fail(const std::string& line) {
   std::cerr << line << "\n";
   return 2;
 }
 
-// Loads the configuration assets and the first scene into a fresh engine.
-// Returns an empty text on success, else the one line that says what failed.
+// Loads the configuration assets, checks every scene of the build order and
+// starts loading the first scene into a fresh engine. Returns an empty text
+// on success, else the one line that says what failed.
 std::string LoadGame(const fs::path& assets, std::unique_ptr<flipride::StartupWatch>& watch) {
+  if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
   auto& db = engine::AssetDatabase::Main();
-  if (!db.LoadFolder(assets)) {
-    return db.errors().empty() ? "game: the assets in " + assets.string() + " could not be loaded"
-                               : "game: " + db.errors().front();
-  }
-  auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db,
-                                                          std::vector<std::string>{kFirstScene, "Menu", "MainGame"});
-  if (!source->HasScene(kFirstScene)) {
-    return "game: no scene file " + (assets / "scenes" / (std::string(kFirstScene) + ".json")).string();
-  }
+  auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db, kBuildOrder);
+  if (std::string err = source->CheckBuildOrder(); !err.empty()) return "game: " + err;
   engine::SceneManager::SetSceneSource(source);
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));

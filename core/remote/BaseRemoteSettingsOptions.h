@@ -7,6 +7,7 @@
 #include "core/events/EventAction.h"
 #include "core/remote/RemoteSettingsStatus.h"
 #include "engine/asset/Asset.h"
+#include "engine/asset/Fields.h"
 #include "engine/object/Ref.h"
 
 namespace ZK::RemoteSettings {
@@ -43,8 +44,8 @@ class BaseRemoteSettingsOptions : public engine::Asset {
   template <class V>
   void Fields(V& v) {
     engine::Asset::Fields(v);
-    v("timeoutInSeconds", timeoutInSeconds);
-    v("allowedTimeoutAttempts", allowedTimeoutAttempts);
+    v("timeoutInSeconds", timeoutInSeconds, engine::FieldFlags::NonNegative);
+    v("allowedTimeoutAttempts", allowedTimeoutAttempts, engine::FieldFlags::NonNegative);
     v("autoFetch", autoFetch);
     v("fetchOnlyOnce", fetchOnlyOnce);
     v("remoteConfigAssets", remoteConfigAssets);

@@ -11,6 +11,7 @@
 #include "core/save/ISaveDataHandler.h"
 #include "core/save/SaveDataWrapper.h"
 #include "core/save/SecureStorage.h"
+#include "engine/asset/Fields.h"
 
 namespace ZK::SaveSystem {
 
@@ -62,7 +63,7 @@ class SaveGameManager {
   void Fields(V& v) {
     v("secure", secure);
     v("autoSaveEnabled", autoSaveEnabled);
-    v("autoSaveInterval", autoSaveInterval);
+    v("autoSaveInterval", autoSaveInterval, engine::FieldFlags::NonNegative);
   }
 
   // Start values, at every core start.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/time/NtpSettings.h"
+#include "engine/asset/Fields.h"
 
 namespace ZK::NetworkTime {
 
@@ -21,13 +22,13 @@ struct UnbiasedTimeSettings {
 
   template <class V>
   void Fields(V& v) {
-    v("ntpPort", ntpPort);
+    v("ntpPort", ntpPort, engine::FieldFlags::Positive);
     v("ntpServer", ntpServer);
-    v("maxRetry", maxRetry);
-    v("attemptDelay", attemptDelay);
-    v("intervalOfflineTicks", intervalOfflineTicks);
-    v("intervalTicks", intervalTicks);
-    v("receiveTimeout", receiveTimeout);
+    v("maxRetry", maxRetry, engine::FieldFlags::NonNegative);
+    v("attemptDelay", attemptDelay, engine::FieldFlags::NonNegative);
+    v("intervalOfflineTicks", intervalOfflineTicks, engine::FieldFlags::NonNegative);
+    v("intervalTicks", intervalTicks, engine::FieldFlags::NonNegative);
+    v("receiveTimeout", receiveTimeout, engine::FieldFlags::NonNegative);
   }
 };
 

@@ -158,7 +158,7 @@ bool AssetDatabase::LoadFolder(const std::filesystem::path& rootIn) {
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {
     errors_.push_back(root.generic_string() + ": asset folder not found");
-    Debug::LogError(errors_.back());
+    LogLoadError(errors_.back());
     return false;
   }
   std::vector<std::filesystem::path> files;
@@ -173,7 +173,7 @@ bool AssetDatabase::LoadFolder(const std::filesystem::path& rootIn) {
   }
   if (ec) {
     errors_.push_back(root.generic_string() + ": cannot list the asset folder: " + ec.message());
-    Debug::LogError(errors_.back());
+    LogLoadError(errors_.back());
     return false;
   }
   std::vector<SourceText> texts;
@@ -193,7 +193,7 @@ bool AssetDatabase::LoadFolder(const std::filesystem::path& rootIn) {
   std::vector<std::string> readErrors = std::move(errors_);
   bool ok = LoadTexts(texts, shownRoot);
   if (!readErrors.empty()) {
-    for (const auto& e : readErrors) Debug::LogError(e);
+    for (const auto& e : readErrors) LogLoadError(e);
     readErrors.insert(readErrors.end(), errors_.begin(), errors_.end());
     errors_ = std::move(readErrors);
     return false;
@@ -203,6 +203,7 @@ bool AssetDatabase::LoadFolder(const std::filesystem::path& rootIn) {
 
 bool AssetDatabase::LoadTexts(const std::vector<SourceText>& files, std::string_view root) {
   errors_.clear();
+  hiddenErrorCount_ = 0;
   std::vector<Parsed> parsed;
   parsed.reserve(files.size());
   for (const SourceText& file : files) parsed.push_back(ParseFile(file, root));
@@ -283,12 +284,13 @@ bool AssetDatabase::Commit(std::vector<Parsed>& parsed) {
   for (Parsed& p : parsed) {
     for (const std::string& e : p.ctx->errors()) {
       errors_.push_back(e);
-      Debug::LogError(e);
+      LogLoadError(e);
     }
     const int hidden = p.ctx->errorCount() - static_cast<int>(p.ctx->errors().size());
     if (hidden > 0) {
+      hiddenErrorCount_ += hidden - 1;
       errors_.push_back(p.display + ": " + std::to_string(hidden) + " more errors");
-      Debug::LogError(errors_.back());
+      LogLoadError(errors_.back());
     }
     errorCount += p.ctx->errorCount();
   }
@@ -320,6 +322,15 @@ bool AssetDatabase::Commit(std::vector<Parsed>& parsed) {
     }
   }
   return true;
+}
+
+std::string AssetDatabase::FailureLine() const {
+  if (errors_.empty()) return {};
+  return FirstErrorLine(errors_.front(), static_cast<int>(errors_.size()) - 1 + hiddenErrorCount_);
+}
+
+void AssetDatabase::LogLoadError(const std::string& line) const {
+  if (logLoadErrors_) Debug::LogError(line);
 }
 
 void AssetDatabase::ResolveAssetRefs(JsonReadContext& ctx) const {

@@ -29,8 +29,9 @@ struct PendingRef;
 //
 // A load either succeeds whole or adds nothing: every error (bad JSON,
 // unknown type or field, wrong value kind, out-of-range number, dangling
-// reference, duplicate name) is collected as "file: field.path: message",
-// logged, and the load returns false.
+// reference, duplicate name, a number outside the range its field declares)
+// is collected as "file: field.path: message", logged unless the caller
+// reports errors() itself, and the load returns false.
 class TypeRegistry;
 
 class AssetDatabase {
@@ -61,6 +62,12 @@ class AssetDatabase {
 
   // Errors of the latest load, in file order.
   const std::vector<std::string>& errors() const { return errors_; }
+  // The first error of the latest load and the count of the others, as one
+  // line; empty after a load without errors.
+  std::string FailureLine() const;
+  // Whether loads also log each error (the default); off for a caller that
+  // reports the failure itself, once.
+  void SetLogLoadErrors(bool on) { logLoadErrors_ = on; }
 
   // Adds an asset made in code under its name (and its name as address).
   // Null, with an error line, when the name is taken.
@@ -133,6 +140,7 @@ class AssetDatabase {
   void ReportMissing(std::string_view name, const Asset* found, std::type_index wanted) const;
   void ResolveOne(JsonReadContext& ctx, const PendingRef& ref, Asset* target) const;
   bool Commit(std::vector<Parsed>& parsed);
+  void LogLoadError(const std::string& line) const;
 
   const TypeRegistry* types_;
   std::vector<std::unique_ptr<Asset>> assets_;
@@ -144,6 +152,9 @@ class AssetDatabase {
   std::shared_ptr<AssetDatabase*> alive_;
   int hookId_ = 0;
   int resetConnection_ = 0;
+  bool logLoadErrors_ = true;
+  // Errors of the latest load left out of errors_ (counted in one line there).
+  int hiddenErrorCount_ = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 //
 //     template <class V> void Fields(V& v) {
 //       BaseSettings::Fields(v);
-//       v("speed", speed);
+//       v("speed", speed, FieldFlags::Positive);
 //       v("gears", gears);
 //       v("world", world);
 //       v("cachedIndex", cachedIndex, FieldFlags::NoConfig | FieldFlags::NoSave);
@@ -71,6 +71,12 @@ enum class FieldFlags : std::uint32_t {
   NoCopy = 1u << 2,        // deep copies leave it at its default
   Required = 1u << 3,      // an asset or scene file must give it
   XmlAttribute = 1u << 4,  // saved as an attribute of the owner's element
+  // The range of a configured number, checked when an asset or scene file is
+  // read. It holds for every number the field holds (both parts of a size,
+  // each element of a list). Numbers must be finite unless AllowNonFinite.
+  Positive = 1u << 5,        // must be above 0
+  NonNegative = 1u << 6,     // must be at least 0
+  AllowNonFinite = 1u << 7,  // may be "Infinity", "-Infinity" or "NaN"
 };
 
 constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {

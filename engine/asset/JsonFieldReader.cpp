@@ -29,6 +29,12 @@ void JsonReadContext::Error(std::string_view path, std::string_view message) {
   errors_.push_back(std::move(line));
 }
 
+JsonReadContext::NumberRulesScope::NumberRulesScope(JsonReadContext& ctx, FieldFlags fieldFlags)
+    : ctx_(ctx), outer_(ctx.numberRules_) {
+  constexpr FieldFlags kRules = FieldFlags::Positive | FieldFlags::NonNegative | FieldFlags::AllowNonFinite;
+  ctx.numberRules_ = outer_ | (fieldFlags & kRules);
+}
+
 bool JsonReadContext::HasValueTypes(std::type_index base) const { return registry_->HasValueTypes(base); }
 
 std::string JsonReadContext::TypeNameOf(std::type_index type) const { return registry_->NameOf(type); }
@@ -100,6 +106,12 @@ Asset* JsonReadContext::ReadInlineAsset(JsonValue j, const std::string& path) {
   Asset* raw = asset.get();
   inlineAssets.push_back(std::move(asset));
   return raw;
+}
+
+std::string FirstErrorLine(std::string_view first, int others) {
+  std::string line(first);
+  if (others > 0) line += " (and " + std::to_string(others) + " more errors)";
+  return line;
 }
 
 JsonFieldReader::JsonFieldReader(JsonReadContext& ctx, JsonValue object, std::string path,
@@ -176,13 +188,23 @@ namespace {
 
 bool IntegralDouble(double d) { return std::isfinite(d) && std::floor(d) == d; }
 
+// The number as written, for messages; one too large for a double has no
+// digits left to show.
+std::string NumberText(JsonValue j) {
+  if (j.kind() == JsonValue::Kind::Float && !std::isfinite(j.Double())) return "too large for a double";
+  return j.Dump();
+}
+
+// A number, or one of the texts that name the values JSON has no number for.
+bool ReadAnyDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out);
+
 }  // namespace
 
 bool ReadSigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::int64_t min, std::int64_t max,
                 std::int64_t& out) {
   auto outOfRange = [&] {
-    ctx.Error(path,
-              "number " + j.Dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    ctx.Error(path, "number " + NumberText(j) + " is out of range (" + std::to_string(min) + " to " +
+                        std::to_string(max) + ")");
     return false;
   };
   switch (j.kind()) {
@@ -200,6 +222,7 @@ bool ReadSigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std:
     }
     case JsonValue::Kind::Float: {
       const double d = j.Double();
+      if (!std::isfinite(d)) return outOfRange();
       if (!IntegralDouble(d)) {
         ctx.Error(path, "expected a whole number, got " + j.Dump());
         return false;
@@ -216,7 +239,7 @@ bool ReadSigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std:
 
 bool ReadUnsigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::uint64_t max, std::uint64_t& out) {
   auto outOfRange = [&] {
-    ctx.Error(path, "number " + j.Dump() + " is out of range (0 to " + std::to_string(max) + ")");
+    ctx.Error(path, "number " + NumberText(j) + " is out of range (0 to " + std::to_string(max) + ")");
     return false;
   };
   switch (j.kind()) {
@@ -230,6 +253,7 @@ bool ReadUnsigned(JsonReadContext& ctx, JsonValue j, const std::string& path, st
       return outOfRange();
     case JsonValue::Kind::Float: {
       const double d = j.Double();
+      if (!std::isfinite(d)) return outOfRange();
       if (!IntegralDouble(d)) {
         ctx.Error(path, "expected a whole number, got " + j.Dump());
         return false;
@@ -244,7 +268,9 @@ bool ReadUnsigned(JsonReadContext& ctx, JsonValue j, const std::string& path, st
   }
 }
 
-bool ReadDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out) {
+namespace {
+
+bool ReadAnyDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out) {
   if (j.IsNumber()) {
     out = j.Double();
     return true;
@@ -268,6 +294,32 @@ bool ReadDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, doub
   return false;
 }
 
+}  // namespace
+
+bool CheckFieldRange(JsonReadContext& ctx, const std::string& path, double value) {
+  const FieldFlags rules = ctx.numberRules();
+  if (HasFlag(rules, FieldFlags::Positive) && !(value > 0.0)) {
+    ctx.Error(path, "must be above 0");
+    return false;
+  }
+  if (HasFlag(rules, FieldFlags::NonNegative) && !(value >= 0.0)) {
+    ctx.Error(path, "must be at least 0");
+    return false;
+  }
+  return true;
+}
+
+bool ReadDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out) {
+  double d = 0.0;
+  if (!ReadAnyDouble(ctx, j, path, d)) return false;
+  if (!std::isfinite(d) && !HasFlag(ctx.numberRules(), FieldFlags::AllowNonFinite)) {
+    ctx.Error(path, "must be a finite number");
+    return false;
+  }
+  out = d;
+  return true;
+}
+
 void* CreateValue(const ValueTypeInfo& info) { return info.create(); }
 
 namespace {
@@ -278,8 +330,11 @@ class PositionalReader {
   PositionalReader(JsonReadContext& ctx, JsonValue array, const std::string& path)
       : ctx_(ctx), array_(array), path_(path) {}
   template <class T>
-  void operator()(std::string_view, T& value, FieldFlags = FieldFlags::None) {
-    if (index_ < array_.Size()) Read(ctx_, array_.At(index_), value, Index(path_, index_));
+  void operator()(std::string_view, T& value, FieldFlags flags = FieldFlags::None) {
+    if (index_ < array_.Size()) {
+      JsonReadContext::NumberRulesScope rules(ctx_, flags);
+      Read(ctx_, array_.At(index_), value, Index(path_, index_));
+    }
     ++index_;
   }
   size_t count() const { return index_; }
@@ -321,7 +376,9 @@ void ReadFloating(JsonReadContext& ctx, JsonValue j, T& value, const std::string
       return;
     }
   }
-  value = static_cast<T>(d);
+  // Checked as stored: a tiny positive number may become 0 as a float.
+  const T stored = static_cast<T>(d);
+  if (CheckFieldRange(ctx, path, static_cast<double>(stored))) value = stored;
 }
 
 template <class T>

@@ -97,6 +97,22 @@ class JsonReadContext {
   const std::vector<std::string>& errors() const { return errors_; }
   int maxErrors = 50;
 
+  // The number rules (FieldFlags Positive, NonNegative, AllowNonFinite) of
+  // the field being read: every number read meanwhile is checked against
+  // them. A field inside a field keeps the outer rules and adds its own.
+  FieldFlags numberRules() const { return numberRules_; }
+  class NumberRulesScope {
+   public:
+    NumberRulesScope(JsonReadContext& ctx, FieldFlags fieldFlags);
+    ~NumberRulesScope() { ctx_.numberRules_ = outer_; }
+    NumberRulesScope(const NumberRulesScope&) = delete;
+    NumberRulesScope& operator=(const NumberRulesScope&) = delete;
+
+   private:
+    JsonReadContext& ctx_;
+    FieldFlags outer_;
+  };
+
   std::vector<PendingRef> refs;
   std::vector<std::unique_ptr<Asset>> inlineAssets;
 
@@ -112,7 +128,12 @@ class JsonReadContext {
   const TypeRegistry* registry_;
   std::vector<std::string> errors_;
   int errorCount_ = 0;
+  FieldFlags numberRules_ = FieldFlags::None;
 };
+
+// One line for a failure: the first error and the count of the others
+// ("file: path: message (and 2 more errors)").
+std::string FirstErrorLine(std::string_view first, int others);
 
 namespace jsonread {
 
@@ -124,8 +145,13 @@ void KindError(JsonReadContext& ctx, const std::string& path, std::string_view e
 bool ReadSigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::int64_t min, std::int64_t max,
                 std::int64_t& out);
 bool ReadUnsigned(JsonReadContext& ctx, JsonValue j, const std::string& path, std::uint64_t max, std::uint64_t& out);
-// Numbers, and the texts "Infinity", "-Infinity" and "NaN".
+// Numbers, and the texts "Infinity", "-Infinity" and "NaN". A value that is
+// not finite is an error unless the field allows it (AllowNonFinite).
 bool ReadDouble(JsonReadContext& ctx, JsonValue j, const std::string& path, double& out);
+// False, with the error recorded, when a value read for an integer, float or
+// double field is outside the range the field declares (Positive,
+// NonNegative). Enum values and the readers above are not checked.
+bool CheckFieldRange(JsonReadContext& ctx, const std::string& path, double value);
 
 // Values that need no template. The math types may also be written as an
 // array of their fields in declaration order ([x, y], [r, g, b, a],
@@ -189,7 +215,8 @@ inline constexpr bool kAlwaysFalse = false;
 
 // The field visitor that sets a type's declared fields from one JSON object.
 // Absent keys leave the field at its default; keys that name no field, and
-// values of the wrong kind or out of range, are errors with the field path.
+// values of the wrong kind or out of range (the type's range, or the one the
+// field declares), are errors with the field path.
 class JsonFieldReader {
  public:
   JsonFieldReader(JsonReadContext& ctx, JsonValue object, std::string path,
@@ -206,6 +233,7 @@ class JsonFieldReader {
       }
       return;
     }
+    JsonReadContext::NumberRulesScope rules(ctx_, flags);
     jsonread::Read(ctx_, *member, value, jsonread::Child(path_, name));
   }
 
@@ -366,7 +394,8 @@ template <class T>
 void Read(JsonReadContext& ctx, JsonValue j, T& value, const std::string& path) {
   using namespace fieldtraits;
   if constexpr (is_integer_v<T>) {
-    ReadInteger(ctx, j, value, path);
+    T read{};
+    if (ReadInteger(ctx, j, read, path) && CheckFieldRange(ctx, path, static_cast<double>(read))) value = read;
   } else if constexpr (std::is_enum_v<T>) {
     ReadEnum(ctx, j, value, path);
   } else if constexpr (is_optional_v<T>) {

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-namespace {
-
 class SceneFileBuilder : public ISceneBuilder {
  public:
   SceneFileBuilder(std::filesystem::path file, std::string shown, const AssetDatabase& assets, int perStep)
@@ -23,7 +21,7 @@ class SceneFileBuilder : public ISceneBuilder {
 
   SceneBuildStatus Step(Scene scene, float& progress, std::string& error) override {
     if (!builder_) {
-      if (!Parse(scene)) return Fail(error);
+      if (!Parse(ObjectTreeBuilder::Target::Scene, scene)) return Fail(error);
       progress = 0.0f;
       // Reading the file is this frame's work.
       return SceneBuildStatus::InProgress;
@@ -32,15 +30,35 @@ class SceneFileBuilder : public ISceneBuilder {
     const int total = std::max(1, builder_->totalCount());
     progress = static_cast<float>(builder_->builtCount()) / static_cast<float>(total);
     if (!builder_->done()) return SceneBuildStatus::InProgress;
-    assets_.ResolveAssetRefs(ctx_);
-    builder_->ResolveLocalRefs();
+    ResolveRefs();
     if (ctx_.failed()) return Fail(error);
     progress = 1.0f;
     return SceneBuildStatus::Done;
   }
 
+  // Reads and builds the whole file at once, as templates that are destroyed
+  // right after: the error line a load would fail with, or empty.
+  std::string Check() {
+    if (Parse(ObjectTreeBuilder::Target::Templates, Scene())) {
+      builder_->Build(builder_->totalCount());
+      ResolveRefs();
+      builder_->DestroyBuilt();
+    }
+    return ctx_.failed() ? ErrorLine() : std::string();
+  }
+
  private:
-  bool Parse(Scene scene) {
+  void ResolveRefs() {
+    assets_.ResolveAssetRefs(ctx_);
+    builder_->ResolveLocalRefs();
+  }
+
+  std::string ErrorLine() const {
+    if (ctx_.errors().empty()) return ctx_.file() + ": the scene could not be built";
+    return FirstErrorLine(ctx_.errors().front(), ctx_.errorCount() - 1);
+  }
+
+  bool Parse(ObjectTreeBuilder::Target target, Scene scene) {
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
       ctx_.Error({}, "cannot be read");
@@ -73,15 +91,13 @@ class SceneFileBuilder : public ISceneBuilder {
         paths.push_back(jsonread::Index("objects", i));
       }
     }
-    builder_ = std::make_unique<ObjectTreeBuilder>(ctx_, std::move(roots), std::move(paths),
-                                                   ObjectTreeBuilder::Target::Scene, scene);
+    builder_ = std::make_unique<ObjectTreeBuilder>(ctx_, std::move(roots), std::move(paths), target, scene);
     return !ctx_.failed();
   }
 
   SceneBuildStatus Fail(std::string& error) {
     for (const std::string& e : ctx_.errors()) Debug::LogError(e);
-    error = ctx_.errors().empty() ? ctx_.file() + ": the scene could not be built" : ctx_.errors().front();
-    if (ctx_.errorCount() > 1) error += " (and " + std::to_string(ctx_.errorCount() - 1) + " more errors)";
+    error = ErrorLine();
     return SceneBuildStatus::Failed;
   }
 
@@ -92,8 +108,6 @@ class SceneFileBuilder : public ISceneBuilder {
   JsonDocument doc_;
   std::unique_ptr<ObjectTreeBuilder> builder_;
 };
-
-}  // namespace
 
 SceneFileSource::SceneFileSource(std::filesystem::path folder, const AssetDatabase& assets,
                                  std::vector<std::string> buildOrder)
@@ -108,16 +122,16 @@ SceneFileSource::SceneFileSource(std::filesystem::path folder, const AssetDataba
   for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path().stem().string());
   }
-  if (ec) Debug::LogError(folder_.generic_string() + ": cannot list the scene folder: " + ec.message());
+  if (ec) listError_ = shownFolder_ + ": cannot list the scene folder: " + ec.message();
   std::sort(found.begin(), found.end());
   for (const std::string& name : buildOrder) {
-    if (std::find(found.begin(), found.end(), name) != found.end() &&
-        std::find(names_.begin(), names_.end(), name) == names_.end()) {
+    if (std::find(found.begin(), found.end(), name) == found.end()) {
+      missing_.push_back(name);
+    } else if (std::find(names_.begin(), names_.end(), name) == names_.end()) {
       names_.push_back(name);
-    } else if (std::find(found.begin(), found.end(), name) == found.end()) {
-      Debug::LogError(shownFolder_ + "/" + name + ".json: scene in the build order is missing");
     }
   }
+  buildOrderCount_ = static_cast<int>(names_.size());
   for (const std::string& name : found) {
     if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
   }
@@ -137,8 +151,25 @@ std::string SceneFileSource::GetSceneName(int buildIndex) const {
 
 std::unique_ptr<ISceneBuilder> SceneFileSource::BeginBuild(std::string_view name) {
   if (!HasScene(name)) return nullptr;
-  const std::string file = std::string(name) + ".json";
-  return std::make_unique<SceneFileBuilder>(folder_ / file, shownFolder_ + "/" + file, *assets_, objectsPerStep_);
+  return MakeBuilder(name);
+}
+
+std::string SceneFileSource::CheckBuildOrder() const {
+  if (!listError_.empty()) return listError_;
+  if (!missing_.empty()) return ShownFile(missing_.front()) + ": scene in the build order is missing";
+  for (int i = 0; i < buildOrderCount_; ++i) {
+    if (std::string error = MakeBuilder(names_[i])->Check(); !error.empty()) return error;
+  }
+  return {};
+}
+
+std::string SceneFileSource::ShownFile(std::string_view name) const {
+  return shownFolder_ + "/" + std::string(name) + ".json";
+}
+
+std::unique_ptr<SceneFileBuilder> SceneFileSource::MakeBuilder(std::string_view name) const {
+  return std::make_unique<SceneFileBuilder>(folder_ / (std::string(name) + ".json"), ShownFile(name), *assets_,
+                                            objectsPerStep_);
 }
 
 }  // namespace engine

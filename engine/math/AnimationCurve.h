@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/asset/Fields.h"
+
 namespace engine {
 
 // One key of a curve: value at a time and the slopes on either side.
@@ -20,8 +22,9 @@ struct Keyframe {
   void Fields(V& v) {
     v("time", time);
     v("value", value);
-    v("inTangent", inTangent);
-    v("outTangent", outTangent);
+    // Infinite: a step.
+    v("inTangent", inTangent, FieldFlags::AllowNonFinite);
+    v("outTangent", outTangent, FieldFlags::AllowNonFinite);
   }
 };
 

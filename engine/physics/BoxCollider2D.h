@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Fields.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ class BoxCollider2D : public Collider2D {
   template <class V>
   void Fields(V& v) {
     Collider2D::Fields(v);
-    v("size", size_);
-    v("edgeRadius", edgeRadius_);
+    v("size", size_, FieldFlags::Positive);
+    v("edgeRadius", edgeRadius_, FieldFlags::NonNegative);
   }
 
  protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Fields.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class CircleCollider2D : public Collider2D {
   template <class V>
   void Fields(V& v) {
     Collider2D::Fields(v);
-    v("radius", radius_);
+    v("radius", radius_, FieldFlags::Positive);
   }
 
  protected:

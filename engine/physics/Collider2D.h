@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
@@ -62,10 +63,10 @@ class Collider2D : public Component {
   void Fields(V& v) {
     v("isTrigger", isTrigger_);
     v("offset", offset_);
-    v("friction", friction_);
-    v("bounciness", bounciness_);
+    v("friction", friction_, FieldFlags::NonNegative);
+    v("bounciness", bounciness_, FieldFlags::NonNegative);
     v("sharedMaterial", sharedMaterial_);
-    v("density", density_);
+    v("density", density_, FieldFlags::NonNegative);
   }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/asset/Fields.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ class EdgeCollider2D : public Collider2D {
   void Fields(V& v) {
     Collider2D::Fields(v);
     v("points", points_);
-    v("edgeRadius", edgeRadius_);
+    v("edgeRadius", edgeRadius_, FieldFlags::NonNegative);
     v("oneSided", oneSided_);
     v("useAdjacentStartPoint", useAdjacentStartPoint_);
     v("adjacentStartPoint", adjacentStartPoint_);

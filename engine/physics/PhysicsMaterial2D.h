@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
+#include "engine/asset/Fields.h"
 
 namespace engine {
 
@@ -14,8 +15,8 @@ class PhysicsMaterial2D : public Asset {
 
   template <class V>
   void Fields(V& v) {
-    v("friction", friction);
-    v("bounciness", bounciness);
+    v("friction", friction, FieldFlags::NonNegative);
+    v("bounciness", bounciness, FieldFlags::NonNegative);
   }
 };
 

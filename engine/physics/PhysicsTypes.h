@@ -57,7 +57,7 @@ struct JointSuspension2D {
 
   template <class V>
   void Fields(V& v) {
-    v("dampingRatio", dampingRatio);
+    v("dampingRatio", dampingRatio, FieldFlags::NonNegative);
     v("frequency", frequency);
     v("angle", angle);
   }
@@ -71,7 +71,7 @@ struct JointMotor2D {
   template <class V>
   void Fields(V& v) {
     v("motorSpeed", motorSpeed);
-    v("maxMotorTorque", maxMotorTorque);
+    v("maxMotorTorque", maxMotorTorque, FieldFlags::NonNegative);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/physics/PhysicsBody2D.h"
@@ -102,9 +103,9 @@ class Rigidbody2D : public Component {
     v("bodyType", config_.bodyType);
     v("simulated", config_.simulated);
     v("useAutoMass", config_.useAutoMass);
-    v("mass", config_.mass);
-    v("drag", config_.drag);
-    v("angularDrag", config_.angularDrag);
+    v("mass", config_.mass, FieldFlags::Positive);
+    v("drag", config_.drag, FieldFlags::NonNegative);
+    v("angularDrag", config_.angularDrag, FieldFlags::NonNegative);
     v("gravityScale", config_.gravityScale);
     v("constraints", config_.constraints);
     v("collisionDetectionMode", config_.collisionDetectionMode);

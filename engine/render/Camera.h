@@ -66,7 +66,7 @@ class Camera : public Component {
 
   template <class V>
   void Fields(V& v) {
-    v("orthographicSize", orthographicSize_);
+    v("orthographicSize", orthographicSize_, FieldFlags::Positive);
     v("backgroundColor", backgroundColor_);
     v("depth", depth_);
     v("cullingMask", cullingMask_);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Vector3.h"
@@ -55,9 +56,9 @@ class LineRenderer : public Renderer {
     v("positions", positions_);
     v("useWorldSpace", useWorldSpace_);
     v("loop", loop_);
-    v("startWidth", startWidth_);
-    v("endWidth", endWidth_);
-    v("widthMultiplier", widthMultiplier_);
+    v("startWidth", startWidth_, FieldFlags::NonNegative);
+    v("endWidth", endWidth_, FieldFlags::NonNegative);
+    v("widthMultiplier", widthMultiplier_, FieldFlags::NonNegative);
     v("colorGradient", colorGradient_);
   }
 

@@ -36,16 +36,16 @@ struct ParticleMainModule {
 
   template <class V>
   void Fields(V& v) {
-    v("duration", duration);
+    v("duration", duration, FieldFlags::NonNegative);
     v("looping", looping);
     v("playOnAwake", playOnAwake);
-    v("startLifetime", startLifetime);
+    v("startLifetime", startLifetime, FieldFlags::NonNegative);
     v("startSpeed", startSpeed);
-    v("startSize", startSize);
+    v("startSize", startSize, FieldFlags::NonNegative);
     v("startColor", startColor);
     v("gravityModifier", gravityModifier);
     v("simulationSpace", simulationSpace);
-    v("maxParticles", maxParticles);
+    v("maxParticles", maxParticles, FieldFlags::NonNegative);
     v("useUnscaledTime", useUnscaledTime);
   }
 };
@@ -57,7 +57,7 @@ struct ParticleEmissionModule {
   template <class V>
   void Fields(V& v) {
     v("enabled", enabled);
-    v("rateOverTime", rateOverTime);
+    v("rateOverTime", rateOverTime, FieldFlags::NonNegative);
   }
 };
 
@@ -71,7 +71,7 @@ struct ParticleShapeModule {
   void Fields(V& v) {
     v("enabled", enabled);
     v("shapeType", shapeType);
-    v("radius", radius);
+    v("radius", radius, FieldFlags::NonNegative);
     v("points", points);
   }
 };

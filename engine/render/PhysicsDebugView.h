@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
@@ -23,9 +24,9 @@ struct PhysicsDebugStyle {
     v("dynamicColor", dynamicColor);
     v("kinematicColor", kinematicColor);
     v("triggerColor", triggerColor);
-    v("fillAlpha", fillAlpha);
-    v("lineWidthPixels", lineWidthPixels);
-    v("sleepingDim", sleepingDim);
+    v("fillAlpha", fillAlpha, FieldFlags::NonNegative);
+    v("lineWidthPixels", lineWidthPixels, FieldFlags::Positive);
+    v("sleepingDim", sleepingDim, FieldFlags::NonNegative);
   }
 };
 

@@ -43,8 +43,8 @@ class ShapeRenderer : public Renderer {
   void Fields(V& v) {
     Renderer::Fields(v);
     v("shape", shape_);
-    v("size", size_);
-    v("radius", radius_);
+    v("size", size_, FieldFlags::Positive);
+    v("radius", radius_, FieldFlags::Positive);
     v("points", points_);
     v("offset", offset_);
     v("color", color_);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/render/Renderer.h"
@@ -38,8 +39,8 @@ class TextRenderer : public Renderer {
   void Fields(V& v) {
     Renderer::Fields(v);
     v("text", text_);
-    v("fontSize", fontSize_);
-    v("characterSize", characterSize_);
+    v("fontSize", fontSize_, FieldFlags::Positive);
+    v("characterSize", characterSize_, FieldFlags::Positive);
     v("color", color_);
     v("anchor", anchor_);
     v("screenSpace", screenSpace_);

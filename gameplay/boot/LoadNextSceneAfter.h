@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/asset/Fields.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -19,9 +20,9 @@ class LoadNextSceneAfter : public engine::Component {
 
   template <class V>
   void Fields(V& v) {
-    v("delay", delay);
+    v("delay", delay, engine::FieldFlags::NonNegative);
     v("useName", useName);
-    v("sceneIndex", sceneIndex);
+    v("sceneIndex", sceneIndex, engine::FieldFlags::NonNegative);
     v("sceneName", sceneName);
   }
 

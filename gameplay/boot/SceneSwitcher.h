@@ -9,6 +9,7 @@
 
 #include "core/util/SingletonInstance.h"
 #include "engine/asset/Asset.h"
+#include "engine/asset/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
@@ -55,7 +56,8 @@ class SceneSwitcher : public engine::Asset, public ZK::SingletonInstance<SceneSw
     v("menuState", menuState);
     v("firstRunTutorial", firstRunTutorial);
     v("runState", runState);
-    v("menuUnloadDelayWhenGameStartedFromMenu", menuUnloadDelayWhenGameStartedFromMenu);
+    v("menuUnloadDelayWhenGameStartedFromMenu", menuUnloadDelayWhenGameStartedFromMenu,
+      engine::FieldFlags::NonNegative);
   }
 
   SceneSwitcher();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Fields.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -18,7 +19,7 @@ class StandInPlayButton : public engine::Component {
   template <class V>
   void Fields(V& v) {
     v("sceneSwitcher", sceneSwitcher);
-    v("autoPressDelay", autoPressDelay);
+    v("autoPressDelay", autoPressDelay, engine::FieldFlags::NonNegative);
   }
 
   void Press();

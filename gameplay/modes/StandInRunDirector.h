@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
+#include "engine/asset/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/boot/OrderedBehaviour.h"
@@ -28,7 +29,7 @@ class StandInRunDirector : public OrderedBehaviour {
     v("runState", runState);
     v("sceneSwitcher", sceneSwitcher);
     v("firstRunTutorial", firstRunTutorial);
-    v("gameOverScreenDelay", gameOverScreenDelay);
+    v("gameOverScreenDelay", gameOverScreenDelay, engine::FieldFlags::NonNegative);
   }
 
   void Initialize() override;

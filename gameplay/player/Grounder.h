@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/asset/Fields.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -47,9 +48,9 @@ class Grounder : public engine::Component {
   void Fields(V& v) {
     v("groundLayer", groundLayer);
     v("visibleGroundLayer", visibleGroundLayer);
-    v("groundCheckDistance", groundCheckDistance);
-    v("ungroundDelay", ungroundDelay);
-    v("minAirtimeBetweenGroundFeedbacks", minAirtimeBetweenGroundFeedbacks);
+    v("groundCheckDistance", groundCheckDistance, engine::FieldFlags::NonNegative);
+    v("ungroundDelay", ungroundDelay, engine::FieldFlags::NonNegative);
+    v("minAirtimeBetweenGroundFeedbacks", minAirtimeBetweenGroundFeedbacks, engine::FieldFlags::NonNegative);
     v("drawGizmos", drawGizmos);
     v("landingEffect", landingEffect);
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -105,7 +106,7 @@ class Player : public engine::Component {
     v("vehicleContainer", vehicleContainer);
     v("onDestroy", onDestroy);
     v("pickupTrigger", pickupTrigger);
-    v("deathFallDistance", deathFallDistance);
+    v("deathFallDistance", deathFallDistance, engine::FieldFlags::NonNegative);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/values/MinMaxFloat.h"
+#include "engine/asset/Fields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -65,13 +66,13 @@ class PlayerMagnetismChecker : public engine::Component {
 
   template <class V>
   void Fields(V& v) {
-    v("raycastResolution", raycastResolution);
+    v("raycastResolution", raycastResolution, engine::FieldFlags::NonNegative);
     v("raycastAngle", raycastAngle);
     v("magneticMask", magneticMask);
     v("magneticGravityScale", magneticGravityScale);
     v("roadSnapOffset", roadSnapOffset);
-    v("dragMaximizationTime", dragMaximizationTime);
-    v("stabilizationDistance", stabilizationDistance);
+    v("dragMaximizationTime", dragMaximizationTime, engine::FieldFlags::NonNegative);
+    v("stabilizationDistance", stabilizationDistance, engine::FieldFlags::NonNegative);
     v("dragRange", dragRange);
     v("attractionRange", attractionRange);
     v("attractionForce", attractionForce);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/asset/Asset.h"
+#include "engine/asset/Fields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
@@ -91,10 +92,10 @@ class PlayerMovement : public engine::Component {
     v("magnetismChecker", magnetismChecker);
     v("rb", rb);
     v("flipPivot", flipPivot);
-    v("groundedLinearDrag", groundedLinearDrag);
-    v("airLinearDrag", airLinearDrag);
-    v("groundedAngularDrag", groundedAngularDrag);
-    v("airAngularDrag", airAngularDrag);
+    v("groundedLinearDrag", groundedLinearDrag, engine::FieldFlags::NonNegative);
+    v("airLinearDrag", airLinearDrag, engine::FieldFlags::NonNegative);
+    v("groundedAngularDrag", groundedAngularDrag, engine::FieldFlags::NonNegative);
+    v("airAngularDrag", airAngularDrag, engine::FieldFlags::NonNegative);
     v("acceleration", acceleration);
     v("accelerationCurve", accelerationCurve);
     v("flipAcceleration", flipAcceleration);
@@ -102,11 +103,11 @@ class PlayerMovement : public engine::Component {
     v("flipDecelerationCurve", flipDecelerationCurve);
     v("groundedDownForce", groundedDownForce);
     v("stuckUpForce", stuckUpForce);
-    v("defaultTopSpeed", defaultTopSpeed);
-    v("maxAngularVelocity", maxAngularVelocity);
-    v("secondsFlipDelay", secondsFlipDelay);
+    v("defaultTopSpeed", defaultTopSpeed, engine::FieldFlags::NonNegative);
+    v("maxAngularVelocity", maxAngularVelocity, engine::FieldFlags::NonNegative);
+    v("secondsFlipDelay", secondsFlipDelay, engine::FieldFlags::NonNegative);
     v("flipBackwards", flipBackwards);
-    v("maxDownforceSpeed", maxDownforceSpeed);
+    v("maxDownforceSpeed", maxDownforceSpeed, engine::FieldFlags::NonNegative);
     v("applyAccelerationToWheelPositions", applyAccelerationToWheelPositions);
   }
 

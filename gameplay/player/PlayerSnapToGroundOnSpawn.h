@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -31,7 +32,7 @@ class PlayerSnapToGroundOnSpawn : public engine::Component {
 
   template <class V>
   void Fields(V& v) {
-    v("groundCheckDistance", groundCheckDistance);
+    v("groundCheckDistance", groundCheckDistance, engine::FieldFlags::NonNegative);
     v("groundLayer", groundLayer);
     v("groundSpawnOffset", groundSpawnOffset);
     v("runState", runState);

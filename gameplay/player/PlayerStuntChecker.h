@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -60,13 +61,13 @@ class PlayerStuntChecker : public engine::Component {
   template <class V>
   void Fields(V& v) {
     v("runState", runState);
-    v("minimumAirTime", minimumAirTime);
-    v("perfectTimingWindow", perfectTimingWindow);
+    v("minimumAirTime", minimumAirTime, engine::FieldFlags::NonNegative);
+    v("perfectTimingWindow", perfectTimingWindow, engine::FieldFlags::NonNegative);
     v("leniencyDegrees", leniencyDegrees);
     v("frontGrounder", frontGrounder);
     v("backGrounder", backGrounder);
     v("perfectLandingEffect", perfectLandingEffect);
-    v("perfectLandingRayCastDistance", perfectLandingRayCastDistance);
+    v("perfectLandingRayCastDistance", perfectLandingRayCastDistance, engine::FieldFlags::NonNegative);
     v("perfectLandingMaxAngle", perfectLandingMaxAngle);
     v("perfectLandingRayCastMask", perfectLandingRayCastMask);
     v("upsideDownAngleFlexibility", upsideDownAngleFlexibility);

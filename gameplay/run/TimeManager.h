@@ -4,6 +4,7 @@
 
 #include "core/events/EventAction.h"
 #include "core/lifecycle/CoreInitializedEventListener.h"
+#include "engine/asset/Fields.h"
 #include "engine/object/Ref.h"
 
 namespace flipride {
@@ -27,8 +28,8 @@ class TimeManager : public ZK::CoreInitialization::CoreInitializedEventListener 
   void Fields(V& v) {
     CoreInitializedEventListener::Fields(v);
     v("runState", runState);
-    v("normalTimeScale", normalTimeScale);
-    v("menuPhysicsFrameRate", menuPhysicsFrameRate);
+    v("normalTimeScale", normalTimeScale, engine::FieldFlags::NonNegative);
+    v("menuPhysicsFrameRate", menuPhysicsFrameRate, engine::FieldFlags::Positive);
   }
 
   void OnInitialize(ZK::Core& core) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -43,8 +44,8 @@ class FakeFloor : public engine::Component {
     v("followTarget", followTarget);
     v("followRigidbody", followRigidbody);
     v("followOffset", followOffset);
-    v("maxGroundCheckDistance", maxGroundCheckDistance);
-    v("maxFollowAngularVelocity", maxFollowAngularVelocity);
+    v("maxGroundCheckDistance", maxGroundCheckDistance, engine::FieldFlags::NonNegative);
+    v("maxFollowAngularVelocity", maxFollowAngularVelocity, engine::FieldFlags::NonNegative);
     v("rotationSmoothingFactor", rotationSmoothingFactor);
     v("rotationSmoothingThresholdAngle", rotationSmoothingThresholdAngle);
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/events/EventAction.h"
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -63,7 +64,7 @@ class RoadPiece : public engine::Component {
     v("pieceType", type);
     v("activation", activation);
     v("nonLethal", nonLethal);
-    v("length", length);
+    v("length", length, engine::FieldFlags::NonNegative);
     v("glassSettings", glassSettings);
   }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -67,7 +68,7 @@ class TrackRideHost : public engine::Component, public IRunSceneHost, public ICh
     v("bike", bike);
     v("spawnPoint", spawnPoint);
     v("chunk", chunk);
-    v("physicsStep", physicsStep);
+    v("physicsStep", physicsStep, engine::FieldFlags::Positive);
     v("finishX", finishX);
     v("startOnStart", startOnStart);
     v("restartDelay", restartDelay);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/util/SingletonInstance.h"
+#include "engine/asset/Fields.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/boot/ScreensPorts.h"
@@ -28,8 +29,8 @@ class TransitionScreen : public engine::Component,
 
   template <class V>
   void Fields(V& v) {
-    v("fadeDuration", fadeDuration);
-    v("lockedWorldHoldDuration", lockedWorldHoldDuration);
+    v("fadeDuration", fadeDuration, engine::FieldFlags::NonNegative);
+    v("lockedWorldHoldDuration", lockedWorldHoldDuration, engine::FieldFlags::NonNegative);
   }
 
   void Awake() override;

@@ -158,6 +158,32 @@ TEST_F(SceneFileSourceTest, DanglingReferencesFailTheLoad) {
   EXPECT_NE(op->error().find("(and 1 more errors)"), std::string::npos);
 }
 
+TEST_F(SceneFileSourceTest, BuildOrderCheckNamesTheFirstFaultInOneLine) {
+  struct Case {
+    std::vector<std::string> order;
+    std::string line;  // empty: every scene would load
+  };
+  const Case cases[] = {
+      {{"Menu"}, ""},
+      {{"Menu", "Nowhere"}, "assets/scenes/Nowhere.json: scene in the build order is missing"},
+      {{"Menu", "Broken"},
+       "assets/scenes/Broken.json: objects[1].children[0].components[0].speed: expected a number, got a string"},
+      {{"Dangling", "Menu"},
+       "assets/scenes/Dangling.json: objects[0].components[0].world: dangling reference: no asset named "
+       "\"NoSuchWorld\" (and 1 more errors)"},
+  };
+  const size_t moversBefore = engine::FindObjectsOfType<Mover>(true).size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order.back());
+    log_.Clear();
+    engine::SceneFileSource source(DataDir() + "/assets/scenes", db_, c.order);
+    EXPECT_EQ(source.CheckBuildOrder(), c.line);
+    // Reported, not logged; and what the check built is gone, never woken.
+    EXPECT_EQ(log_.size(), 0u);
+    EXPECT_EQ(engine::FindObjectsOfType<Mover>(true).size(), moversBefore);
+  }
+}
+
 TEST_F(SceneFileSourceTest, PrefabReferencedFromSceneInstantiatesWithRemappedRefs) {
   // The Coin prefab: a Mover whose partner is itself and whose target is its child.
   auto* prefab = db_.Get<engine::Prefab>("Coin");
