@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace ZK::Serialization {
 
@@ -84,8 +85,12 @@ bool JSONUtility::ReadBool(const Json& in, const std::string& path) {
 
 double JSONUtility::ReadDouble(const Json& in, const std::string& path) {
   if (in.is_number()) return in.get<double>();
-  if (in.is_string()) return XmlConvert::ToDouble(in.get_ref<const std::string&>());
-  Fail(path, "expected a number");
+  if (!in.is_string()) Fail(path, "expected a number");
+  // FloatValue writes infinities in these JSON forms, not in the XML ones.
+  const std::string& text = in.get_ref<const std::string&>();
+  if (text == "Infinity") return std::numeric_limits<double>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+  return XmlConvert::ToDouble(text);
 }
 
 Json JSONUtility::WholeFloat(const Json& in, const std::string& path) {
