@@ -17,5 +17,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
 
-echo "== fuzz the save decoder for a bounded time"
+echo "== fuzz every parser for a bounded time"
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-30}"

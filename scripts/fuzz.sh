@@ -1,12 +1,15 @@
 #!/bin/sh
-# Builds the save decode fuzz target with clang (libFuzzer and
-# AddressSanitizer) and runs it for a bounded time: scripts/fuzz.sh [SECONDS]
-# (default 30). Needs the Debian packages clang and libclang-rt-14-dev; without
-# clang it says so and does nothing.
+# Builds the fuzz targets of tests/fuzz/ with clang (libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs each for a bounded time:
+# scripts/fuzz.sh [SECONDS] (per target, default $FUZZ_SECONDS, else 30). Needs
+# the Debian packages clang and libclang-rt-14-dev; without clang it says so
+# and does nothing. A target that fails names the input that made it fail,
+# the others still run, and the script fails.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-30}"
+seconds="${1:-${FUZZ_SECONDS:-30}}"
 build="$root/build-fuzz"
+targets="save_decode_fuzz prefs_file_fuzz asset_json_fuzz remote_json_fuzz sntp_answer_fuzz"
 
 CXX_FUZZ="$(command -v clang++ || command -v clang++-14 || true)"
 CC_FUZZ="$(command -v clang || command -v clang-14 || true)"
@@ -15,27 +18,44 @@ if [ -z "$CXX_FUZZ" ] || [ -z "$CC_FUZZ" ]; then
   exit 0
 fi
 
-flags="-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer -g"
+sanitizers="address,undefined,float-cast-overflow"
+flags="-fsanitize=fuzzer-no-link,$sanitizers -fno-sanitize-recover=undefined,float-cast-overflow"
+# clang 14 cannot emit the function-type check for some inline functions
+# ("Cannot represent a difference across sections").
+flags="$flags -fno-sanitize=function -fno-omit-frame-pointer -g"
 cmake -S "$root" -B "$build" -G Ninja -DFLIPRIDE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$CC_FUZZ" -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" --target core engine
+cmake --build "$build" --target core engine -- ${NINJA_FLAGS:-}
 
-target="$build/save_decode_fuzz"
-"$CXX_FUZZ" -std=c++20 $flags -fsanitize=fuzzer -I"$root" -I"$root/tests" \
-  "$root/tests/fuzz/save_decode_fuzz.cpp" \
-  -Wl,--start-group "$build/libcore.a" "$build/libengine.a" -Wl,--end-group \
-  $(pkg-config --libs zlib libcrypto pugixml) -lbox2d -lpthread -ldl \
-  -o "$target"
+for name in $targets; do
+  "$CXX_FUZZ" -std=c++20 $flags -fsanitize=fuzzer -I"$root" -I"$root/tests" \
+    -DFLIPRIDE_SOURCE_DIR="\"$root\"" "$root/tests/fuzz/$name.cpp" \
+    -Wl,--start-group "$build/libcore.a" "$build/libengine.a" -Wl,--end-group \
+    $(pkg-config --libs zlib libcrypto pugixml) -lbox2d -lpthread -ldl \
+    -o "$build/$name"
+done
 
-corpus="$build/fuzz-corpus"
-mkdir -p "$corpus"
-FUZZ_SEEDS="$corpus" "$target" -runs=0 "$corpus" >/dev/null 2>&1
-echo "fuzz: running the save decode target for ${seconds}s"
-"$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=20 \
-  -artifact_prefix="$build/" -print_final_stats=1 "$corpus" 2>"$build/fuzz.log" || {
-  tail -n 60 "$build/fuzz.log"
-  echo "fuzz: the target failed; the crashing input is $build/crash-*"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed=""
+for name in $targets; do
+  target="$build/$name"
+  corpus="$build/fuzz-corpus/$name"
+  log="$build/$name.log"
+  mkdir -p "$corpus"
+  FUZZ_SEEDS="$corpus" "$target" -runs=0 "$corpus" >/dev/null 2>&1
+  echo "fuzz: running $name for ${seconds}s"
+  if "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=20 \
+    -artifact_prefix="$build/$name-" -print_final_stats=1 "$corpus" 2>"$log"; then
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || tail -n 3 "$log"
+  else
+    tail -n 60 "$log"
+    input="$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)"
+    echo "fuzz: $name failed; the input is ${input:-$build/$name-crash-*} (full log: $log)"
+    failed="$failed $name"
+  fi
+done
+if [ -n "$failed" ]; then
+  echo "fuzz: failed:$failed"
   exit 1
-}
-tail -n 12 "$build/fuzz.log"
+fi

@@ -2,14 +2,13 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace ZK::Serialization {
 
 namespace {
 
 constexpr const char* kOutOfRange = "the number is out of range";
-
-bool IsWholeFloat(const Json& in) { return in.is_number_float() && std::floor(in.get<double>()) == in.get<double>(); }
 
 }  // namespace
 
@@ -86,12 +85,25 @@ bool JSONUtility::ReadBool(const Json& in, const std::string& path) {
 
 double JSONUtility::ReadDouble(const Json& in, const std::string& path) {
   if (in.is_number()) return in.get<double>();
-  if (in.is_string()) return XmlConvert::ToDouble(in.get_ref<const std::string&>());
-  Fail(path, "expected a number");
+  if (!in.is_string()) Fail(path, "expected a number");
+  // FloatValue writes infinities in these JSON forms, not in the XML ones.
+  const std::string& text = in.get_ref<const std::string&>();
+  if (text == "Infinity") return std::numeric_limits<double>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+  return XmlConvert::ToDouble(text);
+}
+
+Json JSONUtility::WholeFloat(const Json& in, const std::string& path) {
+  constexpr double kTwoPow63 = 9223372036854775808.0;
+  const double value = in.get<double>();
+  if (std::floor(value) != value) Fail(path, "expected an integer");
+  if (value >= 0 && value < 2 * kTwoPow63) return Json(static_cast<std::uint64_t>(value));
+  if (value < 0 && value >= -kTwoPow63) return Json(static_cast<std::int64_t>(value));
+  Fail(path, kOutOfRange);
 }
 
 std::int64_t JSONUtility::ReadSigned(const Json& in, std::int64_t min, std::int64_t max, const std::string& path) {
-  if (IsWholeFloat(in)) return ReadSigned(Json(static_cast<std::int64_t>(in.get<double>())), min, max, path);
+  if (in.is_number_float()) return ReadSigned(WholeFloat(in, path), min, max, path);
   if (!in.is_number_integer()) Fail(path, "expected an integer");
   if (in.is_number_unsigned() && in.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) Fail(path, kOutOfRange);
   const std::int64_t n = in.get<std::int64_t>();
@@ -100,9 +112,7 @@ std::int64_t JSONUtility::ReadSigned(const Json& in, std::int64_t min, std::int6
 }
 
 std::uint64_t JSONUtility::ReadUnsigned(const Json& in, std::uint64_t max, const std::string& path) {
-  // A whole floating-point number reads as a signed integer, which is out of
-  // range here whatever its value.
-  if (IsWholeFloat(in)) return ReadUnsigned(Json(static_cast<std::int64_t>(in.get<double>())), max, path);
+  if (in.is_number_float()) return ReadUnsigned(WholeFloat(in, path), max, path);
   if (!in.is_number_integer()) Fail(path, "expected an integer");
   if (!in.is_number_unsigned()) Fail(path, kOutOfRange);
   const std::uint64_t n = in.get<std::uint64_t>();

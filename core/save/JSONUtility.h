@@ -169,6 +169,9 @@ class JSONUtility {
   static bool ReadBool(const Json& in, const std::string& path);
   // A number, or its text.
   static double ReadDouble(const Json& in, const std::string& path);
+  // The JSON integer equal to a whole floating-point number. A fraction fails,
+  // and so does a number beyond every 64-bit integer, whose cast is undefined.
+  static Json WholeFloat(const Json& in, const std::string& path);
   // A JSON integer, or a whole floating-point number, within the bounds.
   static std::int64_t ReadSigned(const Json& in, std::int64_t min, std::int64_t max, const std::string& path);
   static std::uint64_t ReadUnsigned(const Json& in, std::uint64_t max, const std::string& path);

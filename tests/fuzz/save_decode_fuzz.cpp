@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/collections/UniqueID.h"
 #include "core/save/SecureStorage.h"
 #include "core/save/SerializableDictionary.h"
@@ -76,19 +77,13 @@ const AesCipher& FuzzCipher() {
   return cipher;
 }
 
-void WriteSeed(const std::string& dir, const std::string& name, std::uint8_t mode, const Bytes& data) {
-  std::ofstream out(dir + "/" + name, std::ios::binary);
-  out.put(static_cast<char>(mode));
-  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
-
 void WriteSeeds(const std::string& dir) {
   Store store;
   store.Add("CoreVersion", "1");
   store.Add("PlayerRank", "77u/PFNhdmVEYXRhV3JhcHBlcj48ZGF0YSAvPjx2ZXJzaW9uPjI8L3ZlcnNpb24+PC9TYXZlRGF0YVdyYXBwZXI+");
   const std::string text = SerializationUtility::SerializeToBase64(store, true, &FuzzCipher());
-  WriteSeed(dir, "store-text", 0, Bytes(text.begin(), text.end()));
-  WriteSeed(dir, "store-gzip", 1, SerializationUtility::SerializeToByteArray(store, true, nullptr));
+  fuzz::WriteSeed(dir, "store-text", 0, Bytes(text.begin(), text.end()));
+  fuzz::WriteSeed(dir, "store-gzip", 1, SerializationUtility::SerializeToByteArray(store, true, nullptr));
   State state;
   state.leaves = {Leaf{1, 0.5f, "a"}, Leaf{2, -1e9f, ""}};
   state.owned = std::make_unique<Leaf>(Leaf{3, 0, "o"});
@@ -97,15 +92,14 @@ void WriteSeeds(const std::string& dir) {
   state.id = ZK::ChallengeID("c1");
   state.blob = {1, 2, 3};
   state.when = ZK::DateTime(2020, 1, 2, 3, 4, 5, ZK::DateTimeKind::Utc);
-  WriteSeed(dir, "state-xml", 2, SerializationUtility::SerializeToByteArray(state, false, nullptr));
-  WriteSeed(dir, "store-cipher", 3, SerializationUtility::SerializeToByteArray(store, true, &FuzzCipher()));
+  fuzz::WriteSeed(dir, "state-xml", 2, SerializationUtility::SerializeToByteArray(state, false, nullptr));
+  fuzz::WriteSeed(dir, "store-cipher", 3, SerializationUtility::SerializeToByteArray(store, true, &FuzzCipher()));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Debug::SetStderrEnabled(false);
-  if (const char* dir = std::getenv("FUZZ_SEEDS")) WriteSeeds(dir);
+  fuzz::Start(WriteSeeds);
   return 0;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/save/JSONUtility.h"
 #include "core/save/SaveTestTypes.h"
 
@@ -104,6 +107,22 @@ TEST(JSONUtilityTest, ReadingIsLenientAboutNamesAndStrictAboutKinds) {
   EXPECT_EQ(in.count, 5);
   EXPECT_TRUE(JSONUtility::ToObject(R"({"count":6})", in));
   EXPECT_EQ(in.count, 6);
+}
+
+// Whatever a float field holds writes to a text that reads back to it.
+TEST(JSONUtilityTest, NonFiniteFloatsReadBackAsWritten) {
+  for (const float f : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(f);
+    Profile p;
+    p.speed = f;
+    const Profile back = JSONUtility::FromJSON<Profile>(JSONUtility::ToJson(p, false));
+    if (std::isnan(f)) {
+      EXPECT_TRUE(std::isnan(back.speed));
+    } else {
+      EXPECT_EQ(back.speed, f);
+    }
+  }
 }
 
 TEST(JSONUtilityTest, OnlyRecordsAreWritten) {
