@@ -93,6 +93,12 @@ double JSONUtility::ReadDouble(const Json& in, const std::string& path) {
   return XmlConvert::ToDouble(text);
 }
 
+float JSONUtility::ReadSingle(const Json& in, const std::string& path) {
+  const double value = ReadDouble(in, path);
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) Fail(path, kOutOfRange);
+  return static_cast<float>(value);
+}
+
 Json JSONUtility::WholeFloat(const Json& in, const std::string& path) {
   constexpr double kTwoPow63 = 9223372036854775808.0;
   const double value = in.get<double>();

@@ -169,6 +169,9 @@ class JSONUtility {
   static bool ReadBool(const Json& in, const std::string& path);
   // A number, or its text.
   static double ReadDouble(const Json& in, const std::string& path);
+  // ReadDouble for a float field: a finite number beyond the float range fails
+  // rather than turning into an infinity no one wrote.
+  static float ReadSingle(const Json& in, const std::string& path);
   // The JSON integer equal to a whole floating-point number. A fraction fails,
   // and so does a number beyond every 64-bit integer, whose cast is undefined.
   static Json WholeFloat(const Json& in, const std::string& path);
@@ -353,7 +356,11 @@ void JSONUtility::ReadValue(const Json& in, T& value, const std::string& path) {
   } else if constexpr (std::is_same_v<T, bool>) {
     value = ReadBool(in, path);
   } else if constexpr (std::is_floating_point_v<T>) {
-    value = static_cast<T>(ReadDouble(in, path));
+    if constexpr (std::is_same_v<T, float>) {
+      value = ReadSingle(in, path);
+    } else {
+      value = static_cast<T>(ReadDouble(in, path));
+    }
   } else if constexpr (std::is_integral_v<T>) {
     ReadInteger(in, value, path);
   } else if constexpr (std::is_enum_v<T>) {

@@ -92,7 +92,7 @@ TEST(JSONUtilityTest, ReadingIsLenientAboutNamesAndStrictAboutKinds) {
   EXPECT_EQ(p.cache, 0);
 
   for (const char* bad : {R"({"level":"x"})", R"({"level":1.5})", R"({"level":3000000000})", R"({"history":{}})",
-                          R"({"name":"a")", "[1,2"}) {
+                          R"({"name":"a")", "[1,2", R"({"speed":1e39})", R"({"speed":-1e39})"}) {
     EXPECT_THROW(JSONUtility::FromJSON<Profile>(bad), JsonSerializationException) << bad;
   }
   try {
