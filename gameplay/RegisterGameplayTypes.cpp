@@ -29,6 +29,7 @@
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/player/PlayerStuntChecker.h"
 #include "gameplay/player/WheelCollisionPropagate.h"
+#include "gameplay/run/FlowDirectorStatTracker.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/run/RunState.h"
@@ -38,6 +39,7 @@
 #include "gameplay/track/ColliderSwitchTrigger.h"
 #include "gameplay/track/EdgeColliderStretcher.h"
 #include "gameplay/track/FakeFloor.h"
+#include "gameplay/track/FlowDirector.h"
 #include "gameplay/track/FollowCamera.h"
 #include "gameplay/track/GravityModifiable.h"
 #include "gameplay/track/RoadPiece.h"
@@ -70,6 +72,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<RunEndState>("RunEndState");
   types.RegisterAsset<RunTimer>("RunTimer");
   types.RegisterAsset<TimeManager>("TimeManager");
+  types.RegisterComponent<FlowDirectorStatTracker>("FlowDirectorStatTracker");
 
   types.RegisterComponent<StandInRunDirector>("StandInRunDirector");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
@@ -101,6 +104,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<ColliderSwitchTrigger>("ColliderSwitchTrigger");
   types.RegisterComponent<TrackRideHost>("TrackRideHost");
   types.RegisterComponent<FollowCamera>("FollowCamera");
+  types.RegisterAsset<FlowDirectorConfig>("FlowDirectorConfig");
 }
 
 }  // namespace flipride

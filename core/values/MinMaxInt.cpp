@@ -2,19 +2,38 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "engine/math/Random.h"
 
 namespace ZK {
 
+namespace {
+
+// [min, max] through a draw over [lo, hi).
+template <class Draw>
+std::int32_t DrawInclusive(std::int32_t min, std::int32_t max, Draw&& draw) {
+  constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  if (max < top) return draw(min, max + 1);
+  // max + 1 does not exist: draw one below and shift up.
+  if (min > std::numeric_limits<std::int32_t>::min()) return draw(min - 1, max) + 1;
+  return draw(min, max);
+}
+
+}  // namespace
+
 std::int32_t MinMaxInt::GetRandom() const { return engine::Random::Range(min, max); }
 
 std::int32_t MinMaxInt::GetRandomInclusive() const {
-  constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
-  if (max < top) return engine::Random::Range(min, max + 1);
-  // max + 1 does not exist: draw one below and shift up.
-  if (min > std::numeric_limits<std::int32_t>::min()) return engine::Random::Range(min - 1, max) + 1;
-  return engine::Random::Range(min, max);
+  return DrawInclusive(min, max, [](std::int32_t lo, std::int32_t hi) { return engine::Random::Range(lo, hi); });
+}
+
+std::int32_t MinMaxInt::GetRandomInclusive(engine::SeededRandom& random) const {
+  if (min > max)
+    throw std::out_of_range("range min (" + std::to_string(min) + ") must not be greater than max (" +
+                            std::to_string(max) + ")");
+  return DrawInclusive(min, max, [&random](std::int32_t lo, std::int32_t hi) { return random.Next(lo, hi); });
 }
 
 std::int32_t MinMaxInt::Clamp(std::int32_t v) const {

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class SeededRandom;
+}
+
 namespace ZK {
 
 // A configured integer range.
@@ -18,6 +22,9 @@ struct MinMaxInt {
   operator std::int32_t() const { return GetRandom(); }  // NOLINT: a range reads as a pick from it
   // Uniform in [min, max].
   std::int32_t GetRandomInclusive() const;
+  // Uniform in [min, max] with exactly one draw of `random`, so seeded
+  // sequences repeat; min above max throws std::out_of_range.
+  std::int32_t GetRandomInclusive(engine::SeededRandom& random) const;
 
   std::int32_t Clamp(std::int32_t v) const;
   // min + (max - min) x t in single precision (t not limited), an exact

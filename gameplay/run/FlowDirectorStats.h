@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
+
+#include "gameplay/track/FlowDirector.h"
 
 namespace flipride {
 
@@ -12,20 +13,19 @@ struct FlowDirectorStats {
   std::int32_t currentDifficulty = 0;
   std::int32_t highestAttainedDifficulty = 0;
   std::int32_t highestSucceededDifficulty = 0;
-  // Steps of the current difficulty spike; empty at first.
-  std::vector<std::int32_t> currentDifficultySpike;
+  // Empty at first.
+  DifficultySpike currentDifficultySpike;
   std::int32_t highestAttainedCR = 0;
   std::int32_t highestSucceededCR = 0;
 
   std::int32_t CurrentDifficultyIndex() const { return currentChunkIndex - 1; }
 
-  // The largest step of a spike; 0 for an empty one.
-  static std::int32_t DifficultyRating(std::span<const std::int32_t> spike);
-
-  // `sequence` is the director's generated difficulty sequence, `spikes` the
-  // steps of its generated spikes in order.
+  // The bike entered road chunk `newIndex` of the road that `flowDirector` planned.
+  void HandleChunkIndexUpdated(std::int32_t newIndex, const FlowDirector& flowDirector);
+  // The same from what a director generated: its difficulty sequence and its
+  // spikes in order.
   void HandleChunkIndexUpdated(std::int32_t newIndex, std::span<const std::int32_t> sequence,
-                               std::span<const std::vector<std::int32_t>> spikes);
+                               std::span<const DifficultySpike> spikes);
 };
 
 }  // namespace flipride

@@ -40,6 +40,16 @@ class FlowDirectorConfig : public engine::Asset {
 
   const std::string& ID() const { return id; }
 
+  // A director needs at least one spike, every spike at least one step, a
+  // spike rated above 0 (the walk's range) and ranges whose min is not above
+  // their max. A configuration that fails is reported when it is loaded and
+  // must not be given to a director: runs then go on without one.
+  bool IsValid() const { return FirstProblem().empty(); }
+  // "field.path: message" of the first fault; empty for a valid configuration.
+  std::string FirstProblem() const;
+
+  void OnLoaded() override;
+
   template <class V>
   void Fields(V& v) {
     v("id", id);
@@ -58,6 +68,7 @@ class FlowDirectorConfig : public engine::Asset {
 // generator must outlive the director.
 class FlowDirector {
  public:
+  // Throws std::invalid_argument for a configuration that is not IsValid().
   FlowDirector(const FlowDirectorConfig& config, engine::SeededRandom& random);
 
   // Chooses the next spike and appends its steps (plus the baseline) to the
@@ -70,12 +81,37 @@ class FlowDirector {
   const std::vector<DifficultySpike>& GeneratedDifficultySpikes() const { return generatedDifficultySpikes; }
   const std::string& ConfigID() const;
 
+  // A spike of exactly `rating`, else of the closer of the first spikes (in
+  // catalogue order) rated above and below it, an equal distance going above;
+  // else, with a warning, any spike. Exactly one draw in every case.
+  const DifficultySpike& TryGetDifficultySpikeWithDifficultyRating(std::int32_t rating);
+
  private:
-  // The implementation keeps the walk's counters here.
+  const DifficultySpike& GetNextDifficultySpike(bool forceRelief);
+  // One step of the walk: -1, 0 or +1.
+  std::int32_t GetNextDDRFluctuationDirection();
+  const DifficultySpike& GenerateReliefMoment();
+  std::int32_t LastGeneratedRating() const;
+  std::int32_t Draw(const ZK::MinMaxInt& range);
+  // One draw among the catalogue's spikes rated exactly `rating`; null when none is.
+  const DifficultySpike* PickRated(std::int32_t rating);
+
   std::vector<DifficultySpike> generatedDifficultySpikes;
   std::vector<std::int32_t> generatedDifficultySequence;
   engine::SeededRandom* random_;
   const FlowDirectorConfig* config_;
+
+  // Lowest and highest rating among the spikes rated above 0.
+  ZK::MinMaxInt difficultyRange_;
+  std::int32_t lastDDR_ = 0;
+  std::int32_t currentStepsAtSameDR_ = 0;
+  std::int32_t requiredStepsAtSameDR_ = 0;
+  std::int32_t currentReliefDR_ = -1;
+  std::int32_t currentStepsAtSameReliefDR_ = 0;
+  std::int32_t requiredStepsAtSameReliefDR_ = 0;
+  std::int32_t lastDDRFluctuationDirection_ = 0;
+  std::int32_t currentStepsInSameFluctuationDirection_ = 0;
+  std::int32_t requiredStepsInSameFluctuationDirection_ = 0;
 };
 
 }  // namespace flipride

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,23 @@ TEST(RangesTest, ScaledCurves) {
 
   ScaledCurve empty(std::vector<engine::Keyframe>{});
   EXPECT_FLOAT_EQ(empty.EndTime(), 0);
+}
+
+TEST(RangesTest, TheSeededInclusivePickTakesOneDrawOfItsGenerator) {
+  engine::SeededRandom random(11);
+  engine::SeededRandom twin(11);
+  bool sawBottom = false, sawTop = false;
+  for (int i = 0; i < 200; ++i) {
+    const int v = MinMaxInt(2, 4).GetRandomInclusive(random);
+    ASSERT_EQ(v, twin.Next(2, 5));
+    sawBottom = sawBottom || v == 2;
+    sawTop = sawTop || v == 4;
+  }
+  EXPECT_TRUE(sawBottom && sawTop);
+  EXPECT_EQ(MinMaxInt(7, 7).GetRandomInclusive(random), 7);
+  twin.Next(7, 8);
+  EXPECT_EQ(random.Next(), twin.Next());  // the single-value range drew once as well
+  EXPECT_THROW(MinMaxInt(3, 1).GetRandomInclusive(random), std::out_of_range);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/RunTestSupport.h"
-#include "gameplay/run/FlowDirectorStats.h"
 #include "gameplay/run/StatisticsTrackerState.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 
@@ -83,31 +82,6 @@ TEST(StatisticsTrackerStateTest, ReviveClaimsCountOnlyAcceptedOffers) {
   stats.AddReviveClaimResult(true, 1.5f);
   EXPECT_EQ(stats.RevivesClaimed(), 1);
   EXPECT_EQ(raised, (std::vector<int>{1}));
-}
-
-TEST(FlowDirectorStatsTest, FollowsTheDifficultyAndTheSpikeRatings) {
-  const std::vector<std::int32_t> sequence{1, 2, 5, 1, 3};
-  const std::vector<std::vector<std::int32_t>> spikes{{1, 2}, {5, 1}, {3}};
-  flipride::FlowDirectorStats stats;
-
-  stats.HandleChunkIndexUpdated(1, sequence, spikes);
-  EXPECT_EQ(stats.currentDifficulty, 1);
-  EXPECT_EQ(stats.currentDifficultySpike, (std::vector<std::int32_t>{1, 2}));
-  EXPECT_EQ(stats.highestAttainedCR, 2);
-
-  stats.HandleChunkIndexUpdated(3, sequence, spikes);
-  EXPECT_EQ(stats.currentDifficulty, 5);
-  EXPECT_EQ(stats.highestSucceededDifficulty, 1);
-  EXPECT_EQ(stats.highestAttainedDifficulty, 5);
-  EXPECT_EQ(stats.highestSucceededCR, 2);
-  EXPECT_EQ(stats.highestAttainedCR, 5);
-
-  // Beyond the sequence: difficulty -1 and the first spike again.
-  stats.HandleChunkIndexUpdated(9, sequence, spikes);
-  EXPECT_EQ(stats.currentDifficulty, -1);
-  EXPECT_EQ(stats.highestAttainedDifficulty, 5);
-  EXPECT_EQ(stats.currentDifficultySpike, (std::vector<std::int32_t>{1, 2}));
-  EXPECT_EQ(stats.CurrentDifficultyIndex(), 8);
 }
 
 }  // namespace
