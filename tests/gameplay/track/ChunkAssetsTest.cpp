@@ -105,5 +105,29 @@ TEST(ChunkAssetsTest, AMalformedChunkFailsWithOneLineNamingTheFileAndField) {
   }
 }
 
+TEST(ChunkAssetsTest, AChunkOutsideAnyCollectionIsLaidOutOnItsFirstInstance) {
+  chunktest::ChunkWorld world;
+  engine::AssetDatabase db(engine::TypeRegistry::Global());
+  const std::string text = R"({"type": "Prefab", "name": "Loose", "root": {"name": "Loose", "components": [
+      {"type": "TrovikChunk"},
+      {"type": "ChunkLayout", "road": [{"points": [[1, 2], [6, 2]]}, {"points": [[6, 2], [9, 2]]}],
+       "obstacles": [{"position": [4, 3]}]}]}})";
+  ASSERT_TRUE(db.LoadTexts({{"assets/chunks/Loose.json", text}}, "assets"));
+  auto* prefab = db.Find<engine::Prefab>("Loose");
+  EXPECT_EQ(prefab->root()->transform()->childCount(), 0);
+  auto* instance = engine::Instantiate(*prefab->root()->GetComponent<TrovikChunk>());
+  ASSERT_TRUE(instance->chunkStart && instance->chunkEnd);
+  EXPECT_EQ(instance->chunkStart->localPosition(), engine::Vector3(1.0f, 2.0f, 0.0f));
+  EXPECT_EQ(instance->chunkEnd->localPosition(), engine::Vector3(9.0f, 2.0f, 0.0f));
+  const auto pieces = instance->GetComponentsInChildren<RoadPiece>();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->gameObject()->layer(), 6);
+  EXPECT_FLOAT_EQ(pieces[0]->Length(), 5.0f);
+  engine::Transform* obstacle = instance->transform()->Find("Obstacle 0");
+  ASSERT_NE(obstacle, nullptr);
+  EXPECT_EQ(obstacle->gameObject()->layer(), 7);
+  EXPECT_TRUE(obstacle->gameObject()->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace flipride
