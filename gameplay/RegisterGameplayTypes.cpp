@@ -35,15 +35,26 @@
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunTimer.h"
 #include "gameplay/run/TimeManager.h"
+#include "gameplay/track/BackgroundChunkManager.h"
+#include "gameplay/track/BonusRideChunkCollection.h"
 #include "gameplay/track/Chunk.h"
+#include "gameplay/track/ChunkCollection.h"
+#include "gameplay/track/ChunkDistanceModifier.h"
+#include "gameplay/track/ChunkLayout.h"
+#include "gameplay/track/ChunkPool.h"
 #include "gameplay/track/ColliderSwitchTrigger.h"
+#include "gameplay/track/CurrencySpawner.h"
+#include "gameplay/track/DynamicChunkElement.h"
 #include "gameplay/track/EdgeColliderStretcher.h"
 #include "gameplay/track/FakeFloor.h"
+#include "gameplay/track/FeedbackTrigger.h"
 #include "gameplay/track/FlowDirector.h"
 #include "gameplay/track/FollowCamera.h"
 #include "gameplay/track/GravityModifiable.h"
+#include "gameplay/track/RoadChunkManager.h"
 #include "gameplay/track/RoadPiece.h"
 #include "gameplay/track/TrackRideHost.h"
+#include "gameplay/track/TrovikChunk.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "gameplay/worlds/WorldSavedData.h"
@@ -98,13 +109,24 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
 
   types.RegisterComponent<RoadPiece>("RoadPiece");
   types.RegisterComponent<Chunk>("Chunk");
+  types.RegisterComponent<TrovikChunk>("TrovikChunk");
+  types.RegisterComponent<ChunkLayout>("ChunkLayout");
+  types.RegisterComponent<CurrencySpawner>("CurrencySpawner");
+  types.RegisterComponent<ChunkDistanceModifier>("ChunkDistanceModifier");
+  types.RegisterComponent<DynamicChunkElement>("DynamicChunkElement");
+  types.RegisterComponent<FeedbackTrigger>("FeedbackTrigger");
+  types.RegisterAsset<ChunkCollection>("ChunkCollection");
+  types.RegisterAsset<BonusRideChunkCollection>("BonusRideChunkCollection");
+  types.RegisterAsset<FlowDirectorConfig>("FlowDirectorConfig");
+  types.RegisterComponent<ChunkPool>("ChunkPool");
+  types.RegisterComponent<RoadChunkManager>("RoadChunkManager");
+  types.RegisterComponent<BackgroundChunkManager>("BackgroundChunkManager");
   types.RegisterComponent<FakeFloor>("FakeFloor");
   types.RegisterComponent<EdgeColliderStretcher>("EdgeColliderStretcher");
   types.RegisterComponent<GravityModifiable>("GravityModifiable");
   types.RegisterComponent<ColliderSwitchTrigger>("ColliderSwitchTrigger");
   types.RegisterComponent<TrackRideHost>("TrackRideHost");
   types.RegisterComponent<FollowCamera>("FollowCamera");
-  types.RegisterAsset<FlowDirectorConfig>("FlowDirectorConfig");
 }
 
 }  // namespace flipride

@@ -47,6 +47,8 @@ class RoadPiece : public engine::Component {
   void SetNonLethal(bool value) { nonLethal = value; }
   bool isGlassBroken() const { return isGlassBroken_; }
   float Length() const;
+  // The configured length (the chunk layout computes it from the points).
+  void SetLength(float value) { length = value; }
   const GlassRoadSettings& GlassSettings() const { return glassSettings; }
 
   // The bike's frame hit this piece; `bikeUp` is the bike's up direction.

@@ -11,4 +11,12 @@ class IWorldHighScores {
   virtual std::int32_t WorldHighScore(std::int32_t worldID) const = 0;
 };
 
+// The endless progress of the current world, as the road reads it.
+class IWorldChunkProgress {
+ public:
+  virtual ~IWorldChunkProgress() = default;
+  // Chunks passed in the current world's best endless run; 0 without one.
+  virtual std::int32_t ChunksPassedInWorld() const = 0;
+};
+
 }  // namespace flipride

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/util/Addressable.h"
 #include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
+#include "gameplay/track/Chunk.h"
+#include "gameplay/track/ChunkCollection.h"
+#include "gameplay/track/FlowDirector.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 
 namespace flipride {
@@ -29,6 +34,12 @@ class WorldSettings : public engine::Asset {
   // The endless high score that counts as mastering the world.
   std::int32_t worldHighScoreMastery = 25;
   WorldXPSettings xpSettings;
+  engine::Ref<ChunkCollection> roadChunks;
+  // Introduction chunks queued at the start of the world's first endless
+  // runs, from the chunks passed in its best run on.
+  std::vector<engine::Ref<Chunk>> ftueChunks;
+  ZK::Addressable<ChunkCollection> backgroundChunks;
+  engine::Ref<FlowDirectorConfig> flowDirectorConfig;
   engine::Ref<ModeVisualSettings> visualSettings;
   std::string localizedName;
   std::string localizedDescription;
@@ -39,6 +50,10 @@ class WorldSettings : public engine::Asset {
     v("isComingSoon", isComingSoon);
     v("worldHighScoreMastery", worldHighScoreMastery);
     v("xpSettings", xpSettings);
+    v("roadChunks", roadChunks);
+    v("ftueChunks", ftueChunks);
+    v("backgroundChunks", backgroundChunks);
+    v("flowDirectorConfig", flowDirectorConfig);
     v("visualSettings", visualSettings);
     v("localizedName", localizedName);
     v("localizedDescription", localizedDescription);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/asset/Asset.h"
+#include "engine/object/Ref.h"
 #include "gameplay/player/IFirstRunTutorialSteps.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
+#include "gameplay/track/TrovikChunk.h"
 #include "tutorials/firstrun/TutorialState.h"
 
 namespace flipride {
@@ -17,6 +19,7 @@ class FirstRunTutorial : public engine::Asset, public IFirstRunTutorial, public 
   bool ignore = false;
   FirstRunStep currentStep = FirstRunStep::Inactive;
   float extraReleaseTorque = 0.0f;
+  engine::Ref<TrovikChunk> tutorialChunk;
 
   template <class V>
   void Fields(V& v) {
@@ -24,9 +27,12 @@ class FirstRunTutorial : public engine::Asset, public IFirstRunTutorial, public 
     v("ignore", ignore);
     v("currentStep", currentStep, engine::FieldFlags::NoConfig);
     v("extraReleaseTorque", extraReleaseTorque);
+    v("tutorialChunk", tutorialChunk);
   }
 
   bool IsStarted() const override { return state == TutorialState::Started; }
+  bool IsNotStarted() const override { return state == TutorialState::NotStarted; }
+  TrovikChunk* TutorialChunk() const override { return tutorialChunk.Get(); }
   bool IsFinished() const override {
     return state == TutorialState::Completed || state == TutorialState::Skipped || ignore;
   }

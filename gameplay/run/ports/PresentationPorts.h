@@ -13,3 +13,19 @@ class IGameMusic {
 };
 
 }  // namespace flipride
+
+namespace engine {
+class Component;
+}
+
+namespace flipride {
+
+// The main-thread feedback queue: a queued feedback player is played on the
+// queue component's next frame, if it still exists.
+class IFeedbackQueue {
+ public:
+  virtual ~IFeedbackQueue() = default;
+  virtual void Add(engine::Component* feedbackPlayer) = 0;
+};
+
+}  // namespace flipride

@@ -2,6 +2,8 @@
 
 namespace flipride {
 
+class TrovikChunk;
+
 // A tutorial as gameplay reads it (a world's unlock tutorial). Implemented
 // by the tutorial asset itself.
 class ITutorialProgress {
@@ -16,6 +18,11 @@ class IFirstRunTutorial : public ITutorialProgress {
  public:
   // State Started: a new player is riding the first run.
   virtual bool IsStarted() const = 0;
+  // State NotStarted: the player has not ridden yet.
+  virtual bool IsNotStarted() const { return false; }
+  // The template of the tutorial's road; the road opens with it while the
+  // state is NotStarted or Started.
+  virtual TrovikChunk* TutorialChunk() const { return nullptr; }
 };
 
 }  // namespace flipride

@@ -1,0 +1,143 @@
+#include "gameplay/track/ChunkLayout.h"
+
+#include <cmath>
+
+#include "engine/asset/JsonFieldReader.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "gameplay/track/CurrencySpawner.h"
+#include "gameplay/track/RoadPiece.h"
+#include "gameplay/track/TrovikChunk.h"
+
+namespace flipride {
+
+namespace {
+
+// How far apart the seam of two pieces may be.
+constexpr float kSeamTolerance = 1e-4f;
+
+std::string PointText(engine::Vector2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+std::string RoadPath(std::size_t piece) { return "road[" + std::to_string(piece) + "]"; }
+
+float LineLength(const std::vector<engine::Vector2>& points) {
+  float length = 0.0f;
+  for (std::size_t i = 1; i < points.size(); ++i) length += engine::Vector2::Distance(points[i - 1], points[i]);
+  return length;
+}
+
+std::string RoadFault(const std::vector<ChunkRoadPiece>& road) {
+  if (road.empty()) return "road: a chunk needs at least one road piece";
+  for (std::size_t i = 0; i < road.size(); ++i) {
+    const std::vector<engine::Vector2>& points = road[i].points;
+    if (points.size() < 2) return RoadPath(i) + ".points: a road piece needs at least two points";
+    if (LineLength(points) <= 0.0f) return RoadPath(i) + ".points: the points of a road piece all coincide";
+    if (i == 0) continue;
+    const engine::Vector2 previousEnd = road[i - 1].points.back();
+    if (engine::Vector2::Distance(previousEnd, points.front()) > kSeamTolerance) {
+      return RoadPath(i) + ".points[0]: starts at " + PointText(points.front()) + ", not where " + RoadPath(i - 1) +
+             " ends " + PointText(previousEnd);
+    }
+  }
+  const engine::Vector2 first = road.front().points.front();
+  const engine::Vector2 last = road.back().points.back();
+  if (!engine::Mathf::Approximately(first.y, last.y)) {
+    return RoadPath(road.size() - 1) + ".points[" + std::to_string(road.back().points.size() - 1) +
+           "]: the road ends at height " + std::to_string(last.y) + ", not at its start height " +
+           std::to_string(first.y) + " (chunks join level)";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ChunkLayout::FirstFault() const {
+  if (std::string fault = RoadFault(road); !fault.empty()) return fault;
+  for (std::size_t i = 0; i < obstacles.size(); ++i) {
+    if (obstacles[i].size.x <= 0.0f || obstacles[i].size.y <= 0.0f) {
+      return "obstacles[" + std::to_string(i) + "].size: both sides must be above 0";
+    }
+  }
+  for (std::size_t i = 0; i < gems.size(); ++i) {
+    if (gems[i].empty()) return "gems[" + std::to_string(i) + "]: a gem line needs at least one point";
+  }
+  return {};
+}
+
+void ChunkLayout::ReportFirstFault(engine::JsonReadContext& context, const std::string& path) const {
+  const std::string fault = FirstFault();
+  if (fault.empty()) return;
+  const std::size_t colon = fault.find(": ");
+  context.Error(path + "." + fault.substr(0, colon), fault.substr(colon + 2));
+}
+
+void ChunkLayout::BuildOn(engine::GameObject& root) {
+  if (auto* layout = root.GetComponent<ChunkLayout>()) layout->Build();
+}
+
+engine::GameObject* ChunkLayout::AddChild(const std::string& childName, int layer, engine::Vector2 position) {
+  engine::GameObject* root = gameObject();
+  engine::GameObject* child = root->isTemplate() ? engine::GameObject::CreateTemplate(childName)
+                                                 : engine::GameObject::Create(childName, root->scene());
+  // Configured before it wakes, so its colliders start with their shape.
+  child->SetActive(false);
+  child->SetLayer(layer);
+  child->transform()->SetParent(root->transform(), false);
+  child->transform()->SetLocalPosition(engine::Vector3(position));
+  return child;
+}
+
+void ChunkLayout::BuildRoad(std::size_t index) {
+  const ChunkRoadPiece& piece = road[index];
+  engine::GameObject* child = AddChild("Road " + std::to_string(index), kRoadLayer, engine::Vector2(0.0f, 0.0f));
+  auto* edge = child->AddComponent<engine::EdgeCollider2D>();
+  edge->SetPoints(piece.points);
+  edge->SetOneSided(true);
+  edge->SetFriction(piece.friction);
+  if (index > 0) {
+    const std::vector<engine::Vector2>& before = road[index - 1].points;
+    edge->SetUseAdjacentStartPoint(true);
+    edge->SetAdjacentStartPoint(before[before.size() - 2]);
+  }
+  if (index + 1 < road.size()) {
+    edge->SetUseAdjacentEndPoint(true);
+    edge->SetAdjacentEndPoint(road[index + 1].points[1]);
+  }
+  auto* roadPiece = child->AddComponent<RoadPiece>();
+  roadPiece->SetType(piece.pieceType);
+  roadPiece->SetNonLethal(piece.nonLethal);
+  roadPiece->SetLength(LineLength(piece.points));
+}
+
+void ChunkLayout::Build() {
+  if (built_ || !FirstFault().empty()) return;
+  built_ = true;
+  const std::size_t firstChild = transform()->children().size();
+  engine::GameObject* start = AddChild("Start", gameObject()->layer(), road.front().points.front());
+  engine::GameObject* end = AddChild("End", gameObject()->layer(), road.back().points.back());
+  for (std::size_t i = 0; i < road.size(); ++i) BuildRoad(i);
+  for (std::size_t i = 0; i < obstacles.size(); ++i) {
+    engine::GameObject* child = AddChild("Obstacle " + std::to_string(i), kObstacleLayer, obstacles[i].position);
+    child->transform()->SetLocalAngle(obstacles[i].rotation);
+    child->AddComponent<engine::BoxCollider2D>()->SetSize(obstacles[i].size);
+  }
+  TrovikChunk* chunk = GetComponent<TrovikChunk>();
+  for (std::size_t i = 0; i < gems.size(); ++i) {
+    engine::GameObject* child =
+        AddChild("Gems " + std::to_string(i), gameObject()->layer(), engine::Vector2(0.0f, 0.0f));
+    auto* spawner = child->AddComponent<CurrencySpawner>();
+    spawner->localSpawnPoints = gems[i];
+    if (chunk != nullptr) chunk->currencySpawners.emplace_back(spawner);
+  }
+  if (chunk != nullptr) {
+    chunk->chunkStart = start->transform();
+    chunk->chunkEnd = end->transform();
+  }
+  for (std::size_t i = firstChild; i < transform()->children().size(); ++i) {
+    transform()->children()[i]->gameObject()->SetActive(true);
+  }
+}
+
+}  // namespace flipride
