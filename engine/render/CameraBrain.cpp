@@ -51,6 +51,12 @@ void CameraBrain::SetBlendOverride(CameraBlendOverride callback) { B().blendOver
 
 bool CameraBrain::HasBlendOverride() { return static_cast<bool>(B().blendOverride); }
 
+CameraBlendOverride CameraBrain::AlwaysBlend(const CameraBlendDefinition& blend) {
+  return [blend](const VirtualCamera*, const VirtualCamera*, const CameraBlendDefinition&, const CameraBrain&) {
+    return blend;
+  };
+}
+
 void CameraBrain::UpdateBrains() {
   // A brain may be disabled by another's camera change: walk a copy.
   const std::vector<CameraBrain*> brains = B().list;

@@ -57,6 +57,8 @@ class CameraBrain : public Component {
   // until replaced, and goes with an engine reset.
   static void SetBlendOverride(CameraBlendOverride callback);
   static bool HasBlendOverride();
+  // An override that answers every blend with `blend`.
+  static CameraBlendOverride AlwaysBlend(const CameraBlendDefinition& blend);
 
   // One step: advances the blend, picks the live camera, runs its pipeline
   // and puts the result on this object's camera.

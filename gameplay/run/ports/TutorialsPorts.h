@@ -18,4 +18,12 @@ class IFirstRunTutorial : public ITutorialProgress {
   virtual bool IsStarted() const = 0;
 };
 
+// The tutorial service as the camera reads it.
+class ITutorialService {
+ public:
+  virtual ~ITutorialService() = default;
+  // The running tutorial is the first-run tutorial.
+  virtual bool IsFirstRunTutorialActive() const = 0;
+};
+
 }  // namespace flipride
