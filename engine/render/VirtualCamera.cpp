@@ -43,6 +43,8 @@ void VirtualCamera::OnDisable() {
   previousValid_ = false;
 }
 
+void VirtualCamera::RemapReferences(const CloneContext& context) { follow = context.Remap(follow); }
+
 const std::vector<VirtualCamera*>& VirtualCamera::All() { return R().cameras; }
 
 VirtualCamera* VirtualCamera::HighestPriority() {

@@ -23,6 +23,7 @@ class VirtualCamera : public Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
+  void RemapReferences(const CloneContext& context) override;
 
   int Priority() const { return priority; }
   void SetPriority(int value) { priority = value; }
