@@ -11,11 +11,9 @@
 #include "engine/loop/RealtimeDriver.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Camera.h"
 #include "engine/render/PhysicsDebugView.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/player/BikeParts.h"
-#include "gameplay/track/FollowCamera.h"
 #include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
@@ -23,7 +21,6 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 120.0;
 constexpr float kWindowedRestartDelay = 1.0f;
-constexpr float kCameraSize = 7.0f;
 
 struct Ride {
   RunState* run = nullptr;
@@ -78,11 +75,6 @@ std::string LoadTrack(const std::filesystem::path& assets, const std::string& na
     ride.run->runFinished.AddListener(ride.onFinish);
   }
 
-  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-  camera->SetTag(engine::Camera::kMainCameraTag);
-  camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-  camera->AddComponent<engine::Camera>()->SetOrthographicSize(kCameraSize);
-  camera->AddComponent<FollowCamera>()->playerState = ride.player;
   engine::GameObject::Create("Physics View")->AddComponent<engine::PhysicsDebugView>();
   return {};
 }

@@ -9,12 +9,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/CameraImpulse.h"
+#include "engine/render/FramingTransposer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PhysicsDebugView.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 
@@ -29,6 +33,11 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
   types.RegisterAsset<Material>("Material");
   types.RegisterComponent<Camera>("Camera");
+  types.RegisterComponent<CameraBrain>("CameraBrain");
+  types.RegisterComponent<VirtualCamera>("VirtualCamera");
+  types.RegisterComponent<FramingTransposer>("FramingTransposer");
+  types.RegisterComponent<CameraImpulseSource>("CameraImpulseSource");
+  types.RegisterComponent<CameraImpulseListener>("CameraImpulseListener");
   types.RegisterComponent<ShapeRenderer>("ShapeRenderer");
   types.RegisterComponent<LineRenderer>("LineRenderer");
   types.RegisterComponent<TextRenderer>("TextRenderer");

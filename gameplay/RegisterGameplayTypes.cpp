@@ -14,6 +14,12 @@
 #include "gameplay/boot/ScriptInitializerGame.h"
 #include "gameplay/boot/ScriptInitializerMainMenu.h"
 #include "gameplay/boot/SpawnOnCreate.h"
+#include "gameplay/camera/CameraOverrideVolume.h"
+#include "gameplay/camera/CameraRectAdjuster.h"
+#include "gameplay/camera/CameraRig.h"
+#include "gameplay/camera/ConstrainedFollowTarget.h"
+#include "gameplay/camera/LockCameraY.h"
+#include "gameplay/camera/SameXCoordinateAsOther.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/modes/StandInRunDirector.h"
 #include "gameplay/player/BasicLandingEffect.h"
@@ -49,7 +55,6 @@
 #include "gameplay/track/FakeFloor.h"
 #include "gameplay/track/FeedbackTrigger.h"
 #include "gameplay/track/FlowDirector.h"
-#include "gameplay/track/FollowCamera.h"
 #include "gameplay/track/GravityModifiable.h"
 #include "gameplay/track/RoadChunkManager.h"
 #include "gameplay/track/RoadPiece.h"
@@ -126,7 +131,13 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<GravityModifiable>("GravityModifiable");
   types.RegisterComponent<ColliderSwitchTrigger>("ColliderSwitchTrigger");
   types.RegisterComponent<TrackRideHost>("TrackRideHost");
-  types.RegisterComponent<FollowCamera>("FollowCamera");
+
+  types.RegisterComponent<CameraRig>("CameraRig");
+  types.RegisterComponent<CameraOverrideVolume>("CameraOverrideVolume");
+  types.RegisterComponent<ConstrainedFollowTarget>("ConstrainedFollowTarget");
+  types.RegisterComponent<LockCameraY>("LockCameraY");
+  types.RegisterComponent<SameXCoordinateAsOther>("SameXCoordinateAsOther");
+  types.RegisterComponent<CameraRectAdjuster>("CameraRectAdjuster");
 }
 
 }  // namespace flipride

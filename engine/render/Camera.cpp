@@ -59,30 +59,36 @@ void Camera::SetOrthographicSize(float size) {
   orthographicSize_ = size;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-
-float Camera::aspect() const {
-  return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(pixelHeight(), 1));
+Rect Camera::pixelRect() const {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 
-float Camera::pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize_); }
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+float Camera::aspect() const {
+  const Rect r = pixelRect();
+  return r.width / std::max(r.height, 1.0f);
+}
+
+float Camera::pixelsPerUnit() const { return pixelRect().height / (2.0f * orthographicSize_); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Transform* t = transform();
   const Vector3 cam = t->position();
   const Vector2 local = Rotate({world.x - cam.x, world.y - cam.y}, -t->angle());
   const float ppu = pixelsPerUnit();
-  return {local.x * ppu + static_cast<float>(pixelWidth()) * 0.5f,
-          local.y * ppu + static_cast<float>(pixelHeight()) * 0.5f, world.z - cam.z};
+  const Vector2 centre = pixelRect().center();
+  return {local.x * ppu + centre.x, local.y * ppu + centre.y, world.z - cam.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Transform* t = transform();
   const Vector3 cam = t->position();
   const float ppu = pixelsPerUnit();
-  const Vector2 local{(screen.x - static_cast<float>(pixelWidth()) * 0.5f) / ppu,
-                      (screen.y - static_cast<float>(pixelHeight()) * 0.5f) / ppu};
+  const Vector2 centre = pixelRect().center();
+  const Vector2 local{(screen.x - centre.x) / ppu, (screen.y - centre.y) / ppu};
   const Vector2 w = Rotate(local, t->angle());
   return {cam.x + w.x, cam.y + w.y, cam.z + screen.z};
 }
@@ -93,12 +99,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-  return {screen.x / static_cast<float>(std::max(pixelWidth(), 1)),
-          screen.y / static_cast<float>(std::max(pixelHeight(), 1)), screen.z};
+  const Rect r = pixelRect();
+  return {(screen.x - r.x) / std::max(r.width, 1.0f), (screen.y - r.y) / std::max(r.height, 1.0f), screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-  return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+  const Rect r = pixelRect();
+  return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
 Rect Camera::worldViewBounds() const {

@@ -14,10 +14,11 @@ namespace engine {
 enum class CameraClearFlags { SolidColor = 0, Nothing = 1 };
 ENGINE_ENUM_NAMES(CameraClearFlags, SolidColor, Nothing)
 
-// An orthographic camera over the whole screen, looking along +z from its
-// transform's position (its z rotation turns the view). Screen space is in
-// pixels of the Screen size, origin at the bottom left, y up; viewport space
-// is the same in [0, 1]. Cameras draw in order of `depth`, lowest first; the
+// An orthographic camera over its viewport `rect` of the screen (the whole
+// screen by default), looking along +z from its transform's position (its z
+// rotation turns the view). Screen space is in pixels of the Screen size,
+// origin at the bottom left, y up; viewport space is the camera's rect in
+// [0, 1]. Cameras draw in order of `depth`, lowest first; the
 // first one drawn always clears to its background colour.
 class Camera : public Component {
  public:
@@ -45,6 +46,12 @@ class Camera : public Component {
   CameraClearFlags clearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
 
+  // The viewport as fractions of the screen, from its bottom left corner.
+  Rect rect() const { return rect_; }
+  void SetRect(Rect r) { rect_ = r; }
+  // The viewport in screen pixels.
+  Rect pixelRect() const;
+
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;
@@ -71,6 +78,7 @@ class Camera : public Component {
     v("depth", depth_);
     v("cullingMask", cullingMask_);
     v("clearFlags", clearFlags_);
+    v("rect", rect_);
   }
 
  private:
@@ -79,6 +87,7 @@ class Camera : public Component {
   float depth_ = 0.0f;
   int cullingMask_ = -1;
   CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
+  Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -105,6 +106,8 @@ std::vector<Renderer*> RenderSystem::CollectVisible(const Camera& camera) {
 
 void RenderSystem::RenderFrame() {
   RenderState& s = S();
+  // Cameras driven by virtual cameras take this frame's view first.
+  CameraBrain::UpdateBrains();
   RenderBackend& out = backend();
   out.BeginFrame(Screen::width(), Screen::height());
 

@@ -4,6 +4,7 @@
 
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Time.h"
+#include "gameplay/camera/CameraRig.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/track/Chunk.h"
 #include "gameplay/track/TrackRideMode.h"
@@ -19,6 +20,7 @@ void TrackRideHost::Start() {
     run->runFinished.AddListener({this, &TrackRideHost::OnRunFinished});
     subscribed_ = true;
   }
+  if (CameraRig* rig = cameraRig.Get()) rig->Initialize();
   if (startOnStart) StartRide();
 }
 
@@ -39,6 +41,18 @@ engine::Vector3 TrackRideHost::GetCurrentChunkStartPoint() const {
 }
 
 Chunk* TrackRideHost::CurrentChunk() { return chunk.Get(); }
+
+void TrackRideHost::MoveToRespawnPos(engine::Vector3 position, std::function<void()> done) {
+  if (CameraRig* rig = cameraRig.Get()) {
+    rig->MoveToRespawnPos(position, std::move(done));
+  } else if (done) {
+    done();
+  }
+}
+
+void TrackRideHost::ResetValuesForGameMode() {
+  if (CameraRig* rig = cameraRig.Get()) rig->ResetValuesForGameMode();
+}
 
 void TrackRideHost::StartRide() {
   RunState* run = runState.Get();

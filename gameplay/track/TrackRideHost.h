@@ -17,6 +17,7 @@ class Transform;
 
 namespace flipride {
 
+class CameraRig;
 class Chunk;
 class Player;
 class RunState;
@@ -24,7 +25,8 @@ class RunState;
 // Runs rides on a hand-made track: spawns the bike at the spawn point,
 // starts a run, ends it with a victory past the finish, and (when asked)
 // starts the next ride a moment after each run ends. It is the run's scene
-// host and chunk tracker, with the whole track as one chunk.
+// host and chunk tracker, with the whole track as one chunk, and starts the
+// track's camera rig.
 class TrackRideHost : public engine::Component, public IRunSceneHost, public IChunkTracker {
  public:
   void Start() override;
@@ -41,10 +43,9 @@ class TrackRideHost : public engine::Component, public IRunSceneHost, public ICh
   int CurrentChunkIndex() const override { return 0; }
   engine::Vector3 GetCurrentChunkStartPoint() const override;
   void ResetCurrentChunk() override {}
-  void MoveToRespawnPos(engine::Vector3, std::function<void()> done) override {
-    if (done) done();
-  }
-  void ResetValuesForGameMode() override {}
+  // Through the camera rig; at once without one.
+  void MoveToRespawnPos(engine::Vector3 position, std::function<void()> done) override;
+  void ResetValuesForGameMode() override;
 
   Chunk* CurrentChunk() override;
   Chunk* PreviousChunk() override { return nullptr; }
@@ -54,6 +55,9 @@ class TrackRideHost : public engine::Component, public IRunSceneHost, public ICh
   engine::Ref<engine::GameObject> bike;
   engine::Ref<engine::Transform> spawnPoint;
   engine::Ref<Chunk> chunk;
+  // Initialised by the host before the first ride (a track has no scene
+  // initializer).
+  engine::Ref<CameraRig> cameraRig;
   // The project's physics step during rides.
   float physicsStep = 0.02f;
   // A bike past this x has ridden the whole track.
@@ -68,6 +72,7 @@ class TrackRideHost : public engine::Component, public IRunSceneHost, public ICh
     v("bike", bike);
     v("spawnPoint", spawnPoint);
     v("chunk", chunk);
+    v("cameraRig", cameraRig);
     v("physicsStep", physicsStep, engine::FieldFlags::Positive);
     v("finishX", finishX);
     v("startOnStart", startOnStart);

@@ -65,7 +65,7 @@ for scene in MarmoSplash Menu MainGame; do
 done
 broken "broken scene JSON" scenes/Menu.json '1s/^{/{ ,/' "assets/scenes/Menu.json: invalid JSON: parse error at line 1"
 broken "unknown type in a scene" scenes/MainGame.json '0,/"type": *"[A-Za-z]*"/s//"type": "NoSuchType"/' \
-  'assets/scenes/MainGame.json: objects[1].components[0].type: unknown type "NoSuchType"'
+  'assets/scenes/MainGame.json: objects[0].components[0].type: unknown type "NoSuchType"'
 broken "negative delay in a scene" scenes/Menu.json 's/"autoPressDelay": 1.0/"autoPressDelay": -1.0/' \
   "assets/scenes/Menu.json: objects[3].components[0].autoPressDelay: must be at least 0"
 

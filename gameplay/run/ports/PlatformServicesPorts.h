@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/events/EventAction.h"
+
 namespace flipride {
 
 class BaseMode;
@@ -52,6 +54,24 @@ class IShopAnalytics {
  public:
   virtual ~IShopAnalytics() = default;
   virtual void SendEvents() = 0;
+};
+
+// The banner ads' room on screen.
+class IBannerManager {
+ public:
+  // Pixels of a banner edge that the view may still cover.
+  static constexpr float SAFETY_PIXELS = 3.0f;
+  virtual ~IBannerManager() = default;
+  // Screen height in pixels taken by a banner at the bottom and at the top;
+  // 0 when there is none.
+  virtual float bottomOffset() const = 0;
+  virtual float topOffset() const = 0;
+};
+
+// Raised when a banner is shown, hidden or resized; the ad service forwards
+// its own event here.
+struct BannerEvents {
+  static inline ZK::EventAction OnBannerChanged;
 };
 
 }  // namespace flipride

@@ -25,4 +25,12 @@ class IFirstRunTutorial : public ITutorialProgress {
   virtual TrovikChunk* TutorialChunk() const { return nullptr; }
 };
 
+// The tutorial service as the camera reads it.
+class ITutorialService {
+ public:
+  virtual ~ITutorialService() = default;
+  // The running tutorial is the first-run tutorial.
+  virtual bool IsFirstRunTutorialActive() const = 0;
+};
+
 }  // namespace flipride

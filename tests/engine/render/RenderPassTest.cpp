@@ -56,6 +56,18 @@ TEST_F(RenderPassTest, OnlyWhatTheCameraSeesIsDrawn) {
   EXPECT_EQ(DrawnNames(frame()), (std::vector<std::string>{"FarRight"}));
 }
 
+TEST_F(RenderPassTest, AViewportRectPlacesAndScalesTheView) {
+  camera->SetRect({0.0f, 0.2f, 1.0f, 0.8f});  // a 540x768 viewport from y = 192
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 76.8f);
+  EXPECT_FLOAT_EQ(camera->aspect(), 540.0f / 768.0f);
+  const Vector3 centre = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+  EXPECT_FLOAT_EQ(centre.x, 270.0f);
+  EXPECT_FLOAT_EQ(centre.y, 576.0f);
+  EXPECT_EQ(camera->WorldToViewportPoint({0.0f, 5.0f, 0.0f}), Vector3(0.5f, 1.0f, 10.0f));
+  const Vector3 back = camera->ScreenToWorldPoint({270.0f, 192.0f, 10.0f});
+  EXPECT_FLOAT_EQ(back.y, -5.0f) << "the bottom of the viewport";
+}
+
 TEST_F(RenderPassTest, AMaterialOverrideChangesOneRendererOnly) {
   Material shared("Shared");
   shared.SetColor("_Color", Color::red());

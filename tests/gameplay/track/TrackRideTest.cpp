@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/BikeWorld.h"
@@ -49,6 +50,32 @@ TEST_F(TrackRideTest, AutoplayRidesTheWholeTrack) {
   EXPECT_GT(highest, 10.0f);
   EXPECT_TRUE(attracted);
   EXPECT_TRUE(invertedOnMagnet) << "never rode the top of the loop upside down";
+}
+
+TEST_F(TrackRideTest, TheCameraRigKeepsTheBikeInViewLeftOfCentre) {
+  auto* autoplay = world.track->AddComponent<BikeAutoplay>();
+  autoplay->playerState = world.playerState;
+  autoplay->onlyWithAutoplay = false;
+  float left = 1.0f, right = 0.0f, low = 1.0f, high = 0.0f;
+  for (int f = 0; f < kFrames && world.runState->IsRunning(); ++f) {
+    world.engine.StepFrame();
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 seen = camera->WorldToViewportPoint(world.player()->transform()->position());
+    left = std::min(left, seen.x);
+    right = std::max(right, seen.x);
+    low = std::min(low, seen.y);
+    high = std::max(high, seen.y);
+    if (f == 60) {
+      EXPECT_NEAR(seen.x, 0.3f, 0.01f) << "riding forwards on the flat start";
+    }
+  }
+  // Round the loop the bike rides backwards and the framing moves to the
+  // mirrored side (0.9).
+  EXPECT_GT(left, 0.05f);
+  EXPECT_LT(right, 0.95f);
+  EXPECT_GT(low, 0.05f);
+  EXPECT_LT(high, 0.95f);
 }
 
 // Holds from the start; in the air over the gap, lets go once the bike has
