@@ -4,12 +4,11 @@
 #include <string>
 
 #include "app/ConfigAssets.h"
+#include "app/WindowedRun.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
-#include "engine/loop/RealtimeDriver.h"
-#include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/PhysicsDebugView.h"
 #include "engine/sdl/SdlWindow.h"
@@ -39,11 +38,6 @@ struct Ride {
     run->runFinished.RemoveListener(onFinish);
   }
 };
-
-int Fail(const std::string& line) {
-  std::cerr << line << "\n";
-  return 2;
-}
 
 // Loads the assets and puts the track in the world. Empty on success, else
 // the one line that says what failed.
@@ -98,7 +92,7 @@ int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
   Ride ride;
   if (o.headless) {
     engine::HeadlessEngine headless;
-    if (std::string err = LoadTrack(assets, o.track, false, ride); !err.empty()) return Fail(err);
+    if (std::string err = LoadTrack(assets, o.track, false, ride); !err.empty()) return FailStart(err);
     const double seconds = o.seconds.value_or(o.frames ? 0.0 : kDefaultHeadlessSeconds);
     headless.Run(maxFrames, seconds);
     std::cout << "track " << o.track << ": " << Outcome(ride) << "\n";
@@ -108,23 +102,10 @@ int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
     return engine::Application::exitCode();
   }
 
-  engine::Engine::Reset();
   engine::SdlWindow window;
-  const char* sdlError = nullptr;
-  if (!window.Open(540, 960, "Flipride", &sdlError)) {
-    return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +
-                " (try --headless)");
-  }
-  if (std::string err = LoadTrack(assets, o.track, true, ride); !err.empty()) return Fail(err);
-  int secondsHook = -1;
-  if (o.seconds) {
-    const double limit = *o.seconds;
-    secondsHook = engine::Engine::AddHook(engine::EngineHook::Input, [limit] {
-      if (engine::Time::timeAsDouble() >= limit) engine::Engine::RequestQuit();
-    });
-  }
-  engine::RealtimeDriver::Run(maxFrames);
-  if (secondsHook >= 0) engine::Engine::RemoveHook(secondsHook);
+  if (std::string err = OpenGameWindow(window); !err.empty()) return FailStart(err);
+  if (std::string err = LoadTrack(assets, o.track, true, ride); !err.empty()) return FailStart(err);
+  RunWindowed(maxFrames, o.seconds);
   window.Close();
   engine::Engine::Reset();
   return engine::Application::exitCode();

@@ -15,13 +15,12 @@
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
+#include "app/WindowedRun.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
-#include "engine/loop/RealtimeDriver.h"
-#include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
@@ -36,11 +35,6 @@ namespace {
 
 constexpr const char* kFirstScene = "MarmoSplash";
 const std::vector<std::string> kBuildOrder{kFirstScene, "Menu", "MainGame"};
-
-int Fail(const std::string& line) {
-  std::cerr << line << "\n";
-  return 2;
-}
 
 // Loads the configuration assets, checks every scene of the build order and
 // starts loading the first scene into a fresh engine. Returns an empty text
@@ -61,7 +55,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   if (o.headless) {
     engine::HeadlessEngine headless;
     std::unique_ptr<flipride::StartupWatch> watch;
-    if (std::string err = LoadGame(assets, watch); !err.empty()) return Fail(err);
+    if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
     if (o.frames && *o.frames == 0) {
       engine::Engine::Quit();
     } else {
@@ -70,28 +64,15 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
     return engine::Application::exitCode();
   }
 
-  engine::Engine::Reset();
   engine::SdlWindow window;
-  const char* sdlError = nullptr;
-  if (!window.Open(540, 960, "Flipride", &sdlError)) {
-    return Fail(std::string("game: cannot open a window: ") + (sdlError ? sdlError : "unknown error") +
-                " (try --headless)");
-  }
+  if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
   std::unique_ptr<flipride::StartupWatch> watch;
-  if (std::string err = LoadGame(assets, watch); !err.empty()) return Fail(err);
-  int secondsHook = -1;
-  if (o.seconds) {
-    const double limit = *o.seconds;
-    secondsHook = engine::Engine::AddHook(engine::EngineHook::Input, [limit] {
-      if (engine::Time::timeAsDouble() >= limit) engine::Engine::RequestQuit();
-    });
-  }
+  if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
   if (o.frames && *o.frames == 0) {
     engine::Engine::Quit();
   } else {
-    engine::RealtimeDriver::Run(maxFrames);
+    flipride::RunWindowed(maxFrames, o.seconds);
   }
-  if (secondsHook >= 0) engine::Engine::RemoveHook(secondsHook);
   watch.reset();
   window.Close();
   engine::Engine::Reset();
@@ -103,7 +84,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   flipride::ParseResult parsed = flipride::ParseGameOptions(args);
-  if (!parsed.error.empty()) return Fail(parsed.error);
+  if (!parsed.error.empty()) return flipride::FailStart(parsed.error);
   const flipride::GameOptions& o = parsed.options;
   if (o.help) {
     std::cout << flipride::GameUsage();
@@ -123,7 +104,8 @@ int main(int argc, char** argv) {
 
   const fs::path assets = o.assetsDir.empty() ? fs::path(FLIPRIDE_ASSETS_DIR) : fs::path(o.assetsDir);
   std::error_code ec;
-  if (!fs::is_directory(assets, ec)) return Fail("game: asset folder " + assets.string() + " does not exist");
+  if (!fs::is_directory(assets, ec))
+    return flipride::FailStart("game: asset folder " + assets.string() + " does not exist");
 
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   flipride::ConnectNeighbours();
