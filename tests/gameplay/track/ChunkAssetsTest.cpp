@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/track/ChunkTestSupport.h"
 #include "gameplay/track/RoadPiece.h"
 
@@ -32,6 +34,22 @@ std::vector<std::vector<engine::Vector2>> RoadLines(const engine::GameObject& ch
   return lines;
 }
 
+// Scenery collections are named "<World>Background"; their chunks carry no road.
+bool IsBackgroundCollection(const ChunkCollection& collection) {
+  const std::string suffix = "Background";
+  const std::string& name = collection.name();
+  return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::set<const Chunk*> BackgroundChunks(const engine::AssetDatabase& db) {
+  std::set<const Chunk*> out;
+  for (ChunkCollection* collection : db.FindAll<ChunkCollection>()) {
+    if (!IsBackgroundCollection(*collection)) continue;
+    for (Chunk* chunk : collection->GetAllChunks()) out.insert(chunk);
+  }
+  return out;
+}
+
 void ExpectOn(engine::Vector3 marker, engine::Vector2 point, const char* what) {
   EXPECT_NEAR(marker.x, point.x, kTolerance) << what;
   EXPECT_NEAR(marker.y, point.y, kTolerance) << what;
@@ -41,10 +59,11 @@ TEST(ChunkAssetsTest, EveryChunkIsLevelAndItsRoadContinuous) {
   chunktest::ChunkWorld world;
   engine::AssetDatabase db(engine::TypeRegistry::Global());
   ASSERT_TRUE(db.LoadFolder(ChunkFolder())) << (db.errors().empty() ? "" : db.errors().front());
+  const std::set<const Chunk*> scenery = BackgroundChunks(db);
   int checked = 0;
   for (engine::Prefab* prefab : db.FindAll<engine::Prefab>()) {
     auto* chunk = prefab->root() ? prefab->root()->GetComponent<TrovikChunk>() : nullptr;
-    if (chunk == nullptr) continue;
+    if (chunk == nullptr || scenery.count(chunk) > 0) continue;
     SCOPED_TRACE(prefab->sourcePath());
     ++checked;
     auto* instance = engine::Instantiate(*chunk);
@@ -60,7 +79,28 @@ TEST(ChunkAssetsTest, EveryChunkIsLevelAndItsRoadContinuous) {
     ExpectOn(instance->chunkStart->position(), lines.front().front(), "start marker on the road's first point");
     ExpectOn(instance->chunkEnd->position(), lines.back().back(), "end marker on the road's last point");
   }
-  EXPECT_GE(checked, 4);
+  EXPECT_GE(checked, 25);
+}
+
+TEST(ChunkAssetsTest, EveryBackgroundChunkIsLevelDrawnAndOutOfTheBikesWay) {
+  chunktest::ChunkWorld world;
+  engine::AssetDatabase db(engine::TypeRegistry::Global());
+  ASSERT_TRUE(db.LoadFolder(ChunkFolder()));
+  auto* background = db.Find<ChunkCollection>("World0Background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_GE(background->GetAllChunksOfType(ChunkType::Normal).size(), 2u)
+      << "the manager avoids repeating the last one";
+  std::set<std::string> ids;
+  for (Chunk* chunk : background->GetAllChunks()) {
+    SCOPED_TRACE(chunk->name());
+    EXPECT_TRUE(ids.insert(chunk->ID()).second) << "ids in a background collection are unique";
+    auto* instance = dynamic_cast<TrovikChunk*>(engine::Instantiate(*chunk));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_FALSE(instance->IsHeightInvalid());
+    EXPECT_GT(instance->GetChunkEnd().position.x, instance->GetChunkStart().position.x);
+    EXPECT_TRUE(instance->GetComponentsInChildren<engine::Collider2D>(true).empty()) << "scenery the bike could touch";
+    EXPECT_FALSE(instance->GetComponentsInChildren<engine::Renderer>(true).empty());
+  }
 }
 
 TEST(ChunkAssetsTest, ACollectionLaysOutItsTemplatesWhenItLoads) {
