@@ -24,6 +24,10 @@ namespace flipride {
 
 namespace {
 
+// Degrees: a normal built at exactly the survival angle reads a hair below
+// it in float, and still counts as at it.
+constexpr float kSurvivalAngleSlack = 1e-3f;
+
 template <class Interface>
 Interface* FindIn(engine::GameObject& root) {
   for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
@@ -156,7 +160,7 @@ bool RoadPiece::HandlePlayerGlassCollision(const GroundData& hit, engine::Vector
     const float c = std::clamp(engine::Vector2::Dot(hit.normal, bikeUp) / lengths, -1.0f, 1.0f);
     angle = std::acos(c) * 57.29578f;
   }
-  if (angle < glassSettings.maxGlassSurvivalAngle) return false;
+  if (angle + kSurvivalAngleSlack < glassSettings.maxGlassSurvivalAngle) return false;
   StartGlassBreak();
   return true;
 }

@@ -16,9 +16,9 @@ constexpr float kImmediateLength = 0.03f;
 constexpr double kProgressSlack = 1e-6;
 }  // namespace
 
-float BaseRoadFeedback::FeedbackDuration() const { return AnimationLength() + std::max(AutoResetTime(), 0.0f); }
+float BaseRoadFeedback::FeedbackDuration() const { return animationLength + std::max(autoResetTime, 0.0f); }
 
-void BaseRoadFeedback::SetFeedbackDuration(float seconds) { SetAnimationLength(seconds); }
+void BaseRoadFeedback::SetFeedbackDuration(float seconds) { animationLength = seconds; }
 
 float BaseRoadFeedback::PhysicsStepLength() { return engine::Time::fixedDeltaTime(); }
 
@@ -32,7 +32,7 @@ void BaseRoadFeedback::Initialization() {
 }
 
 void BaseRoadFeedback::CustomPlay(engine::Vector3 /*position*/, float /*intensity*/) {
-  if (!active || (routine.IsRunning() && !AllowsAdditivePlays()) || !target) return;
+  if (!active || (routine.IsRunning() && !AllowAdditivePlays) || !target) return;
   if (DeterminesOnPlay()) Determine();
   StartAnimation();
 }
@@ -51,8 +51,8 @@ void BaseRoadFeedback::ResetAnimation() {
 
 engine::Routine BaseRoadFeedback::MoveElement() {
   co_await Blend(true);
-  if (AutoResetTime() > 0.0f) {
-    co_await engine::WaitForSeconds{AutoResetTime()};
+  if (autoResetTime > 0.0f) {
+    co_await engine::WaitForSeconds{autoResetTime};
     co_await Blend(false);
   }
   routine.Reset();
@@ -61,12 +61,12 @@ engine::Routine BaseRoadFeedback::MoveElement() {
 engine::Routine BaseRoadFeedback::Blend(bool outward) {
   BeginBlend(outward);
   double progress = 0.0;
-  if (AnimationLength() > kImmediateLength) co_await engine::WaitForFixedUpdate{};
+  if (animationLength > kImmediateLength) co_await engine::WaitForFixedUpdate{};
   while (progress < 1.0) {
-    const float length = AnimationLength();
+    const float length = animationLength;
     progress = length > 0.0f ? progress + static_cast<double>(PhysicsStepLength()) / length : 1.0;
     if (progress >= 1.0 - kProgressSlack) progress = 1.0;
-    const float k = std::clamp(LerpCurve().Evaluate(static_cast<float>(progress)), 0.0f, 1.0f);
+    const float k = std::clamp(lerpCurve.Evaluate(static_cast<float>(progress)), 0.0f, 1.0f);
     if (target) ApplyBlend(outward, k);
     co_await engine::WaitForFixedUpdate{};
   }

@@ -21,11 +21,23 @@ namespace flipride {
 class BaseRoadFeedback : public engine::FeedbackStep {
  public:
   engine::Ref<engine::Rigidbody2D> target;
+  // Shared by both kinds (each lists them after its own offset).
+  float animationLength = 1.0f;
+  engine::AnimationCurve lerpCurve;
+  float autoResetTime = 0.0f;
+  bool AllowAdditivePlays = false;
 
   template <class V>
   void Fields(V& v) {
     engine::FeedbackStep::Fields(v);
     v("target", target);
+  }
+  template <class V>
+  void TimingFields(V& v) {
+    v("animationLength", animationLength, engine::FieldFlags::NonNegative);
+    v("lerpCurve", lerpCurve);
+    v("autoResetTime", autoResetTime);
+    v("AllowAdditivePlays", AllowAdditivePlays);
   }
 
   // The editor's reset of the step: the label becomes its kind's name.
@@ -53,11 +65,6 @@ class BaseRoadFeedback : public engine::FeedbackStep {
 
   // What the kinds differ in.
   virtual const char* LogCategory() const = 0;
-  virtual float AnimationLength() const = 0;
-  virtual void SetAnimationLength(float seconds) = 0;
-  virtual float AutoResetTime() const = 0;
-  virtual const engine::AnimationCurve& LerpCurve() const = 0;
-  virtual bool AllowsAdditivePlays() const = 0;
   virtual bool DeterminesOnPlay() const = 0;
   virtual void Determine() = 0;
   // The first step of a blend (outward: start to end).

@@ -18,10 +18,6 @@ class RoadPositionFeedback : public BaseRoadFeedback {
 
   engine::Ref<engine::Transform> moveTarget;
   engine::Vector2 movement{1.0f, 1.0f};
-  float animationLength = 1.0f;
-  engine::AnimationCurve lerpCurve;
-  float autoResetTime = 0.0f;
-  bool AllowAdditivePlays = false;
   bool DeterminePositionsOnPlay = false;
   engine::Vector2 startPosition;
   engine::Vector2 endPosition;
@@ -31,10 +27,7 @@ class RoadPositionFeedback : public BaseRoadFeedback {
     BaseRoadFeedback::Fields(v);
     v("moveTarget", moveTarget);
     v("movement", movement);
-    v("animationLength", animationLength, engine::FieldFlags::NonNegative);
-    v("lerpCurve", lerpCurve);
-    v("autoResetTime", autoResetTime);
-    v("AllowAdditivePlays", AllowAdditivePlays);
+    BaseRoadFeedback::TimingFields(v);
     v("DeterminePositionsOnPlay", DeterminePositionsOnPlay);
     v("startPosition", startPosition, engine::FieldFlags::NoConfig);
     v("endPosition", endPosition, engine::FieldFlags::NoConfig);
@@ -47,11 +40,6 @@ class RoadPositionFeedback : public BaseRoadFeedback {
 
  protected:
   const char* LogCategory() const override { return kLogCategory; }
-  float AnimationLength() const override { return animationLength; }
-  void SetAnimationLength(float seconds) override { animationLength = seconds; }
-  float AutoResetTime() const override { return autoResetTime; }
-  const engine::AnimationCurve& LerpCurve() const override { return lerpCurve; }
-  bool AllowsAdditivePlays() const override { return AllowAdditivePlays; }
   bool DeterminesOnPlay() const override { return DeterminePositionsOnPlay; }
   void Determine() override { DeterminePositions(); }
   void BeginBlend(bool outward) override;

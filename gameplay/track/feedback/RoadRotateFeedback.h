@@ -11,10 +11,6 @@ class RoadRotateFeedback : public BaseRoadFeedback {
   static constexpr const char* kLogCategory = "Road Rotate";
 
   float rotation = 0.0f;
-  float animationLength = 1.0f;
-  engine::AnimationCurve lerpCurve;
-  float autoResetTime = 0.0f;
-  bool AllowAdditivePlays = false;
   bool DetermineRotationsOnPlay = false;
   float startRotation = 0.0f;
   float endRotation = 0.0f;
@@ -23,10 +19,7 @@ class RoadRotateFeedback : public BaseRoadFeedback {
   void Fields(V& v) {
     BaseRoadFeedback::Fields(v);
     v("rotation", rotation);
-    v("animationLength", animationLength, engine::FieldFlags::NonNegative);
-    v("lerpCurve", lerpCurve);
-    v("autoResetTime", autoResetTime);
-    v("AllowAdditivePlays", AllowAdditivePlays);
+    BaseRoadFeedback::TimingFields(v);
     v("DetermineRotationsOnPlay", DetermineRotationsOnPlay);
     v("startRotation", startRotation, engine::FieldFlags::NoConfig);
     v("endRotation", endRotation, engine::FieldFlags::NoConfig);
@@ -38,11 +31,6 @@ class RoadRotateFeedback : public BaseRoadFeedback {
 
  protected:
   const char* LogCategory() const override { return kLogCategory; }
-  float AnimationLength() const override { return animationLength; }
-  void SetAnimationLength(float seconds) override { animationLength = seconds; }
-  float AutoResetTime() const override { return autoResetTime; }
-  const engine::AnimationCurve& LerpCurve() const override { return lerpCurve; }
-  bool AllowsAdditivePlays() const override { return AllowAdditivePlays; }
   bool DeterminesOnPlay() const override { return DetermineRotationsOnPlay; }
   void Determine() override { DetermineRotations(); }
   void ApplyBlend(bool outward, float k) override;
