@@ -1,6 +1,10 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/asset/TypeRegistration.h"
+#include "engine/feedback/FeedbackPause.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackPosition.h"
+#include "engine/feedback/FeedbackRotation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -12,6 +16,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulse.h"
 #include "engine/render/FramingTransposer.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -43,6 +48,12 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<TextRenderer>("TextRenderer");
   types.RegisterComponent<PhysicsDebugView>("PhysicsDebugView");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
+  types.RegisterComponent<Light>("Light");
+
+  types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
+  types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");
+  types.RegisterValue<FeedbackPosition, FeedbackStep>("FeedbackPosition");
+  types.RegisterValue<FeedbackRotation, FeedbackStep>("FeedbackRotation");
 }
 
 }  // namespace engine

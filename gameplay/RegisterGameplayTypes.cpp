@@ -55,11 +55,22 @@
 #include "gameplay/track/FakeFloor.h"
 #include "gameplay/track/FeedbackTrigger.h"
 #include "gameplay/track/FlowDirector.h"
+#include "gameplay/track/GlassRoadLinker.h"
 #include "gameplay/track/GravityModifiable.h"
 #include "gameplay/track/RoadChunkManager.h"
 #include "gameplay/track/RoadPiece.h"
+#include "gameplay/track/RoadPieceSettings.h"
 #include "gameplay/track/TrackRideHost.h"
 #include "gameplay/track/TrovikChunk.h"
+#include "gameplay/track/feedback/AwaitTriggerFeedback.h"
+#include "gameplay/track/feedback/LightingAdjuster.h"
+#include "gameplay/track/feedback/MaterialFlickerFeedback.h"
+#include "gameplay/track/feedback/ParticlesStop.h"
+#include "gameplay/track/feedback/PhysicsPositionFeedback.h"
+#include "gameplay/track/feedback/PhysicsRotateFeedback.h"
+#include "gameplay/track/feedback/RoadPositionFeedback.h"
+#include "gameplay/track/feedback/RoadRotateFeedback.h"
+#include "gameplay/track/feedback/RotateAroundFeedback.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "gameplay/worlds/WorldSavedData.h"
@@ -113,6 +124,17 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<BikeAutoplay>("BikeAutoplay");
 
   types.RegisterComponent<RoadPiece>("RoadPiece");
+  types.RegisterComponent<GlassRoadLinker>("GlassRoadLinker");
+  types.RegisterAsset<RoadPieceSettings>("RoadPieceSettings");
+  types.RegisterValue<RoadPositionFeedback, engine::FeedbackStep>("RoadPositionFeedback");
+  types.RegisterValue<RoadRotateFeedback, engine::FeedbackStep>("RoadRotateFeedback");
+  types.RegisterValue<AwaitTriggerFeedback, engine::FeedbackStep>("AwaitTriggerFeedback");
+  types.RegisterValue<PhysicsPositionFeedback, engine::FeedbackStep>("PhysicsPositionFeedback");
+  types.RegisterValue<PhysicsRotateFeedback, engine::FeedbackStep>("PhysicsRotateFeedback");
+  types.RegisterValue<RotateAroundFeedback, engine::FeedbackStep>("RotateAroundFeedback");
+  types.RegisterValue<LightingAdjuster, engine::FeedbackStep>("LightingAdjuster");
+  types.RegisterValue<MaterialFlickerFeedback, engine::FeedbackStep>("MaterialFlickerFeedback");
+  types.RegisterValue<ParticlesStop, engine::FeedbackStep>("ParticlesStop");
   types.RegisterComponent<Chunk>("Chunk");
   types.RegisterComponent<TrovikChunk>("TrovikChunk");
   types.RegisterComponent<ChunkLayout>("ChunkLayout");

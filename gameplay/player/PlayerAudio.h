@@ -5,12 +5,13 @@
 
 namespace flipride {
 
-// Sound samples the bike plays.
+// Sound samples the bike and the road play.
 enum class AudioSampleID : std::int32_t {
   Bike_Death = 2001,
   Bike_Stunt = 2003,
   Bike_Acceleration = 2004,
   Bike_PerfectLanding = 2005,
+  Road_GlassBreak = 3001,
 };
 
 // One pooled playback.

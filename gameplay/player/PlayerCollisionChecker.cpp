@@ -105,7 +105,7 @@ void PlayerCollisionChecker::UpdateRoadPiece(const GroundData& groundData, RoadP
   if (player) up = engine::Vector2(player->transform()->up());
   if (!piece->HandlePlayerGlassCollision(groundData, up)) return;
   if (player) {
-    const GlassRoadSettings& s = piece->GlassSettings();
+    const GlassRoadSettings& s = RoadPieceSettings::Glass();
     player->ApplyGlassRoadHit(s.breakImpactVelocityMultiplier, s.breakImpactAngularVelocityMultiplier);
   }
 }

@@ -1,15 +1,22 @@
 #include "gameplay/track/ChunkLayout.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/asset/JsonFieldReader.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ShapeRenderer.h"
 #include "gameplay/track/CurrencySpawner.h"
+#include "gameplay/track/FeedbackTrigger.h"
+#include "gameplay/track/GlassRoadLinker.h"
 #include "gameplay/track/RoadPiece.h"
 #include "gameplay/track/TrovikChunk.h"
+#include "gameplay/track/feedback/BaseRoadFeedback.h"
 
 namespace flipride {
 
@@ -17,10 +24,19 @@ namespace {
 
 // How far apart the seam of two pieces may be.
 constexpr float kSeamTolerance = 1e-4f;
+// Depth of the band a piece is drawn as, below its line.
+constexpr float kBandDepth = 0.4f;
 
 std::string PointText(engine::Vector2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
 std::string RoadPath(std::size_t piece) { return "road[" + std::to_string(piece) + "]"; }
+
+// The line and, back along it, the line lowered by the band's depth.
+std::vector<engine::Vector2> BandOutline(const std::vector<engine::Vector2>& points) {
+  std::vector<engine::Vector2> outline = points;
+  for (auto it = points.rbegin(); it != points.rend(); ++it) outline.emplace_back(it->x, it->y - kBandDepth);
+  return outline;
+}
 
 float LineLength(const std::vector<engine::Vector2>& points) {
   float length = 0.0f;
@@ -62,6 +78,16 @@ std::string ChunkLayout::FirstFault() const {
   }
   for (std::size_t i = 0; i < gems.size(); ++i) {
     if (gems[i].empty()) return "gems[" + std::to_string(i) + "]: a gem line needs at least one point";
+  }
+  for (std::size_t i = 0; i < triggers.size(); ++i) {
+    const std::string path = "triggers[" + std::to_string(i) + "]";
+    if (triggers[i].size.x <= 0.0f || triggers[i].size.y <= 0.0f) return path + ".size: both sides must be above 0";
+    for (std::size_t j = 0; j < triggers[i].pieces.size(); ++j) {
+      const int piece = triggers[i].pieces[j];
+      if (piece < 0 || static_cast<std::size_t>(piece) >= road.size()) {
+        return path + ".pieces[" + std::to_string(j) + "]: no road piece " + std::to_string(piece);
+      }
+    }
   }
   return {};
 }
@@ -105,10 +131,58 @@ void ChunkLayout::BuildRoad(std::size_t index) {
     edge->SetUseAdjacentEndPoint(true);
     edge->SetAdjacentEndPoint(road[index + 1].points[1]);
   }
+  auto* band = child->AddComponent<engine::ShapeRenderer>();
+  band->SetShape(engine::ShapeKind::Polygon);
+  band->SetPoints(BandOutline(piece.points));
   auto* roadPiece = child->AddComponent<RoadPiece>();
   roadPiece->SetType(piece.pieceType);
+  roadPiece->SetActivation(piece.activation);
   roadPiece->SetNonLethal(piece.nonLethal);
   roadPiece->SetLength(LineLength(piece.points));
+  roadPiece->meshRenderer = band;
+  roadPiece->meshFilter = band;
+  roadPiece->gravityDelay = piece.gravityDelay;
+  roadPiece->animateOnce = piece.animateOnce;
+  roadPiece->animationResetDelay = piece.animationResetDelay;
+  if (roadPiece->UsesRigidBody()) AddPieceBody(*child, piece, *roadPiece);
+  pieces_.emplace_back(roadPiece);
+}
+
+void ChunkLayout::AddPieceBody(engine::GameObject& child, const ChunkRoadPiece& piece, RoadPiece& roadPiece) {
+  auto* body = child.AddComponent<engine::Rigidbody2D>();
+  body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  body->SetGravityScale(0.0f);
+  roadPiece.rigidBody = body;
+  if (!roadPiece.UsesAnimation()) return;
+  auto* player = child.AddComponent<engine::FeedbackPlayer>();
+  player->feedbacks = engine::CloneFeedbackSteps(piece.animation);
+  for (const auto& step : player->feedbacks) {
+    if (auto* moving = dynamic_cast<BaseRoadFeedback*>(step.get()); moving && !moving->target) moving->target = body;
+  }
+  roadPiece.animationFeedback = player;
+}
+
+void ChunkLayout::LinkGlassGroups() {
+  std::map<int, std::vector<engine::Ref<RoadPiece>>> groups;
+  for (std::size_t i = 0; i < road.size() && i < pieces_.size(); ++i) {
+    if (road[i].glassGroup >= 0 && road[i].pieceType == RoadPieceType::Glass)
+      groups[road[i].glassGroup].push_back(pieces_[i]);
+  }
+  for (auto& [group, linked] : groups) {
+    engine::GameObject* child =
+        AddChild("Glass Group " + std::to_string(group), gameObject()->layer(), engine::Vector2(0.0f, 0.0f));
+    child->AddComponent<GlassRoadLinker>()->linkedGlassRoads = linked;
+  }
+}
+
+void ChunkLayout::BuildTrigger(std::size_t index) {
+  const ChunkPieceTrigger& t = triggers[index];
+  engine::GameObject* child = AddChild("Trigger " + std::to_string(index), gameObject()->layer(), t.position);
+  auto* box = child->AddComponent<engine::BoxCollider2D>();
+  box->SetSize(t.size);
+  box->SetIsTrigger(true);
+  auto* trigger = child->AddComponent<FeedbackTrigger>();
+  for (const int piece : t.pieces) trigger->targets.emplace_back(pieces_[static_cast<std::size_t>(piece)].Get());
 }
 
 void ChunkLayout::Build() {
@@ -117,7 +191,10 @@ void ChunkLayout::Build() {
   const std::size_t firstChild = transform()->children().size();
   engine::GameObject* start = AddChild("Start", gameObject()->layer(), road.front().points.front());
   engine::GameObject* end = AddChild("End", gameObject()->layer(), road.back().points.back());
+  pieces_.clear();
   for (std::size_t i = 0; i < road.size(); ++i) BuildRoad(i);
+  LinkGlassGroups();
+  for (std::size_t i = 0; i < triggers.size(); ++i) BuildTrigger(i);
   for (std::size_t i = 0; i < obstacles.size(); ++i) {
     engine::GameObject* child = AddChild("Obstacle " + std::to_string(i), kObstacleLayer, obstacles[i].position);
     child->transform()->SetLocalAngle(obstacles[i].rotation);
@@ -132,6 +209,7 @@ void ChunkLayout::Build() {
     if (chunk != nullptr) chunk->currencySpawners.emplace_back(spawner);
   }
   if (chunk != nullptr) {
+    for (const engine::Ref<RoadPiece>& piece : pieces_) chunk->chunkElements.emplace_back(piece.Get());
     chunk->chunkStart = start->transform();
     chunk->chunkEnd = end->transform();
   }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/asset/Fields.h"
+#include "engine/feedback/FeedbackStep.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "gameplay/track/RoadPieceType.h"
@@ -15,19 +17,67 @@ class JsonReadContext;
 
 namespace flipride {
 
+class RoadPiece;
+
 // One piece of road: a line through its points, ridden left to right.
+// Falling and animated pieces get a kinematic body; animated ones play
+// `animation` (feedback steps whose body `target`, when not given, is the
+// piece's own). Glass pieces of the same `glassGroup` (0 or more) shatter
+// together.
 struct ChunkRoadPiece {
   RoadPieceType pieceType = RoadPieceType::Static;
+  RoadPieceActivationType activation = RoadPieceActivationType::OnTrigger;
   bool nonLethal = false;
   float friction = 1.0f;
   std::vector<engine::Vector2> points;
+  float gravityDelay = 0.0f;
+  bool animateOnce = false;
+  float animationResetDelay = 2.5f;
+  std::vector<std::unique_ptr<engine::FeedbackStep>> animation;
+  int glassGroup = -1;
+
+  ChunkRoadPiece() = default;
+  ChunkRoadPiece(const ChunkRoadPiece& other)
+      : pieceType(other.pieceType),
+        activation(other.activation),
+        nonLethal(other.nonLethal),
+        friction(other.friction),
+        points(other.points),
+        gravityDelay(other.gravityDelay),
+        animateOnce(other.animateOnce),
+        animationResetDelay(other.animationResetDelay),
+        animation(engine::CloneFeedbackSteps(other.animation)),
+        glassGroup(other.glassGroup) {}
+  ChunkRoadPiece(ChunkRoadPiece&&) = default;
+  ChunkRoadPiece& operator=(ChunkRoadPiece&&) = default;
 
   template <class V>
   void Fields(V& v) {
     v("pieceType", pieceType);
+    v("activation", activation);
     v("nonLethal", nonLethal);
     v("friction", friction);
     v("points", points);
+    v("gravityDelay", gravityDelay, engine::FieldFlags::NonNegative);
+    v("animateOnce", animateOnce);
+    v("animationResetDelay", animationResetDelay);
+    v("animation", animation);
+    v("glassGroup", glassGroup);
+  }
+};
+
+// A feedback trigger: a trigger box that sets off the road pieces it names
+// (by their index in `road`).
+struct ChunkPieceTrigger {
+  engine::Vector2 position;
+  engine::Vector2 size{1.0f, 10.0f};
+  std::vector<int> pieces;
+
+  template <class V>
+  void Fields(V& v) {
+    v("position", position);
+    v("size", size);
+    v("pieces", pieces);
   }
 };
 
@@ -62,7 +112,12 @@ struct ChunkObstacle {
 //   marker (first point) and the end marker (last point) are level and the
 //   chunks join. Each piece becomes a child "Road <i>" on layer 6 with a
 //   one-sided EdgeCollider2D (its seams joined to the neighbours) and a
-//   RoadPiece of `pieceType` whose length is the line's length.
+//   RoadPiece of `pieceType` whose length is the line's length, drawn as a
+//   band below the line. Pieces that fall or move carry a kinematic
+//   Rigidbody2D; animated pieces a FeedbackPlayer with their `animation`.
+//   Glass pieces of one `glassGroup` are linked by a GlassRoadLinker.
+// - triggers: children "Trigger <i>" with a trigger box and a FeedbackTrigger
+//   aimed at the named pieces.
 // - obstacles: children "Obstacle <i>" on layer 7 with a BoxCollider2D.
 // - gems: point lines, each a child "Gems <i>" with a CurrencySpawner.
 // Points are in the chunk's own space. A description that breaks a rule is
@@ -79,12 +134,14 @@ class ChunkLayout : public engine::Component {
   std::vector<ChunkRoadPiece> road;
   std::vector<ChunkObstacle> obstacles;
   std::vector<std::vector<engine::Vector2>> gems;
+  std::vector<ChunkPieceTrigger> triggers;
 
   template <class V>
   void Fields(V& v) {
     v("road", road);
     v("obstacles", obstacles);
     v("gems", gems);
+    v("triggers", triggers);
     v("built", built_, engine::FieldFlags::NoConfig);
     if constexpr (requires { v.context().Error(v.path(), ""); }) ReportFirstFault(v.context(), v.path());
   }
@@ -104,6 +161,11 @@ class ChunkLayout : public engine::Component {
   void ReportFirstFault(engine::JsonReadContext& context, const std::string& path) const;
   engine::GameObject* AddChild(const std::string& childName, int layer, engine::Vector2 position);
   void BuildRoad(std::size_t index);
+  void AddPieceBody(engine::GameObject& child, const ChunkRoadPiece& piece, RoadPiece& roadPiece);
+  void LinkGlassGroups();
+  void BuildTrigger(std::size_t index);
+
+  std::vector<engine::Ref<RoadPiece>> pieces_;
 
   bool built_ = false;
 };

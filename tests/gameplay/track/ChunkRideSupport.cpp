@@ -108,7 +108,8 @@ std::vector<ChunkInfo> CollectionChunks(const std::string& collection) {
   return out;
 }
 
-Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Rider rider, float flipAt) {
+Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Rider rider, float flipAt,
+             const std::function<void()>& eachFrame) {
   RoadChunkManager::ResetSharedState();
   BikeWorld world;
   LoadChunks(*world.db);
@@ -157,6 +158,7 @@ Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Ride
   float stallX = -1.0e9f;
   while (world.runState->IsRunning()) {
     world.engine.StepFrame();
+    if (eachFrame) eachFrame();
     const Player* p = world.player();
     if (p == nullptr) break;
     if (rider == Rider::Flipper) finger.Step();

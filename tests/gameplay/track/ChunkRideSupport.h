@@ -6,6 +6,7 @@
 // finger.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,10 @@ struct Outcome {
 
 // Lays `lead` (a run-up the bike spawns on), then `road`, then a flat
 // run-out end to end and rides, in a new world, until the bike is 10 past
-// the end of `road`, dies, or stops getting anywhere.
+// the end of `road`, dies, or stops getting anywhere. `eachFrame`, when
+// given, runs after every frame of the ride.
 Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Rider rider = Rider::Autoplay,
-             float flipAt = 300.0f);
+             float flipAt = 300.0f, const std::function<void()>& eachFrame = {});
 
 // "passed, 2 jumps, 1 flips, 6.1 s" or "crashed (Obstacle) in W0_Pit at x 21.2 y -3.0".
 std::string Describe(const Outcome& outcome);

@@ -44,7 +44,8 @@ class ChunkWorld {
     chunk->type = spec.type;
     chunk->difficulty = spec.difficulty;
     auto* layout = root->AddComponent<flipride::ChunkLayout>();
-    layout->road.push_back({flipride::RoadPieceType::Static, false, 1.0f, {{-3.0f, 2.0f}, {spec.length - 3.0f, 2.0f}}});
+    flipride::ChunkRoadPiece& piece = layout->road.emplace_back();
+    piece.points = {{-3.0f, 2.0f}, {spec.length - 3.0f, 2.0f}};
     if (spec.gems) layout->gems.push_back({{0.0f, 3.0f}, {1.0f, 3.0f}});
     layout->Build();
     return chunk;
