@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   flipride::ConnectNeighbours();
   flipride::Autoplay::SetEnabled(o.autoplay);
+  // Endless runs end by a crash now and then; a test track is ridden through.
+  if (o.track.empty()) flipride::Autoplay::RideEndless();
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
   engine::Tasks::Shutdown();
   return code;

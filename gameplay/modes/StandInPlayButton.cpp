@@ -4,7 +4,7 @@
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/modes/BaseMode.h"
-#include "gameplay/modes/EndlessModeFactory.h"
+#include "gameplay/modes/EndlessMode.h"
 #include "gameplay/worlds/WorldManager.h"
 
 namespace flipride {
@@ -13,7 +13,7 @@ void StandInPlayButton::Press() {
   SceneSwitcher* switcher = sceneSwitcher.Get();
   if (!switcher) return;
   WorldManager* worlds = WorldManager::Instance();
-  switcher->StartMode(EndlessModeFactory::Create(worlds ? worlds->CurrentWorldIndex() : 0));
+  switcher->StartMode(std::make_shared<EndlessMode>(worlds ? worlds->CurrentWorldIndex() : 0));
 }
 
 void StandInPlayButton::Start() {
