@@ -18,6 +18,7 @@
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/boot/Autoplay.h"
@@ -63,6 +64,8 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   engine::LogCapture log;
   std::vector<std::string> lines;
   Residents residents;
+  float runStep = 0.0f;
+  float menuStep = 0.0f;
   {
     // Copies of the bike remap their references through the global registry.
     engine::TypeRegistry& types = engine::TypeRegistry::Global();
@@ -82,6 +85,9 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
     flipride::AutoplayReporter::Attach(runState);
     runState->runStarted.AddListener(ZK::Callback<>::Bind(&residents, [&] { residents.Note("runStarted"); }));
     runState->runFinished.AddListener(ZK::Callback<>::Bind(&residents, [&] { residents.Note("runFinished"); }));
+    // The project's physics step rules while the bike rides, the menu's
+    // after the run.
+    runState->playerDied.AddListener(ZK::Callback<>::Bind(&runStep, [&] { runStep = engine::Time::fixedDeltaTime(); }));
     engine::SceneManager::LoadScene("MarmoSplash");
     // Until the menu is back with the next game waiting behind it.
     const std::string back = "scene loaded: MainGame | loaded: Menu, MainGame";
@@ -92,6 +98,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
         },
         60 * 600);
     lines = flipride::AutoplayReporter::Lines();
+    menuStep = engine::Time::fixedDeltaTime();
     flipride::AutoplayReporter::Detach();
     engine.Run(1);
   }
@@ -118,6 +125,9 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   // settings and the worlds through the run.
   EXPECT_EQ(residents.seen, (std::vector<std::string>{"runStarted settings=MainGame worlds=MainGame",
                                                       "runFinished settings=MainGame worlds=MainGame"}));
+
+  EXPECT_FLOAT_EQ(runStep, 0.02f);
+  EXPECT_FLOAT_EQ(menuStep, 1.0f / 15.0f);
 
   const auto events = flipride::TrovikAnalytics::RecentEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "Progression:Start:Endless:world0"), events.end());
