@@ -24,6 +24,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
+#include "engine/render/PhysicsDebugView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
@@ -79,6 +80,12 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   }
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(assets, watch); !err.empty()) return Fail(err);
+  // Until the renderer draws the game's shapes, the window shows the physics
+  // world (road, bike, obstacles) through the scenes' cameras; headless runs
+  // do without the drawing.
+  engine::GameObject* physicsView = engine::GameObject::Create("Physics View");
+  physicsView->AddComponent<engine::PhysicsDebugView>();
+  engine::Object::DontDestroyOnLoad(physicsView);
   int secondsHook = -1;
   if (o.seconds) {
     const double limit = *o.seconds;

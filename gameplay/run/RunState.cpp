@@ -32,14 +32,18 @@ IRunsTracker* RunState::AnalyticsRunsTracker() const { return dynamic_cast<IRuns
 
 engine::Component* RunState::GameManager() const { return gameManager_.Get(); }
 
-IRunSceneHost* RunState::SceneHost() const { return dynamic_cast<IRunSceneHost*>(gameManager_.Get()); }
+IRunSceneHost* RunState::SceneHost() const { return gameManager_ ? sceneHost_ : nullptr; }
 
 IChunkTracker* RunState::RunChunkTracker() const {
   IRunSceneHost* host = SceneHost();
   return host ? host->RunChunkTracker() : nullptr;
 }
 
-void RunState::Initialize(engine::Component* gameManager) { gameManager_ = gameManager; }
+void RunState::Initialize(engine::Component* gameManager) {
+  gameManager_ = gameManager;
+  // Asked every frame (the bike's fall check): looked up once here.
+  sceneHost_ = dynamic_cast<IRunSceneHost*>(gameManager);
+}
 
 void RunState::SetNewMode(std::shared_ptr<BaseMode> mode) {
   if (runStartState) runStartState->Reset();

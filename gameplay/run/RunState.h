@@ -146,6 +146,8 @@ class RunState : public engine::Asset {
   flipride::FlowDirector* flowDirector_ = nullptr;
   std::shared_ptr<BaseMode> prevMode_;
   engine::Ref<engine::Component> gameManager_;
+  // The registered manager as scene host; read only while it is alive.
+  IRunSceneHost* sceneHost_ = nullptr;
   std::shared_ptr<flipride::StatisticsTrackerState> statTracker_;
   std::shared_ptr<flipride::StatisticsTrackerState> previousStatTracker_;
   flipride::RunEarnings runEarnings_;
