@@ -1,5 +1,6 @@
 #include "app/NeighbourConnections.h"
 
+#include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
@@ -38,6 +39,33 @@ class RewardsPort : public IRunRewards {
   }
 };
 
+class RewardFactoryPort : public IRunRewardFactory {
+ public:
+  std::shared_ptr<RewardSet> MakeRewardSet(const std::vector<RunReward>& rewards) override {
+    auto set = std::make_shared<RewardSet>();
+    set->rewards.emplace();
+    for (const RunReward& reward : rewards) set->rewards->push_back(MakeDefinition(reward));
+    return set;
+  }
+  ZK::RewardID BonusLetterRewardID() const override { return CurrencyHelper::GetRewardID(CurrencyType::Bonus); }
+
+ private:
+  static std::shared_ptr<RewardDefinition> MakeDefinition(const RunReward& reward) {
+    std::shared_ptr<RewardDefinition> definition;
+    if (reward.rewardType) {
+      auto directed = std::make_shared<DirectedRewardDefinition>();
+      directed->rewardType = static_cast<UI_RewardType>(*reward.rewardType);
+      definition = directed;
+    } else {
+      definition = std::make_shared<RewardDefinition>();
+    }
+    definition->rewardID = reward.rewardID;
+    definition->amount = reward.amount;
+    definition->extraData = reward.extraData;
+    return definition;
+  }
+};
+
 class WalletPort : public IBonusLetterWallet {
  public:
   std::optional<std::int32_t> BonusLetterBalance() const override {
@@ -52,6 +80,10 @@ class AnalyticsPort : public IGameplayAnalytics {
   void SendItemUsed() override { TrovikAnalytics::SendItemUsed(); }
   void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) override {
     TrovikAnalytics::SendEndlessModeDeath(mode, runState);
+  }
+  void SendEndlessModeStart(const BaseMode& mode) override { TrovikAnalytics::SendEndlessModeStart(mode); }
+  void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) override {
+    TrovikAnalytics::SendEndlessModeFinish(mode, runState);
   }
 };
 
@@ -93,6 +125,7 @@ struct Connections {
   UserConsentService consent;
   MusicPort music;
   RewardsPort rewards;
+  RewardFactoryPort rewardFactory;
   WalletPort wallet;
   AnalyticsPort analytics;
   InterstitialsPort interstitials{ads};
@@ -111,6 +144,7 @@ void ConnectNeighbours() {
   Connections& c = All();
   Port<IGameMusic>::Install(&c.music);
   Port<IRunRewards>::Install(&c.rewards);
+  Port<IRunRewardFactory>::Install(&c.rewardFactory);
   Port<IBonusLetterWallet>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
@@ -123,6 +157,7 @@ void DisconnectNeighbours() {
   Connections& c = All();
   Port<IGameMusic>::Uninstall(&c.music);
   Port<IRunRewards>::Uninstall(&c.rewards);
+  Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);

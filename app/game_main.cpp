@@ -23,6 +23,7 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
+#include "engine/render/PhysicsDebugView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
@@ -68,6 +69,12 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
+  // Until the renderer draws the game's shapes, the window shows the physics
+  // world (road, bike, obstacles) through the scenes' cameras; headless runs
+  // do without the drawing.
+  engine::GameObject* physicsView = engine::GameObject::Create("Physics View");
+  physicsView->AddComponent<engine::PhysicsDebugView>();
+  engine::Object::DontDestroyOnLoad(physicsView);
   if (o.frames && *o.frames == 0) {
     engine::Engine::Quit();
   } else {
@@ -110,6 +117,8 @@ int main(int argc, char** argv) {
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   flipride::ConnectNeighbours();
   flipride::Autoplay::SetEnabled(o.autoplay);
+  // Endless runs end by a crash now and then; a test track is ridden through.
+  if (o.track.empty()) flipride::Autoplay::RideEndless();
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
   engine::Tasks::Shutdown();
   return code;

@@ -20,8 +20,9 @@
 #include "gameplay/camera/ConstrainedFollowTarget.h"
 #include "gameplay/camera/LockCameraY.h"
 #include "gameplay/camera/SameXCoordinateAsOther.h"
+#include "gameplay/modes/EndlessModeSaveDataHandler.h"
+#include "gameplay/modes/EndlessModeSettings.h"
 #include "gameplay/modes/StandInPlayButton.h"
-#include "gameplay/modes/StandInRunDirector.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
@@ -36,6 +37,7 @@
 #include "gameplay/player/PlayerStuntChecker.h"
 #include "gameplay/player/WheelCollisionPropagate.h"
 #include "gameplay/run/FlowDirectorStatTracker.h"
+#include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/run/RunState.h"
@@ -101,7 +103,9 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<TimeManager>("TimeManager");
   types.RegisterComponent<FlowDirectorStatTracker>("FlowDirectorStatTracker");
 
-  types.RegisterComponent<StandInRunDirector>("StandInRunDirector");
+  types.RegisterComponent<GameManager>("GameManager");
+  types.RegisterAsset<EndlessModeSettings>("EndlessModeSettings");
+  types.RegisterAsset<EndlessModeSaveDataHandler>("EndlessModeSaveDataHandler");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
 
   types.RegisterAsset<ModeVisualSettings>("ModeVisualSettings");

@@ -14,7 +14,7 @@ SettingsContainer::WorldIndexSource& IndexSource() {
 }  // namespace
 
 void SettingsContainer::Initialize() {
-  if (HasInstance()) return;
+  if (HasInstance() && !takeOverInstance) return;
   SetInstance(this);
   TimeFormatSettings::SetInstance(&timeFormatSettings);
 }

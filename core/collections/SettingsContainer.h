@@ -19,7 +19,10 @@ namespace ZK {
 // are held as assets and read with Get<T>():
 //   auto* endless = SettingsContainer::Get<EndlessModeSettings>(container->endlessSettings);
 // It is started by its scene's script initializer like the scene managers;
-// the first container initialised while no live one exists is Instance.
+// the first container initialised while no live one exists is Instance,
+// unless a later one takes the slot over (`takeOverInstance`): the game
+// scene's container does, so that the settings live through a run after the
+// menu scene, whose container held them until then, has gone.
 class SettingsContainer : public engine::Component, public SingletonInstance<SettingsContainer> {
  public:
   static constexpr const char* CATEGORY = "Settings";
@@ -42,6 +45,8 @@ class SettingsContainer : public engine::Component, public SingletonInstance<Set
   bool showBanners = true;
   bool showInterstitials = true;
   engine::Ref<engine::Component> dimensionManager;
+  // Becomes Instance even while another container is live.
+  bool takeOverInstance = false;
 
   template <class V>
   void Fields(V& v) {
@@ -62,10 +67,12 @@ class SettingsContainer : public engine::Component, public SingletonInstance<Set
     v("showBanners", showBanners);
     v("showInterstitials", showInterstitials);
     v("dimensionManager", dimensionManager);
+    v("takeOverInstance", takeOverInstance);
   }
 
-  // Becomes Instance unless a live one exists (Instance is null before the
-  // first container is initialised, and once it is gone).
+  // Becomes Instance unless a live one exists and this one does not take
+  // over (Instance is null before the first container is initialised, and
+  // once it is gone).
   void Initialize();
   void OnDestroy() override;
 

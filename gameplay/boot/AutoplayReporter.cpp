@@ -3,7 +3,10 @@
 #include <iostream>
 
 #include "engine/scene/SceneManager.h"
+#include "gameplay/player/PlayerState.h"
+#include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/track/RoadChunkManager.h"
 
 namespace flipride {
 
@@ -41,6 +44,8 @@ void Write(const std::string& line) {
 
 void OnRunStarted() { Write("run started (" + std::to_string(++Current().runs) + ")"); }
 
+void WriteRoad(const RunState* state);
+
 void OnRunFinished() {
   const RunState* state = Current().runState;
   const RunEndState* end = state ? state->RunEndState() : nullptr;
@@ -48,6 +53,24 @@ void OnRunFinished() {
       end ? std::string(engine::EnumToName(end->endState)) + " " + std::string(engine::EnumToName(end->deathReason))
           : std::string("?");
   Write("run finished: " + how);
+  WriteRoad(state);
+}
+
+// The road of the run that just ended: every chunk it spawned, and how many
+// of them are already gone behind the bike.
+void WriteRoad(const RunState* state) {
+  const GameManager* manager = GameManager::Instance();
+  const RoadChunkManager* road = manager ? manager->RoadChunkManager() : nullptr;
+  if (!road) return;
+  const auto& chunks = road->ActiveChunks();
+  int removed = 0;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(chunks.size()); ++i) {
+    if (road->GetChunkByIndex(i) == nullptr) ++removed;
+  }
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  const int distance = stats ? static_cast<int>(stats->Distance()) : 0;
+  Write("run road: " + std::to_string(chunks.size()) + " chunks spawned, " + std::to_string(removed) +
+        " removed, distance " + std::to_string(distance));
 }
 
 }  // namespace

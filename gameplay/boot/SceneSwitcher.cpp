@@ -8,7 +8,7 @@
 #include "engine/routine/RoutineHost.h"
 #include "gameplay/boot/ScreensPorts.h"
 #include "gameplay/modes/BaseMode.h"
-#include "gameplay/modes/EndlessModeFactory.h"
+#include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -140,7 +140,7 @@ engine::Routine SceneSwitcher::UncoverWhenLoaded(Action uncovered) {
 
 engine::Routine SceneSwitcher::LoadAppStart() {
   if (IsFirstRunTutorialStarted()) {
-    if (RunState* state = runState.Get()) state->SetNewMode(EndlessModeFactory::Create(0));
+    if (RunState* state = runState.Get()) state->SetNewMode(std::make_shared<EndlessMode>(0));
     GoToGame(true);
     co_return;
   }

@@ -9,8 +9,9 @@ namespace flipride {
 class SceneSwitcher;
 
 // The home page's play button until the menu exists: Press() starts an
-// endless run of the current world. Under autoplay it presses itself
-// `autoPressDelay` seconds of game time after the menu is up.
+// endless run of the current world; a finger pressed anywhere on the menu
+// presses it. Under autoplay it presses itself `autoPressDelay` seconds of
+// game time after the menu is up.
 class StandInPlayButton : public engine::Component {
  public:
   engine::Ref<SceneSwitcher> sceneSwitcher;
@@ -27,6 +28,8 @@ class StandInPlayButton : public engine::Component {
   void Update() override;
 
  private:
+  bool MenuIsUp();
+
   float pressAt_ = -1.0f;
 };
 

@@ -10,6 +10,8 @@
 namespace flipride {
 namespace {
 
+constexpr int kMostFlips = 4;
+
 float SignedDegrees(float a) {
   a = std::fmod(a, 360.0f);
   if (a > 180.0f) a -= 360.0f;
@@ -20,8 +22,20 @@ float SignedDegrees(float a) {
 }  // namespace
 
 void BikeAutoplay::OnDisable() {
-  Hold(false);
-  if (source_) engine::TouchInput::RemoveSource(source_);
+  if (source_) {
+    // A finger of a source that goes would stay down for ever, and the next
+    // bike's press would never be seen: it is lifted through the input
+    // queue instead.
+    if (holding_) {
+      engine::TouchEvent up;
+      up.type = engine::TouchEvent::Type::Up;
+      up.index = engine::Finger::kMouseIndex;
+      up.hasPosition = false;
+      engine::TouchInput::Push(up);
+    }
+    engine::TouchInput::RemoveSource(source_);
+  }
+  holding_ = false;
   source_.reset();
 }
 
@@ -50,13 +64,33 @@ void BikeAutoplay::Update() {
     return;
   }
   if (state->IsGrounded()) {
+    airborne_ = false;
     Hold(true);
     return;
   }
-  // Holding turns the bike clockwise; letting go brakes that turn.
   const engine::Rigidbody2D* rb = player->Rigidbody();
-  const float projected = SignedDegrees(rb->rotation() + rb->angularVelocity() * lookahead);
-  Hold(projected > levelTolerance);
+  Hold(HoldInAir(rb->rotation(), rb->angularVelocity()));
+}
+
+bool BikeAutoplay::HoldInAir(float rotation, float angularVelocity) {
+  if (!airborne_) {
+    airborne_ = true;
+    takeoffRotation_ = rotation;
+    // One more flip for every draw under the chance: greedy jumps are rarer.
+    flipsWanted_ = 0;
+    while (flipsWanted_ < kMostFlips && choices_.NextDouble() < static_cast<double>(Autoplay::FlipChance())) {
+      ++flipsWanted_;
+    }
+    const double error = static_cast<double>(Autoplay::AimError());
+    aimError_ = static_cast<float>((choices_.NextDouble() * 2.0 - 1.0) * error);
+  }
+  // The body's angle is continuous, so the turn since take-off counts whole
+  // turns; the last quarter is left to the levelling below.
+  const float turnedClockwise = takeoffRotation_ - rotation;
+  if (flipsWanted_ > 0 && turnedClockwise < 360.0f * static_cast<float>(flipsWanted_) - 90.0f) return true;
+  // Holding turns the bike clockwise; letting go brakes that turn.
+  const float projected = SignedDegrees(rotation + angularVelocity * lookahead - aimError_);
+  return projected > levelTolerance;
 }
 
 }  // namespace flipride

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "engine/math/Random.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
 class ScriptedTouchSource;
 }
+
+#include "gameplay/boot/Autoplay.h"
 
 namespace flipride {
 
@@ -16,7 +19,8 @@ class PlayerState;
 
 // Rides without a person: holds the finger while a wheel is on the ground
 // and, in the air, holds only while the bike would still land nose-up, so
-// it comes down level.
+// it comes down level. On some jumps (Autoplay::FlipChance) it first holds
+// on for a full clockwise flip, which a short jump does not leave time for.
 class BikeAutoplay : public engine::Component {
  public:
   void OnDisable() override;
@@ -43,10 +47,17 @@ class BikeAutoplay : public engine::Component {
 
  private:
   void Hold(bool hold);
+  // Holding the finger in the air: the flip first, then the levelling.
+  bool HoldInAir(float rotation, float angularVelocity);
 
   std::shared_ptr<engine::ScriptedTouchSource> source_;
   engine::Ref<Player> rider_;
   bool holding_ = false;
+  bool airborne_ = false;
+  float takeoffRotation_ = 0.0f;
+  int flipsWanted_ = 0;
+  float aimError_ = 0.0f;
+  engine::SeededRandom choices_{Autoplay::NextRiderSeed()};
 };
 
 }  // namespace flipride

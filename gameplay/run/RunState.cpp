@@ -8,6 +8,7 @@
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/IRunSceneHost.h"
+#include "gameplay/run/IRunsTracker.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
@@ -27,16 +28,22 @@ bool RunState::ModeRequiresSceneReload() const { return runStartState && runStar
 
 flipride::PlayerState* RunState::PlayerState() const { return playerState.Get(); }
 
+IRunsTracker* RunState::AnalyticsRunsTracker() const { return dynamic_cast<IRunsTracker*>(analyticsRunsTracker.Get()); }
+
 engine::Component* RunState::GameManager() const { return gameManager_.Get(); }
 
-IRunSceneHost* RunState::SceneHost() const { return dynamic_cast<IRunSceneHost*>(gameManager_.Get()); }
+IRunSceneHost* RunState::SceneHost() const { return gameManager_ ? sceneHost_ : nullptr; }
 
 IChunkTracker* RunState::RunChunkTracker() const {
   IRunSceneHost* host = SceneHost();
   return host ? host->RunChunkTracker() : nullptr;
 }
 
-void RunState::Initialize(engine::Component* gameManager) { gameManager_ = gameManager; }
+void RunState::Initialize(engine::Component* gameManager) {
+  gameManager_ = gameManager;
+  // Asked every frame (the bike's fall check): looked up once here.
+  sceneHost_ = dynamic_cast<IRunSceneHost*>(gameManager);
+}
 
 void RunState::SetNewMode(std::shared_ptr<BaseMode> mode) {
   if (runStartState) runStartState->Reset();

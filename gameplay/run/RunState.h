@@ -30,6 +30,7 @@ class BaseMode;
 class FlowDirector;
 class IChunkTracker;
 class IRunSceneHost;
+class IRunsTracker;
 class Player;
 class PlayerState;
 
@@ -69,6 +70,8 @@ class RunState : public engine::Asset {
   // Handed through to the mode's revive offer only.
   engine::Ref<engine::Asset> revivePaymentHandler;
   engine::Ref<flipride::TimeManager> timeManager;
+  // Lifetime run counters (an asset implementing IRunsTracker); may be unset.
+  engine::Ref<engine::Asset> analyticsRunsTracker;
 
   template <class V>
   void Fields(V& v) {
@@ -80,6 +83,7 @@ class RunState : public engine::Asset {
     v("runEndState", runEndState);
     v("revivePaymentHandler", revivePaymentHandler);
     v("timeManager", timeManager);
+    v("analyticsRunsTracker", analyticsRunsTracker);
   }
 
   RunState() = default;
@@ -104,6 +108,8 @@ class RunState : public engine::Asset {
   flipride::RunEndState* RunEndState() const { return runEndState.Get(); }
   flipride::TimeManager* TimeManager() const { return timeManager.Get(); }
   engine::Asset* RevivePaymentHandler() const { return revivePaymentHandler.Get(); }
+  // Null while no tracker is configured.
+  IRunsTracker* AnalyticsRunsTracker() const;
   flipride::StatisticsTrackerState* StatTracker() const { return statTracker_.get(); }
   flipride::StatisticsTrackerState* PreviousStatTracker() const { return previousStatTracker_.get(); }
   flipride::RunEarnings& RunEarnings() { return runEarnings_; }
@@ -140,6 +146,8 @@ class RunState : public engine::Asset {
   flipride::FlowDirector* flowDirector_ = nullptr;
   std::shared_ptr<BaseMode> prevMode_;
   engine::Ref<engine::Component> gameManager_;
+  // The registered manager as scene host; read only while it is alive.
+  IRunSceneHost* sceneHost_ = nullptr;
   std::shared_ptr<flipride::StatisticsTrackerState> statTracker_;
   std::shared_ptr<flipride::StatisticsTrackerState> previousStatTracker_;
   flipride::RunEarnings runEarnings_;

@@ -11,8 +11,28 @@
 
 namespace flipride {
 
+bool WorldManager::TakeInstance() {
+  WorldManager* holder = Instance();
+  if (!takeOverInstance || holder == nullptr || holder == this) return ClaimInstanceOrDestroy(this);
+  holder->ReleaseAndRemove();
+  SetInstance(this);
+  return true;
+}
+
+void WorldManager::ReleaseAndRemove() {
+  StopListening();
+  ReleaseInstance(this);
+  engine::Object::Destroy(gameObject());
+}
+
+void WorldManager::StopListening() {
+  if (!listening_) return;
+  UnlockRewards::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardGrant>{this, &WorldManager::OnUnlock});
+  listening_ = false;
+}
+
 void WorldManager::Initialize() {
-  if (!ClaimInstanceOrDestroy(this)) return;
+  if (!TakeInstance()) return;
   settings_ = ZK::SettingsContainer::Instance();
   ZK::SettingsContainer::SetCurrentWorldIndexSource([] {
     WorldManager* manager = WorldManager::Instance();
@@ -24,10 +44,7 @@ void WorldManager::Initialize() {
 }
 
 void WorldManager::OnDestroy() {
-  if (listening_) {
-    UnlockRewards::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardGrant>{this, &WorldManager::OnUnlock});
-    listening_ = false;
-  }
+  StopListening();
   ReleaseInstance(this);
 }
 
@@ -70,7 +87,10 @@ WorldSettings* WorldManager::GetWorldSettings(std::int32_t world) const {
 std::int32_t WorldManager::CurrentWorldIndex() const {
   if (currentWorldOverride_) return *currentWorldOverride_;
   const WorldSaveState* data = Data();
-  return data ? data->lastSelectedWorld : 0;
+  const std::int32_t stored = data ? data->lastSelectedWorld : 0;
+  // A save loaded after the start-up check may still hold a bad index.
+  const std::int32_t count = WorldCount();
+  return stored >= 0 && (count <= 0 || stored < count) ? stored : 0;
 }
 
 void WorldManager::SetCurrentWorld(std::int32_t world) {

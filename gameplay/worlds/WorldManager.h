@@ -19,7 +19,10 @@ class WorldSettings;
 // The unlocked and selected worlds (saved under "WorldData"), world
 // progress for the menus and analytics, and the unlock and selection
 // events. World indices start at 0. The first manager initialised is
-// Instance; a later one removes its own object.
+// Instance; a later one removes its own object, unless it takes over
+// (`takeOverInstance`, the game scene's manager): then the one it replaces
+// removes its object, so the worlds live through a run after the menu scene
+// has gone. A saved world index outside the worlds reads as world 0.
 class WorldManager : public OrderedBehaviour, public ZK::SingletonInstance<WorldManager> {
  public:
   static constexpr const char* CATEGORY = "World";
@@ -27,10 +30,12 @@ class WorldManager : public OrderedBehaviour, public ZK::SingletonInstance<World
   ZK::EventActionOf<std::int32_t> WorldUnlocked;
   ZK::EventActionOf<std::int32_t> CurrentWorldChanged;
   engine::Ref<WorldSavedData> state;
+  bool takeOverInstance = false;
 
   template <class V>
   void Fields(V& v) {
     v("state", state);
+    v("takeOverInstance", takeOverInstance);
   }
 
   void Initialize() override;
@@ -69,6 +74,9 @@ class WorldManager : public OrderedBehaviour, public ZK::SingletonInstance<World
   WorldSaveState* Data() const;
   bool GrowProgressionList(std::int32_t worldIndex);
   void ValidateStoredWorlds();
+  bool TakeInstance();
+  void ReleaseAndRemove();
+  void StopListening();
 
   engine::Ref<ZK::SettingsContainer> settings_;
   std::optional<std::int32_t> currentWorldOverride_;

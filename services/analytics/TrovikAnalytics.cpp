@@ -6,7 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "gameplay/modes/BaseMode.h"
-#include "gameplay/modes/TimedRunMode.h"
+#include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunState.h"
 
 namespace flipride {
@@ -23,7 +23,8 @@ std::vector<std::string>& EquippedItems() {
 }
 
 std::string WorldOf(const BaseMode& mode) {
-  if (const auto* timed = dynamic_cast<const TimedRunMode*>(&mode)) return "world" + std::to_string(timed->WorldID());
+  if (const auto* endless = dynamic_cast<const EndlessMode*>(&mode))
+    return "world" + std::to_string(endless->WorldID());
   return "world" + mode.UniqueName();
 }
 }  // namespace
@@ -45,6 +46,18 @@ void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState&
   (void)runState;
   SendProgressionEvent("Fail", "Endless", WorldOf(mode));
   SendDesignEvent("Chunks:Deaths:none");
+}
+
+void TrovikAnalytics::SendEndlessModeStart(const BaseMode& mode) {
+  SendProgressionEvent("Start", "Endless", WorldOf(mode));
+}
+
+void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) {
+  SendProgressionEvent("Complete", "Endless", WorldOf(mode));
+  const StatisticsTrackerState* stats = runState.StatTracker();
+  const std::string world = WorldOf(mode);
+  SendDesignEvent("Endless:Score:" + world + ":" + std::to_string(stats ? stats->Score() : 0));
+  SendDesignEvent("Endless:SoftCurrency:" + world + ":" + std::to_string(stats ? stats->SoftCurrency() : 0));
 }
 
 void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Design:" + eventId); }

@@ -23,6 +23,11 @@ class TrovikAnalytics {
   // Progression Fail "Endless" "world<id>", then "Chunks:Deaths:<chunk>".
   static void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState);
 
+  // Progression Start "Endless" "world<id>".
+  static void SendEndlessModeStart(const BaseMode& mode);
+  // Progression Complete "Endless" "world<id>", then the run's score and
+  // soft currency.
+  static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
   static void SendDesignEvent(const std::string& eventId);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);

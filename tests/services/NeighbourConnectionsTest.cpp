@@ -7,7 +7,7 @@
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
-#include "gameplay/modes/TimedRunMode.h"
+#include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunEarnings.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/StatisticsTrackerState.h"
@@ -76,7 +76,7 @@ TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {
 
 TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
   flipride::RunState state;
-  flipride::TimedRunMode mode(1);
+  flipride::EndlessMode mode(1);
   auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();
   ASSERT_NE(analytics, nullptr);
   analytics->SendItemUsed();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/collections/UniqueID.h"
 #include "core/events/EventAction.h"
 #include "engine/asset/Fields.h"
 
@@ -35,6 +38,28 @@ class IRunRewards {
   // The set holds a reward list (which may still have absent entries).
   virtual bool HasRewardList(const RewardSet& rewards) const = 0;
   virtual void Grant(const RewardSet& rewards, const std::string& source) = 0;
+};
+
+// One reward of a run as gameplay hands it to the economy.
+struct RunReward {
+  // The menu's place for endless rewards.
+  static constexpr std::int32_t ENDLESS_REWARD_TYPE = 0;
+
+  ZK::RewardID rewardID;
+  std::int32_t amount = 0;
+  std::string extraData;
+  // Set: a directed reward that the menu flies to this place; absent: a
+  // plain reward.
+  std::optional<std::int32_t> rewardType;
+};
+
+// Makes the economy's reward sets from gameplay's rewards.
+class IRunRewardFactory {
+ public:
+  virtual ~IRunRewardFactory() = default;
+  virtual std::shared_ptr<RewardSet> MakeRewardSet(const std::vector<RunReward>& rewards) = 0;
+  // The reward id of the bonus-letter currency.
+  virtual ZK::RewardID BonusLetterRewardID() const = 0;
 };
 
 // The wallet's bonus letters.

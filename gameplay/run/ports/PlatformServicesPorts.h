@@ -18,6 +18,8 @@ class IGameplayAnalytics {
   // One item-used report for each equipped cosmetic.
   virtual void SendItemUsed() = 0;
   virtual void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) = 0;
+  virtual void SendEndlessModeStart(const BaseMode& mode) = 0;
+  virtual void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) = 0;
 };
 
 // The run placement: the source tag of rewards granted from a run.

@@ -83,7 +83,7 @@ TEST_F(SceneSwitcherTest, DuringTheFirstRunTutorialTheGameSceneLoadsAloneAndTheR
   const auto seen = Arrangements(engine, 30);
   EXPECT_EQ(seen, (std::vector<std::string>{"MarmoSplash", "MainGame"}));
   ASSERT_NE(rig.state.Mode(), nullptr);
-  EXPECT_EQ(rig.state.Mode()->UniqueName(), "TestMode_World0");
+  EXPECT_EQ(rig.state.Mode()->UniqueName(), "Endless_World0");
   EXPECT_TRUE(rig.state.IsRunning());
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainGame");
 }

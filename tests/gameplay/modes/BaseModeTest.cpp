@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/RunTestSupport.h"
-#include "gameplay/modes/TimedRunMode.h"
+#include "gameplay/modes/EndlessMode.h"
 
 namespace runtest {
 namespace {
@@ -11,7 +11,7 @@ TEST(BaseModeTest, ModesAreEqualByUniqueNameInEveryForm) {
   auto b = std::make_shared<RecordingMode>("Endless_0", nullptr, flipride::RunMode::TimedLevel);
   auto c = std::make_shared<RecordingMode>("Endless_1", nullptr);
   // Another class with the same name counts as the same mode.
-  std::shared_ptr<flipride::BaseMode> test = std::make_shared<flipride::TimedRunMode>(0);
+  std::shared_ptr<flipride::BaseMode> test = std::make_shared<flipride::EndlessMode>(0);
   auto named = std::make_shared<RecordingMode>(test->UniqueName(), nullptr);
   const std::shared_ptr<flipride::BaseMode> none;
 

@@ -27,6 +27,8 @@ class RecordingAnalytics : public flipride::IGameplayAnalytics {
   void SendEndlessModeDeath(const flipride::BaseMode& mode, const flipride::RunState&) override {
     journal_.Note("analytics.EndlessDeath " + mode.UniqueName());
   }
+  void SendEndlessModeStart(const flipride::BaseMode&) override {}
+  void SendEndlessModeFinish(const flipride::BaseMode&, const flipride::RunState&) override {}
 
  private:
   Journal& journal_;

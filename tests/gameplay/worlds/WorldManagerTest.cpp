@@ -193,3 +193,39 @@ TEST_F(WorldManagerTest, ASecondManagerRemovesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldManagerTest, TheGameScenesManagerTakesOverAndTheOneItReplacesGoes) {
+  Start();
+  engine::GameObject* game = engine::GameObject::Create("GameWorlds");
+  auto* taker = game->AddComponent<flipride::WorldManager>();
+  taker->state = &data;
+  taker->takeOverInstance = true;
+  taker->Initialize();
+  EXPECT_EQ(flipride::WorldManager::Instance(), taker);
+  EXPECT_FALSE(game->IsDestroyPending());
+  EXPECT_TRUE(manager->gameObject()->IsDestroyPending());
+  // The replaced one no longer answers unlocks: each world is raised once.
+  std::vector<int> unlocked;
+  taker->WorldUnlocked.AddListener(
+      ZK::Callback<std::int32_t>::Bind(&unlocked, [&](std::int32_t w) { unlocked.push_back(w); }));
+  Unlock(1);
+  EXPECT_EQ(unlocked, (std::vector<int>{1}));
+}
+
+TEST_F(WorldManagerTest, ASavedWorldOutsideTheWorldsReadsAsWorldZero) {
+  Start();
+  engine::LogCapture log;
+  for (const int stored : {-1, 4, 1000}) {
+    SCOPED_TRACE(stored);
+    // A save loaded after the start-up check.
+    data.Data().lastSelectedWorld = stored;
+    EXPECT_EQ(manager->CurrentWorldIndex(), 0);
+    EXPECT_NE(container->CurrentWorldSettings(), nullptr);
+  }
+  data.Data().lastSelectedWorld = 3;
+  EXPECT_EQ(manager->CurrentWorldIndex(), 3);
+}
+
+}  // namespace
