@@ -1,6 +1,7 @@
 #include "gameplay/track/CannonLauncher.h"
 
 #include "engine/asset/TypeRegistry.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -57,7 +58,12 @@ engine::Routine CannonLauncher::ActivationRoutine(Player* loaded) {
     co_await engine::WaitWhile{[this] { return BarrelAnimationPlaying().value_or(false); }};
   }
   const float force = launchForce * kLaunchForceFactor;
-  co_await engine::WaitForFixedUpdate{};
+  // Loaded from a contact, the routine runs inside the physics step whose
+  // end resumes step waits: the firing step is the first one after it.
+  const double loadedStep = engine::Time::fixedTimeAsDouble();
+  do {
+    co_await engine::WaitForFixedUpdate{};
+  } while (engine::Time::fixedTimeAsDouble() == loadedStep);
   if (bike) bike->DisableCannonState(force);
   if (launchFeedbacks) {
     if (IFeedbackQueue* queue = Port<IFeedbackQueue>::Current()) queue->Add(launchFeedbacks.Get());
