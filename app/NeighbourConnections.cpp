@@ -4,6 +4,8 @@
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackQueue.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -25,6 +27,15 @@ class MusicPort : public IGameMusic {
   }
   void PlayMenuMusic(bool newRandomTrack) override {
     if (MusicManager* music = MusicManager::Instance()) music->PlayMenuMusic(newRandomTrack);
+  }
+};
+
+// The engine's queue plays what the road's elements set off; anything that
+// is not a feedback player is ignored.
+class FeedbackQueuePort : public IFeedbackQueue {
+ public:
+  void Add(engine::Component* feedbackPlayer) override {
+    if (auto* player = dynamic_cast<engine::FeedbackPlayer*>(feedbackPlayer)) engine::FeedbackQueue::Add(player);
   }
 };
 
@@ -124,6 +135,7 @@ struct Connections {
   CurrencyService currencies;
   UserConsentService consent;
   MusicPort music;
+  FeedbackQueuePort feedbacks;
   RewardsPort rewards;
   RewardFactoryPort rewardFactory;
   WalletPort wallet;
@@ -143,6 +155,7 @@ Connections& All() {
 void ConnectNeighbours() {
   Connections& c = All();
   Port<IGameMusic>::Install(&c.music);
+  Port<IFeedbackQueue>::Install(&c.feedbacks);
   Port<IRunRewards>::Install(&c.rewards);
   Port<IRunRewardFactory>::Install(&c.rewardFactory);
   Port<IBonusLetterWallet>::Install(&c.wallet);
@@ -156,6 +169,7 @@ void ConnectNeighbours() {
 void DisconnectNeighbours() {
   Connections& c = All();
   Port<IGameMusic>::Uninstall(&c.music);
+  Port<IFeedbackQueue>::Uninstall(&c.feedbacks);
   Port<IRunRewards>::Uninstall(&c.rewards);
   Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);

@@ -45,6 +45,7 @@
 #include "gameplay/run/TimeManager.h"
 #include "gameplay/track/BackgroundChunkManager.h"
 #include "gameplay/track/BonusRideChunkCollection.h"
+#include "gameplay/track/CannonLauncher.h"
 #include "gameplay/track/Chunk.h"
 #include "gameplay/track/ChunkCollection.h"
 #include "gameplay/track/ChunkDistanceModifier.h"
@@ -56,12 +57,21 @@
 #include "gameplay/track/EdgeColliderStretcher.h"
 #include "gameplay/track/FakeFloor.h"
 #include "gameplay/track/FeedbackTrigger.h"
+#include "gameplay/track/FinishlineTrigger.h"
 #include "gameplay/track/FlowDirector.h"
 #include "gameplay/track/GlassRoadLinker.h"
 #include "gameplay/track/GravityModifiable.h"
+#include "gameplay/track/GravityModifier.h"
+#include "gameplay/track/GravityModifierSwitch.h"
+#include "gameplay/track/GravityModifierSwitchVisuals.h"
+#include "gameplay/track/GravityModifierVisuals.h"
+#include "gameplay/track/JumpPad.h"
+#include "gameplay/track/LaserMover.h"
+#include "gameplay/track/LaserProjector.h"
 #include "gameplay/track/RoadChunkManager.h"
 #include "gameplay/track/RoadPiece.h"
 #include "gameplay/track/RoadPieceSettings.h"
+#include "gameplay/track/SpeedBooster.h"
 #include "gameplay/track/TrackRideHost.h"
 #include "gameplay/track/TrovikChunk.h"
 #include "gameplay/track/feedback/AwaitTriggerFeedback.h"
@@ -155,6 +165,20 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<FakeFloor>("FakeFloor");
   types.RegisterComponent<EdgeColliderStretcher>("EdgeColliderStretcher");
   types.RegisterComponent<GravityModifiable>("GravityModifiable");
+  types.RegisterComponent<GravityModifiableSelfUpdate>("GravityModifiableSelfUpdate");
+  types.RegisterComponent<GravityModifier>("GravityModifier");
+  types.RegisterComponent<GravityModifierVisuals>("GravityModifierVisuals");
+  types.RegisterComponent<GravityModifierSwitch>("GravityModifierSwitch");
+  types.RegisterComponent<GravityModifierSwitchVisuals>("GravityModifierSwitchVisuals");
+  types.RegisterComponent<JumpPad>("JumpPad");
+  types.RegisterComponent<SpeedBooster>("SpeedBooster");
+  types.RegisterComponent<CannonLauncher>("CannonLauncher");
+  types.RegisterComponent<SetCannonColorOverLifetime>("SetCannonColorOverLifetime");
+  types.RegisterComponent<FinishlineTrigger>("FinishlineTrigger");
+  types.RegisterComponent<FinishlineEffect>("FinishlineEffect");
+  types.RegisterComponent<DynamicLaserProjector>("DynamicLaserProjector");
+  types.RegisterComponent<StaticLaserProjector>("StaticLaserProjector");
+  types.RegisterComponent<LaserMover>("LaserMover");
   types.RegisterComponent<ColliderSwitchTrigger>("ColliderSwitchTrigger");
   types.RegisterComponent<TrackRideHost>("TrackRideHost");
 

@@ -20,6 +20,8 @@
 #include "gameplay/player/PlayerStuntChecker.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/track/Chunk.h"
 #include "gameplay/track/GravityModifiable.h"
 #include "gameplay/track/IChunkTracker.h"
@@ -121,6 +123,11 @@ bool Player::CheckLaserHit(const engine::Rigidbody2D* body) {
   if (!counts) return false;
   Die(DeathReason::Obstacle);
   return true;
+}
+
+void Player::OnGravitySwitchTriggered() {
+  if (!gravitySwitchFeedbacks) return;
+  if (IFeedbackQueue* queue = Port<IFeedbackQueue>::Current()) queue->Add(gravitySwitchFeedbacks.Get());
 }
 
 void Player::OnObstacleHit() { Die(DeathReason::Obstacle); }

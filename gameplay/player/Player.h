@@ -50,7 +50,8 @@ class Player : public engine::Component {
   void ApplyGlassRoadHit(float velocityMultiplier, float angularMultiplier);
   void EnableCannonState(engine::Transform* cannon);
   void DisableCannonState(float force);
-  void OnGravitySwitchTriggered() {}
+  // Plays gravitySwitchFeedbacks.
+  void OnGravitySwitchTriggered();
   void DoBonusRideModeEntryAnimation(float speed);
   void DoBonusRideModeExitAnimation(float speed);
 
@@ -86,6 +87,8 @@ class Player : public engine::Component {
   engine::Ref<engine::GameObject> vehicleContainer;
   std::vector<engine::Ref<engine::GameObject>> onDestroy;
   engine::Ref<engine::CircleCollider2D> pickupTrigger;
+  // Played when a gravity switch flips gravity.
+  engine::Ref<engine::Component> gravitySwitchFeedbacks;
   float deathFallDistance = 15.0f;
 
   template <class V>
@@ -106,6 +109,7 @@ class Player : public engine::Component {
     v("vehicleContainer", vehicleContainer);
     v("onDestroy", onDestroy);
     v("pickupTrigger", pickupTrigger);
+    v("gravitySwitchFeedbacks", gravitySwitchFeedbacks);
     v("deathFallDistance", deathFallDistance, engine::FieldFlags::NonNegative);
   }
 

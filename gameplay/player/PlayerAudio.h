@@ -5,8 +5,9 @@
 
 namespace flipride {
 
-// Sound samples the bike and the road play.
+// Sound samples the bike, the road and the track elements play.
 enum class AudioSampleID : std::int32_t {
+  UI_LevelComplete = 1010,
   Bike_Death = 2001,
   Bike_Stunt = 2003,
   Bike_Acceleration = 2004,

@@ -43,6 +43,11 @@ class PlayerMovement : public engine::Component {
 
   void TriggerLaunch(engine::Vector2 force, float torque);
   void TriggerSpeedBoost(float accel, float topSpeed, float duration);
+  // A launch waiting for the next physics step, its impulse and spin.
+  bool LaunchPending() const { return _launch; }
+  engine::Vector2 PendingLaunchForce() const { return _launchForce; }
+  float PendingLaunchTorque() const { return _launchTorque; }
+  float SpeedBoostTopSpeed() const { return speedBoostTopSpeed; }
 
   bool Stuck() const { return stuck_; }
   void SetStuck(bool value) { stuck_ = value; }

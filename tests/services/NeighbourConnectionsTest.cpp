@@ -7,6 +7,10 @@
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackQueue.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/object/GameObject.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunEarnings.h"
 #include "gameplay/run/RunState.h"
@@ -14,6 +18,7 @@
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
 #include "support/TempDataFolder.h"
@@ -63,6 +68,18 @@ TEST_F(NeighbourConnectionsTest, TheWalletsLettersAndUnlockRewardsReachGameplay)
       flipride::UnlockRewardDataType{flipride::UnlockTypeEnum::World, 2, 0});
   flipride::UnlockRewards::UnlockRewardGiven.RemoveListener(listener);
   EXPECT_EQ(worlds, (std::vector<int>{102}));
+}
+
+TEST_F(NeighbourConnectionsTest, ElementFeedbacksGoToTheEnginesQueue) {
+  engine::HeadlessEngine engine;
+  auto* player = engine::GameObject::Create("Feedback")->AddComponent<engine::FeedbackPlayer>();
+  auto* queue = flipride::Port<flipride::IFeedbackQueue>::Current();
+  ASSERT_NE(queue, nullptr);
+  queue->Add(player);
+  queue->Add(player->gameObject()->transform());  // not a player: ignored
+  EXPECT_EQ(engine::FeedbackQueue::PendingCount(), 1);
+  engine.StepFrame();
+  EXPECT_EQ(engine::FeedbackQueue::PendingCount(), 0);
 }
 
 TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {

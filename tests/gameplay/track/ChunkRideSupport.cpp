@@ -28,9 +28,12 @@ constexpr double kSecondsPerUnit = 0.25;
 constexpr double kSpareSeconds = 20.0;
 
 std::filesystem::path ChunkFolder() { return std::filesystem::path(FLIPRIDE_SOURCE_DIR) / "assets" / "chunks"; }
+std::filesystem::path TestChunkFolder() {
+  return std::filesystem::path(FLIPRIDE_SOURCE_DIR) / "tests" / "gameplay" / "track" / "chunks";
+}
 
-void LoadChunks(engine::AssetDatabase& db) {
-  if (db.LoadFolder(ChunkFolder())) return;
+void LoadChunks(engine::AssetDatabase& db, bool withTestChunks = false) {
+  if (db.LoadFolder(ChunkFolder()) && (!withTestChunks || db.LoadFolder(TestChunkFolder()))) return;
   throw std::runtime_error("the chunk assets failed to load: " + (db.errors().empty() ? "" : db.errors().front()));
 }
 
@@ -109,10 +112,10 @@ std::vector<ChunkInfo> CollectionChunks(const std::string& collection) {
 }
 
 Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Rider rider, float flipAt,
-             const std::function<void()>& eachFrame) {
+             const Watch& watch) {
   RoadChunkManager::ResetSharedState();
   BikeWorld world;
-  LoadChunks(*world.db);
+  LoadChunks(*world.db, true);
   ChunkCollection collection;
   collection.chunks.emplace_back(TemplateOf(*world.db, lead));
   for (const std::string& name : road) collection.chunks.emplace_back(TemplateOf(*world.db, name));
@@ -158,8 +161,8 @@ Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Ride
   float stallX = -1.0e9f;
   while (world.runState->IsRunning()) {
     world.engine.StepFrame();
-    if (eachFrame) eachFrame();
     const Player* p = world.player();
+    if (watch) watch(p, laid);
     if (p == nullptr) break;
     if (rider == Rider::Flipper) finger.Step();
     const engine::Vector3 at = p->transform()->position();

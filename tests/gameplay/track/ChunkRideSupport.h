@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Ref.h"
 #include "gameplay/track/ChunkType.h"
+
+namespace flipride {
+class Chunk;
+class Player;
+}  // namespace flipride
 
 namespace flipride::chunkride {
 
@@ -47,12 +53,17 @@ struct Outcome {
   float seconds = 0.0f;  // game time from the spawn to the end of the ride
 };
 
+// Looks on after every frame of a ride: the bike (null once it is gone) and
+// the chunks laid, in order.
+using Watch = std::function<void(const Player* bike, const std::vector<engine::Ref<Chunk>>& laid)>;
+
 // Lays `lead` (a run-up the bike spawns on), then `road`, then a flat
 // run-out end to end and rides, in a new world, until the bike is 10 past
-// the end of `road`, dies, or stops getting anywhere. `eachFrame`, when
-// given, runs after every frame of the ride.
+// the end of `road`, dies, or stops getting anywhere. Besides the chunks of
+// assets/chunks, the test-only chunks of tests/gameplay/track/chunks can be
+// ridden.
 Outcome Ride(const std::string& lead, const std::vector<std::string>& road, Rider rider = Rider::Autoplay,
-             float flipAt = 300.0f, const std::function<void()>& eachFrame = {});
+             float flipAt = 300.0f, const Watch& watch = {});
 
 // "passed, 2 jumps, 1 flips, 6.1 s" or "crashed (Obstacle) in W0_Pit at x 21.2 y -3.0".
 std::string Describe(const Outcome& outcome);

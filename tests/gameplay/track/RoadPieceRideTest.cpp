@@ -59,7 +59,8 @@ std::string StartChunk() {
 Seen RideAndWatch(const std::string& chunk) {
   Watcher watcher;
   const chunkride::Outcome o =
-      chunkride::Ride(StartChunk(), {chunk}, chunkride::Rider::Autoplay, 300.0f, [&watcher] { watcher.Look(); });
+      chunkride::Ride(StartChunk(), {chunk}, chunkride::Rider::Autoplay, 300.0f,
+                      [&watcher](const Player*, const std::vector<engine::Ref<Chunk>>&) { watcher.Look(); });
   EXPECT_TRUE(o.passed) << chunkride::Describe(o);
   return watcher.seen;
 }

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "gameplay/player/BikeRig.h"
+#include "gameplay/player/PlayerAudio.h"
+#include "gameplay/run/RunEndState.h"
+#include "gameplay/track/CannonLauncher.h"
+#include "gameplay/track/FinishlineTrigger.h"
+#include "gameplay/track/JumpPad.h"
+#include "gameplay/track/SpeedBooster.h"
+
+namespace flipride {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// Counts the physics steps.
+class StepCounter : public engine::Component {
+ public:
+  void FixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+
+class RecordingSampler : public PlayerAudio::Sampler {
+ public:
+  std::shared_ptr<PooledAudioSource> Play(AudioSampleID id, float, bool) override {
+    played.push_back(id);
+    return nullptr;
+  }
+  std::shared_ptr<PooledAudioSource> PlayLooping(AudioSampleID id, float) override { return Play(id, 0.0f, true); }
+  std::vector<AudioSampleID> played;
+};
+
+class InteractablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Time::SetFixedDeltaTime(kDt);
+    engine::Physics2D::SetGravity({0.0f, 0.0f});
+    bike = BikeRig::Build(run, {0.0f, 0.0f}, [](BikeRig::Parts& p) {
+      p.root->AddComponent<engine::BoxCollider2D>()->SetSize({1.6f, 0.4f});
+    });
+    frame = bike.root->GetComponent<engine::BoxCollider2D>();
+    counter = engine::GameObject::Create("Counter")->AddComponent<StepCounter>();
+    // Interactables ignore contacts at game time 0.
+    engine.StepFrame();
+  }
+
+  template <class T>
+  T* Element(const std::string& name, engine::Vector2 at = {20.0f, 0.0f}) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(engine::Vector3(at));
+    go->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    return go->AddComponent<T>();
+  }
+
+  // Steps frames until `done` or `limit` physics steps; the steps taken.
+  int StepsUntil(const std::function<bool()>& done, int limit = 600) {
+    const int start = counter->steps;
+    while (!done() && counter->steps - start < limit) engine.StepFrame();
+    return counter->steps - start;
+  }
+
+  engine::HeadlessEngine engine{kDt};
+  RunAssets run;
+  BikeRig::Parts bike;
+  engine::Collider2D* frame = nullptr;
+  StepCounter* counter = nullptr;
+};
+
+TEST_F(InteractablesTest, AJumpPadLaunchesAlongItsNormalisedDirectionTimesItsForce) {
+  auto* pad = Element<JumpPad>("Pad");
+  pad->forceDirection = {3.0f, 4.0f};
+  pad->OnTriggerEnter2D(*frame);
+  ASSERT_TRUE(bike.movement->LaunchPending());
+  EXPECT_NEAR(bike.movement->PendingLaunchForce().x, 0.6f * 250.0f, 1e-3f);
+  EXPECT_NEAR(bike.movement->PendingLaunchForce().y, 0.8f * 250.0f, 1e-3f);
+}
+
+TEST_F(InteractablesTest, AJumpPadGivesTheSpinByTheBikesSpeedAndNoForceWithoutADirection) {
+  struct Case {
+    float speed;
+    engine::Vector2 direction;
+    float torque;
+    engine::Vector2 force;
+  };
+  for (const Case c :
+       {Case{5.0f, {0.0f, 1.0f}, 50.0f, {0.0f, 250.0f}}, Case{20.0f, {0.0f, 1.0f}, 100.0f, {0.0f, 250.0f}},
+        Case{0.0f, {0.0f, 1.0f}, 0.0f, {0.0f, 250.0f}}, Case{10.0f, {0.0f, 0.0f}, 100.0f, {0.0f, 0.0f}}}) {
+    SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", direction (" << c.direction.x << ", " << c.direction.y
+                                    << ")");
+    auto* pad = Element<JumpPad>("Pad");
+    pad->torqueStrength = 100.0f;
+    pad->forceDirection = c.direction;
+    bike.rb->SetVelocity({c.speed, 0.0f});
+    pad->OnTriggerEnter2D(*frame);
+    EXPECT_NEAR(bike.movement->PendingLaunchTorque(), c.torque, 1e-3f);
+    EXPECT_NEAR(bike.movement->PendingLaunchForce().x, c.force.x, 1e-3f);
+    EXPECT_NEAR(bike.movement->PendingLaunchForce().y, c.force.y, 1e-3f);
+  }
+}
+
+TEST_F(InteractablesTest, ASpeedBoosterRaisesTheTopSpeedForItsDuration) {
+  auto* booster = Element<SpeedBooster>("Booster");
+  booster->OnTriggerEnter2D(*frame);
+  EXPECT_TRUE(bike.movement->SpeedBoostActive());
+  EXPECT_FLOAT_EQ(bike.movement->SpeedBoostTopSpeed(), 25.0f);
+  engine.StepSeconds(2.1);
+  EXPECT_FALSE(bike.movement->SpeedBoostActive());
+}
+
+TEST_F(InteractablesTest, ACannonWithoutABarrelAnimationFiresOnTheNextPhysicsStepWithAThirdOfItsForce) {
+  auto* cannon = Element<CannonLauncher>("Cannon", {20.0f, 5.0f});
+  cannon->transform()->SetAngle(90.0f);
+  bool fired = false;
+  bike.player->OnLaunchedByCannon.Connect([&fired] { fired = true; });
+  cannon->OnTriggerEnter2D(*frame);
+  EXPECT_TRUE(bike.player->CannonState()) << "loaded at once";
+  EXPECT_EQ(bike.player->transform()->parent(), cannon->transform());
+  EXPECT_TRUE(bike.rb->isKinematic());
+
+  EXPECT_EQ(StepsUntil([&fired] { return fired; }), 1);
+  EXPECT_FALSE(bike.player->CannonState());
+  EXPECT_EQ(bike.player->transform()->parent(), nullptr);
+  // An impulse of 99.99 along the barrel (straight up) on a frame of mass m.
+  EXPECT_NEAR(bike.rb->velocity().y * bike.rb->mass(), 99.99f, 0.05f);
+  EXPECT_NEAR(bike.rb->velocity().x, 0.0f, 1e-3f);
+}
+
+TEST_F(InteractablesTest, ACannonIgnoresTheBikeWhileLoadingAndCoolingDown) {
+  auto* cannon = Element<CannonLauncher>("Cannon", {20.0f, 5.0f});
+  cannon->cooldown = 0.0f;
+  int fires = 0;
+  bike.player->OnLaunchedByCannon.Connect([&fires] { ++fires; });
+  cannon->OnTriggerEnter2D(*frame);
+  cannon->OnTriggerEnter2D(*frame);
+  engine.StepFrame();
+  EXPECT_EQ(fires, 1);
+  EXPECT_TRUE(cannon->IsOnCooldown());
+  engine.StepSeconds(0.3);
+  cannon->OnTriggerEnter2D(*frame);
+  EXPECT_FALSE(bike.player->CannonState()) << "cooling down";
+  engine.StepSeconds(0.3);
+  EXPECT_FALSE(cannon->IsOnCooldown());
+  cannon->OnTriggerEnter2D(*frame);
+  EXPECT_TRUE(bike.player->CannonState());
+}
+
+// A cannon whose barrel plays a 10-step turn.
+class AimedCannon : public CannonLauncher {
+ public:
+  int playingFrom = 3;
+  int playingTo = 13;
+  StepCounter* counter = nullptr;
+
+ protected:
+  std::optional<bool> BarrelAnimationPlaying() const override {
+    return counter->steps >= playingFrom && counter->steps < playingTo;
+  }
+};
+
+TEST_F(InteractablesTest, ACannonWaitsForItsBarrelToTurnAndSettleBeforeFiring) {
+  auto* cannon = Element<AimedCannon>("Cannon", {20.0f, 5.0f});
+  cannon->counter = counter;
+  cannon->playingFrom = counter->steps + 3;
+  cannon->playingTo = counter->steps + 13;
+  cannon->cooldown = 0.0f;
+  int fires = 0;
+  bike.player->OnLaunchedByCannon.Connect([&fires] { ++fires; });
+  cannon->OnTriggerEnter2D(*frame);
+  const int start = counter->steps;
+  StepsUntil([&] { return counter->steps - start >= 6; });
+  cannon->OnTriggerEnter2D(*frame);
+  EXPECT_TRUE(cannon->IsOnCooldown()) << "loading";
+  const int steps = 6 + StepsUntil([&fires] { return fires > 0; });
+  EXPECT_GE(steps, 13);
+  EXPECT_LE(steps, 15);
+  engine.StepFrames(5);
+  EXPECT_EQ(fires, 1) << "the touch while loading did nothing";
+}
+
+TEST_F(InteractablesTest, AFinishLineWinsARunningRunWithTheLevelCompleteSound) {
+  RecordingSampler sampler;
+  PlayerAudio::SetSampler(&sampler);
+  auto* line = Element<FinishlineTrigger>("Finish");
+  line->runState = run.runState.get();
+  line->OnTriggerEnter2D(*frame);
+  EXPECT_FALSE(run.endState->DidEnd()) << "no run yet";
+  EXPECT_TRUE(sampler.played.empty());
+
+  run.StartRun();
+  engine.StepSeconds(0.6);
+  line->OnTriggerEnter2D(*frame);
+  EXPECT_TRUE(run.endState->IsVictorious());
+  EXPECT_EQ(run.endState->deathReason, DeathReason::None);
+  EXPECT_EQ(sampler.played, std::vector<AudioSampleID>{AudioSampleID::UI_LevelComplete});
+  PlayerAudio::SetSampler(nullptr);
+}
+
+TEST_F(InteractablesTest, AFinishLineTouchedAfterTheBikeDiedChangesNothing) {
+  RecordingSampler sampler;
+  PlayerAudio::SetSampler(&sampler);
+  auto* line = Element<FinishlineTrigger>("Finish");
+  line->runState = run.runState.get();
+  run.StartRun();
+  bike.player->Die(DeathReason::Obstacle);
+  engine.StepSeconds(0.6);
+  line->OnTriggerEnter2D(*frame);
+  EXPECT_TRUE(run.endState->IsDefeated());
+  EXPECT_EQ(run.endState->deathReason, DeathReason::Obstacle);
+  EXPECT_TRUE(sampler.played.empty());
+  PlayerAudio::SetSampler(nullptr);
+}
+
+}  // namespace
+}  // namespace flipride
