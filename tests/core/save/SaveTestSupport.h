@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "core/save/Bytes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/TempDataFolder.h"
 
@@ -55,5 +57,22 @@ class ScopedTimeZone {
 struct TempDataFolder : testsupport::TempDataFolder {
   TempDataFolder() : testsupport::TempDataFolder("save") {}
 };
+
+// zlib's own gzip reader, as an independent check of what the save layers
+// write.
+inline ZK::Bytes GunzipWithZlib(const ZK::Bytes& member) {
+  using ZK::Bytes;
+  z_stream z{};
+  EXPECT_EQ(inflateInit2(&z, 31), Z_OK);
+  Bytes out(1 << 20);
+  z.next_in = const_cast<Bytef*>(member.data());
+  z.avail_in = static_cast<uInt>(member.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  inflateEnd(&z);
+  return out;
+}
 
 }  // namespace savetest

@@ -47,20 +47,6 @@ AesCipher CipherFromKeys(const std::string& key1, const std::string& key2) {
   return AesCipher(ByteEncoding::FromBase64(text.substr(0, bar)), ByteEncoding::FromBase64(text.substr(bar + 1)));
 }
 
-Bytes Inflate(const Bytes& member) {
-  z_stream z{};
-  EXPECT_EQ(inflateInit2(&z, 31), Z_OK);
-  Bytes out(1 << 20);
-  z.next_in = const_cast<Bytef*>(member.data());
-  z.avail_in = static_cast<uInt>(member.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
-  out.resize(z.total_out);
-  inflateEnd(&z);
-  return out;
-}
-
 class SecureStorageTest : public ::testing::Test {
  protected:
   void Configure(SecureStorage& s, bool encrypted = true, bool compressed = true) {
@@ -111,7 +97,7 @@ TEST_F(SecureStorageTest, WrittenValueHasEveryLayer) {
     EXPECT_EQ(gz[8], 0x00);
     EXPECT_EQ(gz[9], 0xFF);
 
-    const Bytes xml = Inflate(gz);
+    const Bytes xml = savetest::GunzipWithZlib(gz);
     const std::string comment(gz.begin() + 10, gz.begin() + 34);
     EXPECT_EQ(comment, ByteEncoding::MD5asBase64(xml.data(), xml.size()));
     EXPECT_EQ(gz[34], 0x00);

@@ -8,6 +8,7 @@
 
 #include "core/save/ByteEncoding.h"
 #include "core/save/SaveErrors.h"
+#include "core/save/SaveTestSupport.h"
 #include "core/save/ZipUtility.h"
 
 namespace ZK::SaveSystem {
@@ -20,20 +21,7 @@ std::uint32_t LE32(const Bytes& b, std::size_t at) {
          std::uint32_t{b[at + 3]} << 24;
 }
 
-// zlib's own gzip reader, as an independent check of the member.
-Bytes GunzipWithZlib(const Bytes& member) {
-  z_stream z{};
-  EXPECT_EQ(inflateInit2(&z, 31), Z_OK);
-  Bytes out(1 << 20);
-  z.next_in = const_cast<Bytef*>(member.data());
-  z.avail_in = static_cast<uInt>(member.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
-  out.resize(z.total_out);
-  inflateEnd(&z);
-  return out;
-}
+using savetest::GunzipWithZlib;
 
 Bytes Flipped(Bytes bytes, std::size_t at, std::uint8_t mask) {
   bytes.at(at) = static_cast<std::uint8_t>(bytes.at(at) ^ mask);
