@@ -241,11 +241,14 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return world().GetIgnore
 int Physics2D::GetLayerCollisionMask(int layer) { return world().GetLayerCollisionMask(layer); }
 void Physics2D::SetLayerCollisionMask(int layer, int mask) { world().SetLayerCollisionMask(layer, mask); }
 
-void Physics2D::ShiftOrigin(Vector2 o) {
-  if (!std::isfinite(o.x) || !std::isfinite(o.y)) {
-    world().ShiftOrigin(o);  // refuses with the error line
-    return;
-  }
+Signal<Vector2>& Physics2D::originShifted() {
+  static Signal<Vector2>* signal = new Signal<Vector2>();
+  return *signal;
+}
+
+bool Physics2D::ShiftOrigin(Vector2 o) {
+  // The world refuses first (with its error line), before any transform moved.
+  if (!world().ShiftOrigin(o)) return false;
   Registry& r = R();
   std::vector<GameObject*> roots;
   detail::CollectLoadedRoots(roots);
@@ -254,13 +257,14 @@ void Physics2D::ShiftOrigin(Vector2 o) {
     Vector3 p = t->localPosition();
     t->SetLocalPosition(Vector3{p.x - o.x, p.y - o.y, p.z});
   }
-  world().ShiftOrigin(o);
   for (Rigidbody2D* rb : r.bodies) {
     rb->writtenX_ -= o.x;
     rb->writtenY_ -= o.y;
     rb->Resnapshot();
   }
   for (Collider2D* c : r.colliders) c->Resnapshot();
+  originShifted().Raise(o);
+  return true;
 }
 
 void Physics2D::Register(Rigidbody2D* rb) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/object/Signal.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -71,7 +72,13 @@ class Physics2D {
   // Moves everything so that `newOrigin` becomes (0, 0): the root of every
   // loaded scene (so every object under it) and the physics world with its
   // contacts and velocities, without teleport effects. For long runs.
-  static void ShiftOrigin(Vector2 newOrigin);
+  // Refused (false, nothing moved) for a non-finite origin or while the
+  // world steps; otherwise originShifted() is raised with `newOrigin`, so
+  // whatever keeps a world position across frames can subtract it.
+  static bool ShiftOrigin(Vector2 newOrigin);
+  // Raised after every shift with the amount everything moved back by. It
+  // outlives engine resets: listeners disconnect themselves.
+  static Signal<Vector2>& originShifted();
 
   // Forgets the shared world (the engine's reset does this).
   static void Reset();

@@ -501,12 +501,12 @@ std::vector<PhysicsShape2D*> PhysicsWorld2D::OverlapBoxAll(Vector2 center, Vecto
 
 // ---- origin and registry ----
 
-void PhysicsWorld2D::ShiftOrigin(Vector2 o) {
+bool PhysicsWorld2D::ShiftOrigin(Vector2 o) {
   if (!Finite(o)) {
     physics2d::LogError("ShiftOrigin refused: the new origin is not a finite vector");
-    return;
+    return false;
   }
-  if (Locked("ShiftOrigin")) return;
+  if (Locked("ShiftOrigin")) return false;
   world_->ShiftOrigin(ToB2(o));
   for (PhysicsBody2D* b : bodies_) b->ShiftOrigin(o.x, o.y);
   for (QueuedContact& q : queue_) {
@@ -515,6 +515,7 @@ void PhysicsWorld2D::ShiftOrigin(Vector2 o) {
       q.py[i] -= o.y;
     }
   }
+  return true;
 }
 
 PhysicsShape2D* PhysicsWorld2D::FindShape(std::uint32_t id) const {

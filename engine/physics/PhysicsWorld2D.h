@@ -109,8 +109,9 @@ class PhysicsWorld2D {
 
   // Moves the world so that `newOrigin` becomes (0, 0): every body, joint,
   // frozen axis, pending move and queued contact point shifts by -newOrigin.
-  // Contacts and velocities are kept.
-  void ShiftOrigin(Vector2 newOrigin);
+  // Contacts and velocities are kept. False (with an error line, nothing
+  // moved) for a non-finite origin or while the world steps.
+  bool ShiftOrigin(Vector2 newOrigin);
 
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   const std::vector<PhysicsBody2D*>& bodies() const { return bodies_; }

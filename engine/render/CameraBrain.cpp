@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
@@ -28,6 +29,9 @@ Brains& B() {
     Engine::onReset().Connect([] {
       brains.list.clear();
       brains.blendOverride = nullptr;
+    });
+    Physics2D::originShifted().Connect([](Vector2 offset) {
+      for (CameraBrain* brain : brains.list) brain->ShiftOrigin(offset);
     });
   }
   return brains;
@@ -88,6 +92,12 @@ void CameraBrain::ManualUpdate(float deltaTime) {
   const Camera* camera = GetComponent<Camera>();
   output_ = Evaluate(*live, camera ? camera->aspect() : 1.0f, deltaTime);
   Apply(output_);
+}
+
+void CameraBrain::ShiftOrigin(Vector2 offset) {
+  const Vector3 by{offset.x, offset.y, 0.0f};
+  output_.rawPosition = output_.rawPosition - by;
+  if (blend_) blend_->fromState.rawPosition = blend_->fromState.rawPosition - by;
 }
 
 void CameraBrain::AdvanceBlend(float deltaTime) {

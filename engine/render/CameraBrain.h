@@ -67,6 +67,11 @@ class CameraBrain : public Component {
   // before drawing.
   static void UpdateBrains();
 
+  // Follows the world moving back by `offset` (the physics origin shift):
+  // the shown view and a blend's fixed starting view. Every enabled brain
+  // does it by itself.
+  void ShiftOrigin(Vector2 offset);
+
   VirtualCamera* ActiveVirtualCamera() const { return live_.Get(); }
   bool IsBlending() const { return blend_.has_value(); }
   const Blend* CurrentBlend() const { return blend_ ? &*blend_ : nullptr; }

@@ -32,6 +32,9 @@ class FramingTransposer : public Component {
   // and `aspect` (width / height). Without a valid previous frame the
   // damping is skipped.
   void MutateCameraState(CameraState& state, Vector2 target, float aspect, float deltaTime, bool previousValid);
+  // The damping goes on from the same place after the world moved back by
+  // `offset`.
+  void ShiftOrigin(Vector2 offset) { previous_ = previous_ - offset; }
 
  private:
   Vector2 previous_;

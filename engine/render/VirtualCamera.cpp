@@ -5,6 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/CameraExtension.h"
 #include "engine/render/FramingTransposer.h"
 
@@ -26,6 +27,9 @@ Registry& R() {
       registry.cameras.clear();
       registry.nextSerial = 1;
     });
+    Physics2D::originShifted().Connect([](Vector2 offset) {
+      for (VirtualCamera* c : registry.cameras) c->ShiftOrigin(offset);
+    });
   }
   return registry;
 }
@@ -41,6 +45,12 @@ void VirtualCamera::OnEnable() {
 void VirtualCamera::OnDisable() {
   std::erase(R().cameras, this);
   previousValid_ = false;
+}
+
+void VirtualCamera::ShiftOrigin(Vector2 offset) {
+  const Vector3 by{offset.x, offset.y, 0.0f};
+  state_.rawPosition = state_.rawPosition - by;
+  if (FramingTransposer* body = GetComponent<FramingTransposer>()) body->ShiftOrigin(offset);
 }
 
 void VirtualCamera::RemapReferences(const CloneContext& context) { follow = context.Remap(follow); }

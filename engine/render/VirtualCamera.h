@@ -41,6 +41,10 @@ class VirtualCamera : public Component {
   // the brain calls it when the camera goes live.
   void InvalidatePreviousState() { previousValid_ = false; }
   bool PreviousStateIsValid() const { return previousValid_; }
+  // Follows the world moving back by `offset` (the physics origin shift):
+  // the last state and the damping, so the view neither jumps nor drifts.
+  // Every enabled camera does it by itself.
+  void ShiftOrigin(Vector2 offset);
 
   // Order of enabling; the latest wins a priority tie.
   unsigned long long activationSerial() const { return activationSerial_; }

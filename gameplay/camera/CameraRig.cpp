@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "gameplay/boot/MenuState.h"
@@ -43,6 +44,8 @@ void CameraRig::Initialize() {
   Unsubscribe();
   sceneLoadedConnection_ = engine::SceneManager::sceneLoaded().Connect(
       [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+  originShiftedConnection_ =
+      engine::Physics2D::originShifted().Connect([this](engine::Vector2 offset) { OnOriginShifted(offset); });
   if (RunState* run = runState.Get()) {
     run->playerDied.AddListener({this, &CameraRig::OnPlayerDied});
     run->runStarted.AddListener({this, &CameraRig::OnRunStarted});
@@ -64,6 +67,8 @@ void CameraRig::OnDestroy() {
 void CameraRig::Unsubscribe() {
   if (sceneLoadedConnection_ >= 0) engine::SceneManager::sceneLoaded().Disconnect(sceneLoadedConnection_);
   sceneLoadedConnection_ = -1;
+  if (originShiftedConnection_ >= 0) engine::Physics2D::originShifted().Disconnect(originShiftedConnection_);
+  originShiftedConnection_ = -1;
   if (!subscribed_) return;
   subscribed_ = false;
   if (RunState* run = runState.Get()) {
@@ -144,6 +149,11 @@ void CameraRig::OnPlayerSpawned(Player* player) {
   playerIsDead = false;
   StopRoutine(followingPlayer);
   followingPlayer = body ? StartRoutine(FollowPlayer()) : engine::RoutineHandle{};
+}
+
+void CameraRig::OnOriginShifted(engine::Vector2 offset) {
+  currentFollowPos = currentFollowPos - offset;
+  lastOrigin = lastOrigin - offset;
 }
 
 engine::Routine CameraRig::FollowPlayer() {

@@ -125,6 +125,9 @@ class CameraRig : public OrderedBehaviour {
   void OnRunStarted();
   void OnPlayerDied();
   void OnPlayerSpawned(Player* player);
+  // The followed points move back with the world; a pan keeps its own ends,
+  // so the origin is not shifted while one runs.
+  void OnOriginShifted(engine::Vector2 offset);
   void ApplyVisuals();
   void UpdateFollow();
   engine::Routine FollowPlayer();
@@ -149,6 +152,7 @@ class CameraRig : public OrderedBehaviour {
   std::vector<engine::Ref<engine::ParticleSystem>> worldFx;
 
   int sceneLoadedConnection_ = -1;
+  int originShiftedConnection_ = -1;
   bool subscribed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/log/DevLog.h"
 #include "core/util/ArgumentException.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/physics/Physics2D.h"
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/camera/CameraRig.h"
 #include "gameplay/modes/BaseMode.h"
@@ -15,6 +16,7 @@
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
 #include "gameplay/modes/EndlessModeSettings.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerState.h"
 #include "gameplay/run/RunSceneParts.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
@@ -55,10 +57,22 @@ void GameManager::Initialize() {
   } else {
     ZK::DevLog::LogError(this, CATEGORY, "The GameManager has no RunState");
   }
+  if (flipride::RoadChunkManager* road = roadChunkManager.Get()) {
+    road->CurrentChunkChanged.AddListener(ZK::Callback<Chunk*>{this, &GameManager::OnRoadChunkChanged});
+    subscribedRoad_ = road;
+  }
+  originShiftedConnection_ =
+      engine::Physics2D::originShifted().Connect([this](engine::Vector2 offset) { OnOriginShifted(offset); });
   if (OnInitialized.HasListeners()) OnInitialized.Raise();
 }
 
 void GameManager::Unsubscribe() {
+  if (flipride::RoadChunkManager* road = subscribedRoad_.Get()) {
+    road->CurrentChunkChanged.RemoveListener(ZK::Callback<Chunk*>{this, &GameManager::OnRoadChunkChanged});
+  }
+  subscribedRoad_ = nullptr;
+  if (originShiftedConnection_ >= 0) engine::Physics2D::originShifted().Disconnect(originShiftedConnection_);
+  originShiftedConnection_ = -1;
   if (!subscribed_) return;
   if (RunState* state = runState.Get()) {
     state->initializeChunks.RemoveListener({this, &GameManager::OnInitializeChunks});
@@ -146,6 +160,33 @@ void GameManager::OnInitializeChunks() {
   BaseChunkManager* background = backgroundChunkManager.Get();
   if (background && background->HasStartChunkToSpawn() && background->IsStartInitialized()) {
     background->InitializeNonStartChunks();
+  }
+}
+
+// ---- origin shift ----
+
+void GameManager::OnRoadChunkChanged(Chunk*) { TryShiftOrigin(); }
+
+bool GameManager::TryShiftOrigin() {
+  const RunState* state = runState.Get();
+  const flipride::RoadChunkManager* road = roadChunkManager.Get();
+  const Player* bike = player_.Get();
+  if (!(originShiftDistance > 0.0f) || !state || !state->IsRunning() || !road || !road->IsEndless() || !bike ||
+      bike->IsDead()) {
+    return false;
+  }
+  const float x = bike->transform()->position().x;
+  const float whole = std::trunc(x / originShiftDistance) * originShiftDistance;
+  if (whole == 0.0f) return false;
+  return engine::Physics2D::ShiftOrigin(engine::Vector2(whole, 0.0f));
+}
+
+// The run's distance counts from the bike's start, which moved back with
+// the world.
+void GameManager::OnOriginShifted(engine::Vector2 offset) {
+  const RunState* state = runState.Get();
+  if (flipride::PlayerState* player = state ? state->PlayerState() : nullptr) {
+    player->SetStartingX(player->StartingX() - offset.x);
   }
 }
 

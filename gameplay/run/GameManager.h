@@ -7,6 +7,7 @@
 #include "core/util/SingletonInstance.h"
 #include "engine/asset/Asset.h"
 #include "engine/asset/Fields.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -18,6 +19,7 @@
 namespace flipride {
 
 class BaseChunkManager;
+class Chunk;
 class CameraRig;
 class ChunkCollection;
 class EndlessModeSettings;
@@ -63,6 +65,10 @@ class GameManager : public OrderedBehaviour, public IRunSceneHost, public ZK::Si
   engine::Ref<engine::Transform> playerSpawnTransform;
   engine::Ref<engine::GameObject> playerTemplate;
   float gameOverScreenDelay = 1.0f;
+  // World units: once the bike is this far from the origin along x at a
+  // chunk change, the world is shifted back by whole multiples of it, so
+  // coordinates stay small on long runs; 0 never shifts.
+  float originShiftDistance = 1000.0f;
   std::string localizedDistanceMarkerHighscore;
   std::string localizedDistanceMarkerPrevious;
 
@@ -81,6 +87,7 @@ class GameManager : public OrderedBehaviour, public IRunSceneHost, public ZK::Si
     v("playerSpawnTransform", playerSpawnTransform);
     v("playerTemplate", playerTemplate);
     v("gameOverScreenDelay", gameOverScreenDelay, engine::FieldFlags::NonNegative);
+    v("originShiftDistance", originShiftDistance, engine::FieldFlags::NonNegative);
     v("localizedDistanceMarkerHighscore", localizedDistanceMarkerHighscore);
     v("localizedDistanceMarkerPrevious", localizedDistanceMarkerPrevious);
   }
@@ -96,6 +103,10 @@ class GameManager : public OrderedBehaviour, public IRunSceneHost, public ZK::Si
   void RespawnPlayer(engine::Vector3 position);
   void OnInitializeChunks();
   void OnGameOver();
+  // Shifts the origin back when the bike rides an endless road far enough
+  // from it; false when nothing moved. Called at every road chunk change:
+  // outside the physics step, with the next chunks already laid.
+  bool TryShiftOrigin();
 
   // ---- directory ----
   flipride::CameraRig* CameraRig() const;
@@ -129,10 +140,14 @@ class GameManager : public OrderedBehaviour, public IRunSceneHost, public ZK::Si
   void SetScoreManagerPlayer(Player* bike);
   engine::Routine GameOver();
   void Unsubscribe();
+  void OnRoadChunkChanged(Chunk* chunk);
+  void OnOriginShifted(engine::Vector2 offset);
 
   engine::Ref<Player> player_;
   std::int32_t markerCount_ = 0;
   bool subscribed_ = false;
+  engine::Ref<flipride::RoadChunkManager> subscribedRoad_;
+  int originShiftedConnection_ = -1;
 };
 
 }  // namespace flipride

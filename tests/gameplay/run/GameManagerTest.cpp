@@ -7,13 +7,21 @@
 #include "engine/RegisterEngineTypes.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/FramingTransposer.h"
+#include "engine/render/VirtualCamera.h"
 #include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/boot/SceneSwitcher.h"
+#include "gameplay/camera/CameraRig.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/modes/EndlessTestSupport.h"
 #include "gameplay/modes/IEndlessRevive.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerState.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/track/BackgroundChunkLoader.h"
 #include "gameplay/track/BackgroundChunkManager.h"
@@ -225,6 +233,142 @@ TEST_F(GameManagerTest, GoingAwayForgetsTheRunsSceneHost) {
   rig.engine.StepFrame();
   EXPECT_EQ(state().GameManager(), nullptr);
   EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+// A bike ridden at a steady pace along an endless road, the gameplay camera
+// lagging behind it through the rig's follow target.
+class OriginShiftTest : public GameManagerTest {
+ protected:
+  static constexpr float kStepPerFrame = 3.0f;
+
+  OriginShiftTest() {
+    auto* body = bike->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    bike->GetComponent<Player>()->rigidbody = body;
+
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    camera = view->AddComponent<engine::Camera>();
+    brain = view->AddComponent<engine::CameraBrain>();
+    engine::GameObject* gameplay = engine::GameObject::Create("Gameplay Camera");
+    auto* framing = gameplay->AddComponent<engine::FramingTransposer>();
+    framing->screenX = 0.3f;
+    framing->xDamping = 0.4f;
+    framing->yDamping = 0.4f;
+    auto* live = gameplay->AddComponent<engine::VirtualCamera>();
+    cameraRig = engine::GameObject::Create("Camera Rig")->AddComponent<CameraRig>();
+    cameraRig->runState = &state();
+    cameraRig->mainCamera = camera;
+    cameraRig->defaultCam = live;
+    cameraRig->camTarget = engine::GameObject::Create("Camera Target")->transform();
+    live->SetFollow(cameraRig->camTarget.Get());
+    manager->cameraRig = cameraRig;
+    cameraRig->Initialize();
+  }
+
+  engine::Transform* Bike() const { return manager->CurrentPlayer()->transform(); }
+  float Distance() { return state().PlayerState()->DistanceX(); }
+  float ScreenX() const { return camera->WorldToViewportPoint(Bike()->position()).x; }
+  void Ride() {
+    engine::Transform* t = Bike();
+    t->SetPosition(t->position() + engine::Vector3(kStepPerFrame, 0.0f, 0.0f));
+    rig.engine.StepFrame();
+  }
+
+  engine::Camera* camera = nullptr;
+  engine::CameraBrain* brain = nullptr;
+  CameraRig* cameraRig = nullptr;
+};
+
+TEST_F(OriginShiftTest, ALongRideShiftsTheOriginBackWithoutAJumpInDistanceRoadOrView) {
+  engine::LogCapture log;
+  LoadScene();
+  state().StartRun();
+  int shifts = 0;
+  engine::Vector2 shiftedBy;
+  const int connection = engine::Physics2D::originShifted().Connect([&](engine::Vector2 offset) {
+    ++shifts;
+    shiftedBy = offset;
+  });
+  float previousDistance = Distance();
+  float previousScreenX = ScreenX();
+  float previousScreenStep = 0.0f;
+  float furthestX = 0.0f;
+  for (int frame = 0; frame < 800 && shifts < 2; ++frame) {
+    const int shiftsBefore = shifts;
+    furthestX = std::max(furthestX, Bike()->position().x);
+    Ride();
+    SCOPED_TRACE("frame " + std::to_string(frame) + (shifts != shiftsBefore ? " (shift)" : ""));
+    EXPECT_NEAR(Distance() - previousDistance, kStepPerFrame, 1e-2f) << "the distance goes on smoothly";
+    // The damped camera has long caught up with the steady bike when the
+    // first shift comes: the bike's place on screen moves as in the frame
+    // before, where a jump would move it by whole views.
+    const float screenStep = ScreenX() - previousScreenX;
+    if (shifts != shiftsBefore) {
+      EXPECT_NEAR(screenStep, previousScreenStep, 1e-3f) << "no jump on screen";
+    }
+    previousDistance = Distance();
+    previousScreenX = ScreenX();
+    previousScreenStep = screenStep;
+  }
+  engine::Physics2D::originShifted().Disconnect(connection);
+  ASSERT_EQ(shifts, 2);
+  EXPECT_EQ(shiftedBy, engine::Vector2(manager->originShiftDistance, 0.0f));
+  EXPECT_GT(furthestX, manager->originShiftDistance);
+  EXPECT_LT(Bike()->position().x, manager->originShiftDistance) << "the bike is near the origin again";
+  EXPECT_NEAR(cameraRig->CurrentFollowPos().x, Bike()->position().x, kStepPerFrame + 1e-3f);
+  // Every chunk still there starts where the one before it ends.
+  const auto& chunks = road->ActiveChunks();
+  int checked = 0;
+  for (std::size_t i = 1; i < chunks.size(); ++i) {
+    const Chunk* before = road->GetChunkByIndex(static_cast<std::int32_t>(i) - 1);
+    const Chunk* after = road->GetChunkByIndex(static_cast<std::int32_t>(i));
+    if (!before || !after) continue;
+    SCOPED_TRACE(after->name() + " " + std::to_string(i));
+    const engine::Vector3 end = before->transform()->TransformPoint(before->GetChunkEnd().position);
+    const engine::Vector3 start = after->transform()->TransformPoint(after->GetChunkStart().position);
+    EXPECT_NEAR(start.x, end.x, 1e-5f);
+    EXPECT_NEAR(start.y, end.y, 1e-5f);
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
+}
+
+TEST_F(OriginShiftTest, NoShiftBeforeTheDistanceNorWhenTurnedOffNorOutsideARun) {
+  struct Case {
+    const char* name;
+    float distance;
+    bool running;
+    float bikeX;
+    float bikeXAfter;
+  };
+  const Case cases[] = {
+      {"before the run starts", 1000.0f, false, 1500.0f, 1500.0f}, {"far in a run", 1000.0f, true, 1500.0f, 500.0f},
+      {"short of the distance", 1000.0f, true, 999.0f, 999.0f},    {"turned off", 0.0f, true, 5000.0f, 5000.0f},
+      {"whole multiples", 1000.0f, true, 2500.0f, 500.0f},
+  };
+  LoadScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->originShiftDistance = c.distance;
+    if (c.running && !state().IsRunning()) state().StartRun();
+    Bike()->SetPosition(engine::Vector3(c.bikeX, 1.0f, 0.0f));
+    EXPECT_EQ(manager->TryShiftOrigin(), c.bikeXAfter != c.bikeX);
+    EXPECT_FLOAT_EQ(Bike()->position().x, c.bikeXAfter);
+  }
+}
+
+TEST_F(OriginShiftTest, ARefusedShiftMovesNothingAndTellsNoFollower) {
+  engine::LogCapture log;
+  LoadScene();
+  engine::GameObject* marker = engine::GameObject::Create("Marker");
+  marker->transform()->SetPosition(engine::Vector3(1200.0f, 0.0f, 0.0f));
+  int raised = 0;
+  const int connection = engine::Physics2D::originShifted().Connect([&](engine::Vector2) { ++raised; });
+  EXPECT_FALSE(engine::Physics2D::ShiftOrigin(engine::Vector2(NAN, 0.0f)));
+  engine::Physics2D::originShifted().Disconnect(connection);
+  EXPECT_EQ(raised, 0);
+  EXPECT_FLOAT_EQ(marker->transform()->position().x, 1200.0f);
+  EXPECT_TRUE(log.Contains("ShiftOrigin refused"));
 }
 
 }  // namespace
