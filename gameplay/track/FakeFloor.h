@@ -23,6 +23,7 @@ class FakeFloor : public engine::Component {
  public:
   void Awake() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
   void RemapReferences(const engine::CloneContext& context) override;
 
   engine::Ref<PlayerState> playerState;
@@ -56,6 +57,7 @@ class FakeFloor : public engine::Component {
   engine::Vector2 _lastVelocity{0.0f, 0.0f};
   engine::Vector2 _lastUpVector{0.0f, 0.0f};
   engine::EdgeCollider2D* _edgeCollider = nullptr;
+  int originShiftedConnection_ = -1;
 };
 
 }  // namespace flipride
