@@ -1,6 +1,8 @@
 #include "engine/input/TouchInput.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <unordered_set>
 
 #include "engine/loop/Engine.h"
@@ -21,6 +23,8 @@ struct TouchState {
   std::vector<TouchEvent> queued;   // pushed since the last sampling
   std::vector<TouchEvent> carried;  // held back to keep one change per slot a frame
   std::vector<std::shared_ptr<TouchSource>> sources;
+  // The slots each source holds down, so that removing a source lifts them.
+  std::map<const TouchSource*, std::set<int>> heldBySource;
   std::unordered_set<int> ignoredSlots;  // pressed while multi-touch was off
   std::function<bool(Vector2)> overUi;
   Signal<const Finger&> fingerDown;
@@ -72,7 +76,15 @@ std::vector<TouchEvent>& CollectEvents(TouchState& s) {
   s.queued.clear();
   // A source may be removed by a listener later; poll a snapshot.
   auto sources = s.sources;
-  for (auto& source : sources) source->Poll(events);
+  for (auto& source : sources) {
+    const std::size_t first = events.size();
+    source->Poll(events);
+    std::set<int>& held = s.heldBySource[source.get()];
+    for (std::size_t i = first; i < events.size(); ++i) {
+      if (events[i].type == TouchEvent::Type::Down) held.insert(events[i].index);
+      if (events[i].type == TouchEvent::Type::Up) held.erase(events[i].index);
+    }
+  }
   return events;
 }
 
@@ -251,8 +263,21 @@ void TouchInput::AddSource(std::shared_ptr<TouchSource> source) {
 }
 
 void TouchInput::RemoveSource(const std::shared_ptr<TouchSource>& source) {
-  auto& v = S().sources;
+  TouchState& s = S();
+  auto& v = s.sources;
   v.erase(std::remove(v.begin(), v.end(), source), v.end());
+  // A finger of a source that goes would otherwise stay down for ever, and
+  // no later press on its slot would be seen.
+  auto held = s.heldBySource.find(source.get());
+  if (held == s.heldBySource.end()) return;
+  for (int index : held->second) {
+    TouchEvent up;
+    up.type = TouchEvent::Type::Up;
+    up.index = index;
+    up.hasPosition = false;
+    s.queued.push_back(up);
+  }
+  s.heldBySource.erase(held);
 }
 
 void TouchInput::Push(const TouchEvent& event) {
@@ -272,6 +297,7 @@ void TouchInput::Reset() {
   s.queued.clear();
   s.carried.clear();
   s.sources.clear();
+  s.heldBySource.clear();
   s.ignoredSlots.clear();
   s.overUi = nullptr;
   s.fingerDown.Clear();

@@ -22,19 +22,8 @@ float SignedDegrees(float a) {
 }  // namespace
 
 void BikeAutoplay::OnDisable() {
-  if (source_) {
-    // A finger of a source that goes would stay down for ever, and the next
-    // bike's press would never be seen: it is lifted through the input
-    // queue instead.
-    if (holding_) {
-      engine::TouchEvent up;
-      up.type = engine::TouchEvent::Type::Up;
-      up.index = engine::Finger::kMouseIndex;
-      up.hasPosition = false;
-      engine::TouchInput::Push(up);
-    }
-    engine::TouchInput::RemoveSource(source_);
-  }
+  // Removing the source lifts its finger, so the next bike's press is seen.
+  if (source_) engine::TouchInput::RemoveSource(source_);
   holding_ = false;
   source_.reset();
 }

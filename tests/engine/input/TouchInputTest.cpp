@@ -196,6 +196,23 @@ TEST_F(TouchInputTest, AnEngineResetForgetsFingersAndSourcesAndSamplingComesBack
   }
 }
 
+TEST_F(TouchInputTest, ARemovedSourceLiftsItsFingersAndTheSlotCanBePressedAgain) {
+  source_->Press();
+  engine_.StepFrame();
+  ASSERT_TRUE(TouchInput::GetFingerDown());
+  TouchInput::RemoveSource(source_);
+  engine_.StepFrame();
+  EXPECT_TRUE(TouchInput::GetFingerUp()) << "the removed source's finger is lifted";
+  engine_.StepFrame();
+  EXPECT_FALSE(TouchInput::AnyFingerSet());
+  auto next = std::make_shared<ScriptedTouchSource>();
+  TouchInput::AddSource(next);
+  next->Press();
+  engine_.StepFrame();
+  EXPECT_TRUE(TouchInput::GetFingerDown()) << "a new source's press on the same slot is seen";
+  TouchInput::RemoveSource(next);
+}
+
 TEST_F(TouchInputTest, SamplingTwiceInOneFrameChangesNothing) {
   source_->TapAt(1);
   engine_.StepFrame();
