@@ -1,10 +1,12 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/asset/TypeRegistration.h"
+#include "engine/feedback/FeedbackParticles.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
 #include "engine/feedback/FeedbackRotation.h"
+#include "engine/feedback/FeedbackSpriteColor.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -54,6 +56,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");
   types.RegisterValue<FeedbackPosition, FeedbackStep>("FeedbackPosition");
   types.RegisterValue<FeedbackRotation, FeedbackStep>("FeedbackRotation");
+  types.RegisterValue<FeedbackParticles, FeedbackStep>("FeedbackParticles");
+  types.RegisterValue<FeedbackSpriteColor, FeedbackStep>("FeedbackSpriteColor");
 }
 
 }  // namespace engine

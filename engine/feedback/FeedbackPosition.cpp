@@ -14,6 +14,11 @@ float Remap(float value, float zero, float one) { return zero + (one - zero) * v
 
 void FeedbackPosition::Initialization() {
   if (GameObject* target = animatePositionTarget.Get()) curveOrigin_ = GetPosition(*target);
+  if (space == FeedbackPositionSpace::World) originShift_.Listen([this](Vector2 offset) { ShiftOrigin(offset); });
+}
+
+void FeedbackPosition::ShiftOrigin(Vector2 offset) {
+  for (Vector3* p : {&curveOrigin_, &moveFrom_, &moveTo_, &initialPosition, &destinationPosition}) *p -= offset;
 }
 
 void FeedbackPosition::CustomPlay(Vector3 /*position*/, float /*intensity*/) {
@@ -25,10 +30,14 @@ void FeedbackPosition::CustomPlay(Vector3 /*position*/, float /*intensity*/) {
       routine_ = owner()->StartRoutine(MoveAlongCurve());
       break;
     case FeedbackPositionMode::ToDestination:
-      routine_ = owner()->StartRoutine(MoveFromTo(GetPosition(*target), destinationPosition));
+      moveFrom_ = GetPosition(*target);
+      moveTo_ = destinationPosition;
+      routine_ = owner()->StartRoutine(MoveFromTo());
       break;
     case FeedbackPositionMode::FromTo:
-      routine_ = owner()->StartRoutine(MoveFromTo(initialPosition, destinationPosition));
+      moveFrom_ = initialPosition;
+      moveTo_ = destinationPosition;
+      routine_ = owner()->StartRoutine(MoveFromTo());
       break;
   }
 }
@@ -83,17 +92,19 @@ Routine FeedbackPosition::MoveAlongCurve() {
   routine_.Reset();
 }
 
-Routine FeedbackPosition::MoveFromTo(Vector3 a, Vector3 b) {
+Routine FeedbackPosition::MoveFromTo() {
   const float sign = NormalPlayDirection() ? 1.0f : -1.0f;
   float journey = StartJourney();
   if (AdvancesOnPhysicsStep()) co_await NextStep();
   while (journey >= 0.0f && journey <= animatePositionDuration && animatePositionDuration > 0.0f) {
     const float k = animatePositionCurve.Evaluate(journey / animatePositionDuration);
-    if (GameObject* target = animatePositionTarget.Get()) SetPosition(*target, Vector3::LerpUnclamped(a, b, k));
+    if (GameObject* target = animatePositionTarget.Get())
+      SetPosition(*target, Vector3::LerpUnclamped(moveFrom_, moveTo_, k));
     journey += StepDelta() * sign;
     co_await NextStep();
   }
-  if (GameObject* target = animatePositionTarget.Get()) SetPosition(*target, NormalPlayDirection() ? b : a);
+  if (GameObject* target = animatePositionTarget.Get())
+    SetPosition(*target, NormalPlayDirection() ? moveTo_ : moveFrom_);
   routine_.Reset();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/OriginShiftListener.h"
 
 namespace engine {
 
@@ -23,8 +24,10 @@ ENGINE_ENUM_NAMES(FeedbackPositionSpace, World, Local, RectTransform)
 // (ToDestination: from where it stands at the play to `destinationPosition`;
 // FromTo: from `initialPosition` to `destinationPosition`). Played bottom to
 // top it runs backwards. Steps that advance on the physics step wait for one
-// before their first move. Subclasses change how positions are read and
-// written and how the routines advance.
+// before their first move. In World space every position it keeps (the
+// curve's origin, A and B) moves back with a shift of the world's origin.
+// Subclasses change how positions are read and written and how the routines
+// advance.
 class FeedbackPosition : public FeedbackStep {
  public:
   Ref<GameObject> animatePositionTarget;
@@ -67,6 +70,7 @@ class FeedbackPosition : public FeedbackStep {
   void SetFeedbackDuration(float seconds) override { animatePositionDuration = seconds; }
   bool IsPlaying() const override { return routine_.IsRunning(); }
   std::string DefaultLabel() const override { return "Position"; }
+  void OnDestroy() override { originShift_.Stop(); }
 
  protected:
   void Initialization() override;
@@ -78,14 +82,22 @@ class FeedbackPosition : public FeedbackStep {
   virtual Vector3 GetPosition(GameObject& target) const;
   virtual void SetPosition(GameObject& target, Vector3 position);
   virtual Routine MoveAlongCurve();
-  virtual Routine MoveFromTo(Vector3 a, Vector3 b);
+  // From moveFrom_ to moveTo_.
+  virtual Routine MoveFromTo();
 
   // The along-curve position at `percent` (0..1) of the move.
   Vector3 CurvePosition(float percent) const;
   // Where a play starts: 0, or the duration when played backwards.
   float StartJourney() const;
   Vector3 curveOrigin_;
+  Vector3 moveFrom_;
+  Vector3 moveTo_;
   RoutineHandle routine_;
+
+ private:
+  void ShiftOrigin(Vector2 offset);
+
+  OriginShiftListener originShift_;
 };
 
 }  // namespace engine

@@ -20,9 +20,14 @@ void PlayerStuntChecker::Awake() {
   collisionChecker = GetComponent<PlayerCollisionChecker>();
   if (collisionChecker) collisionChecker->Grounded.AddListener({this, &PlayerStuntChecker::OnGrounded});
   currentAngle = previousAngle = FrameAngle();
+  originShift_.Listen([this](engine::Vector2 offset) {
+    previousPosition -= engine::Vector3(offset);
+    originShiftTotal_ += offset;
+  });
 }
 
 void PlayerStuntChecker::OnDestroy() {
+  originShift_.Stop();
   if (collisionChecker) collisionChecker->Grounded.RemoveListener({this, &PlayerStuntChecker::OnGrounded});
 }
 
@@ -119,14 +124,16 @@ void PlayerStuntChecker::OnGrounded() {
 
 engine::Routine PlayerStuntChecker::PerfectLandingWindow() {
   const engine::Vector2 origin(previousPosition);
+  const engine::Vector2 shiftAtLanding = originShiftTotal_;
   const engine::Vector2 direction(previousUpTransform);
   float t = 0.0f;
   bool perfect = false;
   while (true) {
     t += engine::Time::deltaTime();
     if (collisionChecker && collisionChecker->IsFullyGrounded()) {
-      const engine::RaycastHit2D hit = Physics2DExtension::RaycastNoTriggers(
-          origin, -direction, perfectLandingRayCastDistance, perfectLandingRayCastMask);
+      const engine::RaycastHit2D hit =
+          Physics2DExtension::RaycastNoTriggers(origin - (originShiftTotal_ - shiftAtLanding), -direction,
+                                                perfectLandingRayCastDistance, perfectLandingRayCastMask);
       if (hit) perfect = engine::Vector2::Angle(direction, hit.normal) < perfectLandingMaxAngle;
       break;
     }

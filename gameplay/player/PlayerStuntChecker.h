@@ -5,6 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Signal.h"
+#include "engine/physics/OriginShiftListener.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/player/Flips.h"
 #include "gameplay/player/JumpData.h"
@@ -92,6 +93,11 @@ class PlayerStuntChecker : public engine::Component {
   Flips flips;
   engine::Vector3 previousPosition{};
   engine::Vector3 previousUpTransform{0.0f, 1.0f, 0.0f};
+  // How far the world's origin has shifted since the checker was made:
+  // positions kept across frames (previousPosition, a landing window's ray
+  // origin) move back with the world.
+  engine::Vector2 originShiftTotal_{};
+  engine::OriginShiftListener originShift_;
 };
 
 }  // namespace flipride

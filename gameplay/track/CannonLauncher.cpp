@@ -8,8 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
-#include "gameplay/run/ports/Port.h"
-#include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/track/ElementColors.h"
 #include "gameplay/track/RoadPiece.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
@@ -32,6 +30,14 @@ void CannonLauncher::Start() {
   SetVisuals(CurrentModeVisuals());
   glow_ = MakeUnder(glowParticleTemplate, glowParticleSocket ? glowParticleSocket.Get() : transform());
   fire_ = MakeUnder(fireParticleTemplate, fireParticleSocket ? fireParticleSocket.Get() : transform());
+  engine::FeedbackParticles* fireStep = particlesFeedback.Get();
+  if (fireStep != nullptr && fire_)
+    fireStep->boundParticles = fire_->GetComponentInChildren<engine::ParticleSystem>(true);
+}
+
+engine::FeedbackPlayer* CannonLauncher::BarrelAnimation() const {
+  const RoadPiece* barrel = roadPiece.Get();
+  return barrel != nullptr ? barrel->AnimationFeedback() : nullptr;
 }
 
 void CannonLauncher::SetVisuals(const ModeVisualSettings* s) {
@@ -53,9 +59,13 @@ engine::Routine CannonLauncher::ActivationRoutine(Player* loaded) {
   isOnCooldown = true;
   const engine::Ref<Player> bike(loaded);
   loaded->EnableCannonState(transform());
-  if (BarrelAnimationPlaying().has_value()) {
-    co_await engine::WaitUntil{[this] { return BarrelAnimationPlaying().value_or(false); }};
-    co_await engine::WaitWhile{[this] { return BarrelAnimationPlaying().value_or(false); }};
+  if (engine::FeedbackPlayer* animation = BarrelAnimation()) {
+    // The barrel turns, then settles; a barrel that goes away stops neither wait.
+    const engine::Ref<engine::FeedbackPlayer> aim(animation);
+    engine::WaitUntil turning{[aim] { return !aim || aim->IsPlaying(); }};
+    co_await turning;
+    engine::WaitWhile settling{[aim] { return aim && aim->IsPlaying(); }};
+    co_await settling;
   }
   const float force = launchForce * kLaunchForceFactor;
   // Loaded from a contact, the routine runs inside the physics step whose
@@ -65,9 +75,7 @@ engine::Routine CannonLauncher::ActivationRoutine(Player* loaded) {
     co_await engine::WaitForFixedUpdate{};
   } while (engine::Time::fixedTimeAsDouble() == loadedStep);
   if (bike) bike->DisableCannonState(force);
-  if (launchFeedbacks) {
-    if (IFeedbackQueue* queue = Port<IFeedbackQueue>::Current()) queue->Add(launchFeedbacks.Get());
-  }
+  if (engine::FeedbackPlayer* launch = launchFeedbacks.Get()) launch->PlayFeedbacks();
   co_await engine::WaitForSeconds{enterCooldownAfterLaunch};
   isOnCooldown = false;
 }

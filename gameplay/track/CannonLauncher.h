@@ -1,9 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/asset/Fields.h"
+#include "engine/feedback/FeedbackParticles.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackStepRef.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/track/Interactable.h"
@@ -24,7 +26,11 @@ class RoadPiece;
 
 // Loads the bike, lets the barrel turn and settle, then fires the bike
 // along the barrel. While a firing is under way and for a while after it,
-// the cannon takes no bike.
+// the cannon takes no bike. The barrel is a road piece whose animation
+// feedback aims it: once the bike is loaded the cannon waits for that
+// animation to play and to end (whatever sets it off: a feedback trigger,
+// the cannon's own trigger feedback); without one it fires on the next
+// physics step.
 class CannonLauncher : public Interactable {
  public:
   // The firing force is launchForce times this (not a third).
@@ -34,7 +40,9 @@ class CannonLauncher : public Interactable {
   engine::Ref<RoadPiece> roadPiece;
   float launchForce = 300.0f;
   float enterCooldownAfterLaunch = 0.5f;
-  engine::Ref<engine::Component> launchFeedbacks;
+  engine::Ref<engine::FeedbackPlayer> launchFeedbacks;
+  // The particle step that shows the fire; bound to the fire made at start.
+  engine::FeedbackStepRef<engine::FeedbackParticles> particlesFeedback;
   engine::Ref<engine::GameObject> glowParticleTemplate;
   engine::Ref<engine::Transform> glowParticleSocket;
   engine::Ref<engine::GameObject> fireParticleTemplate;
@@ -51,6 +59,7 @@ class CannonLauncher : public Interactable {
     v("launchForce", launchForce);
     v("enterCooldownAfterLaunch", enterCooldownAfterLaunch, engine::FieldFlags::NonNegative);
     v("launchFeedbacks", launchFeedbacks);
+    v("particlesFeedback", particlesFeedback);
     v("glowParticleTemplate", glowParticleTemplate);
     v("glowParticleSocket", glowParticleSocket);
     v("fireParticleTemplate", fireParticleTemplate);
@@ -70,11 +79,11 @@ class CannonLauncher : public Interactable {
  protected:
   void HandleInteraction(engine::Collider2D& other) override;
   engine::Routine ActivationRoutine(Player* bike);
-  // The barrel's animation: none, or whether it is playing. Road pieces
-  // carry no feedback player yet, so a cannon has no barrel animation.
-  virtual std::optional<bool> BarrelAnimationPlaying() const { return std::nullopt; }
 
  private:
+  // The barrel's animation feedback, if any.
+  engine::FeedbackPlayer* BarrelAnimation() const;
+
   bool isOnCooldown = false;
   engine::Ref<engine::GameObject> fire_;
   engine::Ref<engine::GameObject> glow_;

@@ -8,7 +8,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Physics2DExtension.h"
@@ -24,14 +23,10 @@ void FakeFloor::Awake() {
   if (followTarget) _lastFollowPos = engine::Vector2(followTarget->position());
   // The follow velocity is a difference of positions: a shift of the origin
   // moves the target without it having travelled.
-  originShiftedConnection_ = engine::Physics2D::originShifted().Connect(
-      [this](engine::Vector2 offset) { _lastFollowPos = _lastFollowPos - offset; });
+  originShift_.Listen([this](engine::Vector2 offset) { _lastFollowPos -= offset; });
 }
 
-void FakeFloor::OnDestroy() {
-  if (originShiftedConnection_ >= 0) engine::Physics2D::originShifted().Disconnect(originShiftedConnection_);
-  originShiftedConnection_ = -1;
-}
+void FakeFloor::OnDestroy() { originShift_.Stop(); }
 
 void FakeFloor::FixedUpdate() {
   engine::Transform* target = followTarget.Get();

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/OriginShiftListener.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ class FakeFloor : public engine::Component {
   engine::Vector2 _lastVelocity{0.0f, 0.0f};
   engine::Vector2 _lastUpVector{0.0f, 0.0f};
   engine::EdgeCollider2D* _edgeCollider = nullptr;
-  int originShiftedConnection_ = -1;
+  engine::OriginShiftListener originShift_;
 };
 
 }  // namespace flipride

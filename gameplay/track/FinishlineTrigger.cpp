@@ -28,6 +28,7 @@ void FinishlineTrigger::Start() { SetVisuals(CurrentModeVisuals()); }
 void FinishlineTrigger::SetVisuals(const ModeVisualSettings* s) {
   if (s == nullptr) return;
   if (engine::ShapeRenderer* g = glow.Get()) g->SetColor(s->finishLineGlowColor);
+  if (engine::FeedbackSpriteColor* tween = glowAnimation.Get()) tween->toColor = s->finishLineGlowColorAnimation;
   SetRendererColors(mesh.Get(), 0, {{"ColorOverlay", s->finishLineColor}});
   ColorSparks(sparks.Get(), *s);
 }

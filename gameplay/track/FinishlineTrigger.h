@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/asset/Fields.h"
+#include "engine/feedback/FeedbackSpriteColor.h"
+#include "engine/feedback/FeedbackStepRef.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ShapeRenderer.h"
 #include "gameplay/track/Interactable.h"
@@ -15,11 +17,14 @@ namespace flipride {
 class ModeVisualSettings;
 class RunState;
 
-// The end of a timed level: a running run that reaches it is won.
+// The end of a timed level: a running run that reaches it is won. Its glow
+// pulses through a colour tween (a sprite-colour step of a feedback player
+// that plays on its own), whose end colour comes from the mode's colours.
 class FinishlineTrigger : public Interactable {
  public:
   engine::Ref<RunState> runState;
   engine::Ref<engine::ShapeRenderer> glow;
+  engine::FeedbackStepRef<engine::FeedbackSpriteColor> glowAnimation;
   engine::Ref<engine::ParticleSystem> sparks;
   engine::Ref<engine::Renderer> mesh;
 
@@ -28,6 +33,7 @@ class FinishlineTrigger : public Interactable {
     Interactable::Fields(v);
     v("runState", runState);
     v("glow", glow);
+    v("glowAnimation", glowAnimation);
     v("sparks", sparks);
     v("mesh", mesh);
   }

@@ -1,10 +1,9 @@
 #include "gameplay/track/GravityModifierSwitchVisuals.h"
 
 #include "engine/asset/TypeRegistry.h"
+#include "engine/feedback/FeedbackQueue.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/run/ports/Port.h"
-#include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/track/ElementColors.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 
@@ -40,14 +39,15 @@ void GravityModifierSwitchVisuals::SetVisuals(const ModeVisualSettings* s) {
   SetColorOverLifetime(directionalGlow.Get(), s->gravitySwitchDirectionalGlowColorOverLifetime);
 }
 
-void GravityModifierSwitchVisuals::Queue(const engine::Ref<engine::Component>& feedback) {
-  if (!feedback) return;
-  lastQueued_ = feedback;
-  if (IFeedbackQueue* queue = Port<IFeedbackQueue>::Current()) queue->Add(feedback.Get());
+void GravityModifierSwitchVisuals::SetState(bool on) {
+  for (const engine::Ref<engine::FeedbackPlayer>& animation : {animateOn, animateOff}) {
+    if (animation && animation->IsPlaying()) animation->StopFeedbacks();
+  }
+  if (engine::FeedbackPlayer* pose = (on ? setOn : setOff).Get()) pose->PlayFeedbacks();
 }
 
-void GravityModifierSwitchVisuals::SetState(bool on) { Queue(on ? setOn : setOff); }
-
-void GravityModifierSwitchVisuals::AnimateState(bool on) { Queue(on ? animateOn : animateOff); }
+void GravityModifierSwitchVisuals::AnimateState(bool on) {
+  if (engine::FeedbackPlayer* animation = (on ? animateOn : animateOff).Get()) engine::FeedbackQueue::Add(animation);
+}
 
 }  // namespace flipride

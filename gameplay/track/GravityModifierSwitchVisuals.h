@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/asset/Fields.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -17,7 +18,9 @@ class ModeVisualSettings;
 
 // The look of a gravity switch: on/off poses, their animations and the
 // effects, coloured from the mode's colour set. The poses and animations
-// are feedback players, handed to the main-thread feedback queue.
+// are feedback players: a pose is played at once (a reset), an animation
+// on the main thread's next frame (the touch that sets it off arrives in
+// the physics step).
 class GravityModifierSwitchVisuals : public engine::Component {
  public:
   static constexpr const char* kPrimaryColor = "_PrimaryColor";
@@ -26,10 +29,10 @@ class GravityModifierSwitchVisuals : public engine::Component {
   static constexpr const char* kSecondaryEmission = "_SecondaryEmission";
   static constexpr const char* kColorOverlay = "ColorOverlay";
 
-  engine::Ref<engine::Component> setOn;
-  engine::Ref<engine::Component> setOff;
-  engine::Ref<engine::Component> animateOn;
-  engine::Ref<engine::Component> animateOff;
+  engine::Ref<engine::FeedbackPlayer> setOn;
+  engine::Ref<engine::FeedbackPlayer> setOff;
+  engine::Ref<engine::FeedbackPlayer> animateOn;
+  engine::Ref<engine::FeedbackPlayer> animateOff;
   engine::Ref<engine::Renderer> buttonRenderer;
   engine::Ref<engine::ParticleSystem> toggleSparks;
   engine::Ref<engine::ParticleSystem> toggleGlow;
@@ -60,18 +63,10 @@ class GravityModifierSwitchVisuals : public engine::Component {
   void RemapReferences(const engine::CloneContext& context) override;
 
   void SetVisuals(const ModeVisualSettings* settings);
-  // The pose at once (a reset).
+  // The pose at once (a reset): a running animation is stopped first.
   void SetState(bool on);
-  // The animation towards the pose.
+  // The animation towards the pose, queued for the next frame.
   void AnimateState(bool on);
-
-  // The feedback player last handed to the queue (tests).
-  const engine::Component* LastQueued() const { return lastQueued_.Get(); }
-
- private:
-  void Queue(const engine::Ref<engine::Component>& feedback);
-
-  engine::Ref<engine::Component> lastQueued_;
 };
 
 }  // namespace flipride

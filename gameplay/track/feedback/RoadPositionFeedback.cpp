@@ -5,6 +5,19 @@
 
 namespace flipride {
 
+void RoadPositionFeedback::Initialization() {
+  BaseRoadFeedback::Initialization();
+  originShift_.Listen([this](engine::Vector2 offset) {
+    startPosition -= offset;
+    endPosition -= offset;
+  });
+}
+
+void RoadPositionFeedback::OnDestroy() {
+  originShift_.Stop();
+  BaseRoadFeedback::OnDestroy();
+}
+
 void RoadPositionFeedback::DeterminePositions() {
   engine::Rigidbody2D* body = target.Get();
   if (body == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/OriginShiftListener.h"
 #include "gameplay/track/feedback/BaseRoadFeedback.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ class Transform;
 namespace flipride {
 
 // Moves a road element's body from its start by `movement` (or onto
-// `moveTarget`) and, with `autoResetTime`, back again.
+// `moveTarget`) and, with `autoResetTime`, back again. Start and end are
+// world positions: a shift of the world's origin moves them with it.
 class RoadPositionFeedback : public BaseRoadFeedback {
  public:
   static constexpr const char* kLogCategory = "Road Position";
@@ -37,14 +39,19 @@ class RoadPositionFeedback : public BaseRoadFeedback {
   // Start and end from the body's position now.
   virtual void DeterminePositions();
   std::string DefaultLabel() const override { return "Road Position"; }
+  void OnDestroy() override;
 
  protected:
+  void Initialization() override;
   const char* LogCategory() const override { return kLogCategory; }
   bool DeterminesOnPlay() const override { return DeterminePositionsOnPlay; }
   void Determine() override { DeterminePositions(); }
   void BeginBlend(bool outward) override;
   void ApplyBlend(bool outward, float k) override;
   void PutBack() override;
+
+ private:
+  engine::OriginShiftListener originShift_;
 };
 
 }  // namespace flipride

@@ -8,6 +8,11 @@
 
 namespace flipride {
 
+void RotateAroundFeedback::Initialization() {
+  engine::FeedbackRotation::Initialization();
+  originShift_.Listen([this](engine::Vector2 offset) { initialPosition -= engine::Vector3(offset); });
+}
+
 void RotateAroundFeedback::GetInitialRotation() {
   if (const engine::Transform* target = animateRotationTarget.Get()) initialPosition = target->position();
   engine::FeedbackRotation::GetInitialRotation();

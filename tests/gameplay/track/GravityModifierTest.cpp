@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/RegisterEngineTypes.h"
+#include "engine/asset/TypeRegistry.h"
+#include "engine/feedback/FeedbackPause.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackQueue.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -8,8 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ShapeRenderer.h"
-#include "gameplay/run/ports/Port.h"
-#include "gameplay/run/ports/PresentationPorts.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/track/GravityModifiable.h"
 #include "gameplay/track/GravityModifier.h"
 #include "gameplay/track/GravityModifierSwitch.h"
@@ -25,12 +29,6 @@ const engine::Vector2 kUp{0.0f, 13.0f};
 const engine::Vector2 kLeft{-13.0f, 0.0f};
 
 using State = GravityModifierState;
-
-class RecordingQueue : public IFeedbackQueue {
- public:
-  void Add(engine::Component* feedbackPlayer) override { queued.push_back(feedbackPlayer); }
-  std::vector<engine::Component*> queued;
-};
 
 class GravityModifierTest : public ::testing::Test {
  protected:
@@ -251,19 +249,23 @@ TEST_F(GravityModifierTest, AFieldThatGoesAwayTakesItsGravityWithIt) {
 
 class GravitySwitchTest : public GravityModifierTest {
  protected:
-  // A switch look template whose visuals carry four named feedback players.
+  void SetUp() override {
+    GravityModifierTest::SetUp();
+    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+    RegisterGameplayTypes(engine::TypeRegistry::Global());
+  }
+
+  // A switch look template whose visuals carry four feedback players, each
+  // holding its sequence for a second once played.
   engine::GameObject* LookTemplate(const std::string& name) {
     engine::GameObject* go = engine::GameObject::CreateTemplate(name);
     auto* v = go->AddComponent<GravityModifierSwitchVisuals>();
-    for (const char* feedback : {"setOn", "setOff", "animateOn", "animateOff"}) {
-      engine::GameObject* child = engine::GameObject::CreateTemplate(feedback);
-      child->transform()->SetParent(go->transform(), false);
-      engine::Component* player = child->AddComponent<engine::ShapeRenderer>();
-      const std::string which = feedback;
-      (which == "setOn"       ? v->setOn
-       : which == "setOff"    ? v->setOff
-       : which == "animateOn" ? v->animateOn
-                              : v->animateOff) = player;
+    for (engine::Ref<engine::FeedbackPlayer>* slot : {&v->setOn, &v->setOff, &v->animateOn, &v->animateOff}) {
+      auto* player = go->AddComponent<engine::FeedbackPlayer>();
+      auto hold = std::make_unique<engine::FeedbackPause>();
+      hold->pauseDuration = 1.0f;
+      player->feedbacks.push_back(std::move(hold));
+      *slot = player;
     }
     return go;
   }
@@ -288,26 +290,43 @@ class GravitySwitchTest : public GravityModifierTest {
     return go->AddComponent<engine::CircleCollider2D>();
   }
 
-  static std::string QueuedName(const GravityModifierSwitchVisuals& look) { return look.LastQueued()->name(); }
-
-  RecordingQueue queue;
-  ScopedPort<IFeedbackQueue> port{&queue};
+  // Which of the look's players play: setOn, setOff, animateOn, animateOff.
+  static std::vector<bool> Playing(const GravityModifierSwitchVisuals& look) {
+    std::vector<bool> playing;
+    for (const auto* slot : {&look.setOn, &look.setOff, &look.animateOn, &look.animateOff})
+      playing.push_back((*slot)->IsPlaying());
+    return playing;
+  }
 };
 
-TEST_F(GravitySwitchTest, ATouchFromTheBikesLayerMovesEveryTargetOnAndAnimatesTheLook) {
+TEST_F(GravitySwitchTest, ATouchFromTheBikesLayerMovesEveryTargetOnAndAnimatesTheLookOnTheNextFrame) {
   GravityModifier* field = Field({State::Off, State::Up}, {0.0f, 0.0f});
   GravityModifierSwitch* sw = Switch(field);
   engine.StepFrame();
   GravityModifierSwitchVisuals* look = sw->Visuals();
   ASSERT_NE(look, nullptr);
   EXPECT_EQ(look->gameObject()->name(), "OnOff(Clone)") << "a field that can be off gets the on/off look";
-  EXPECT_EQ(QueuedName(*look), "setOff") << "the field's reset set the pose";
+  EXPECT_EQ(Playing(*look), (std::vector<bool>{false, true, false, false})) << "the field's reset set the pose";
 
   sw->OnTriggerEnter2D(*Toucher(0));
   EXPECT_EQ(field->Counter(), 0) << "not the bike's layer";
   sw->OnTriggerEnter2D(*Toucher(3));
   EXPECT_EQ(field->CurrentState(), State::Up);
-  EXPECT_EQ(QueuedName(*look), "animateOn");
+  EXPECT_FALSE(look->animateOn->IsPlaying()) << "queued for the next frame";
+  EXPECT_EQ(engine::FeedbackQueue::PendingCount(), 1);
+  engine.StepFrame();
+  EXPECT_TRUE(look->animateOn->IsPlaying());
+}
+
+TEST_F(GravitySwitchTest, AResetStopsARunningAnimationAndSetsThePoseAtOnce) {
+  GravityModifier* field = Field({State::Off, State::Up}, {0.0f, 0.0f});
+  GravityModifierSwitchVisuals* look = Switch(field)->Visuals();
+  engine.StepSeconds(1.5);
+  field->ChangeGravityDirection();
+  engine.StepFrame();
+  ASSERT_TRUE(look->animateOn->IsPlaying());
+  field->ResetState();
+  EXPECT_EQ(Playing(*look), (std::vector<bool>{false, true, false, false}));
 }
 
 TEST_F(GravitySwitchTest, ASwitchOfAFieldThatIsNeverOffGetsTheDirectionalLook) {
@@ -315,7 +334,7 @@ TEST_F(GravitySwitchTest, ASwitchOfAFieldThatIsNeverOffGetsTheDirectionalLook) {
   engine.StepFrame();
   ASSERT_NE(sw->Visuals(), nullptr);
   EXPECT_EQ(sw->Visuals()->gameObject()->name(), "Directional(Clone)");
-  EXPECT_EQ(QueuedName(*sw->Visuals()), "setOn");
+  EXPECT_EQ(Playing(*sw->Visuals()), (std::vector<bool>{true, false, false, false}));
 }
 
 }  // namespace

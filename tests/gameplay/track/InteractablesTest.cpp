@@ -1,19 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
+#include "engine/asset/TypeRegistry.h"
+#include "engine/feedback/FeedbackParticles.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/player/BikeRig.h"
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/track/CannonLauncher.h"
+#include "gameplay/track/FeedbackTrigger.h"
 #include "gameplay/track/FinishlineTrigger.h"
 #include "gameplay/track/JumpPad.h"
+#include "gameplay/track/RoadPiece.h"
 #include "gameplay/track/SpeedBooster.h"
+#include "gameplay/track/feedback/RoadRotateFeedback.h"
 
 namespace flipride {
 namespace {
@@ -40,6 +51,7 @@ class RecordingSampler : public PlayerAudio::Sampler {
 class InteractablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     engine::Time::SetFixedDeltaTime(kDt);
     engine::Physics2D::SetGravity({0.0f, 0.0f});
     bike = BikeRig::Build(run, {0.0f, 0.0f}, [](BikeRig::Parts& p) {
@@ -151,37 +163,92 @@ TEST_F(InteractablesTest, ACannonIgnoresTheBikeWhileLoadingAndCoolingDown) {
   EXPECT_TRUE(bike.player->CannonState());
 }
 
-// A cannon whose barrel plays a 10-step turn.
-class AimedCannon : public CannonLauncher {
- public:
-  int playingFrom = 3;
-  int playingTo = 13;
-  StepCounter* counter = nullptr;
+// A barrel at `at`: a pivot road piece whose animation turns it by 90
+// degrees over 10 steps, set off by a feedback trigger, with the cannon on it.
+CannonLauncher* CannonOnABarrel(engine::Vector2 at, RoadPiece** barrelOut) {
+  engine::GameObject* go = engine::GameObject::Create("Barrel");
+  go->SetActive(false);
+  go->transform()->SetPosition(engine::Vector3(at));
+  auto* body = go->AddComponent<engine::Rigidbody2D>();
+  body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  auto* barrel = go->AddComponent<RoadPiece>();
+  barrel->SetType(RoadPieceType::Pivot);
+  barrel->rigidBody = body;
+  barrel->animationResetDelay = -1.0f;
+  auto* animation = go->AddComponent<engine::FeedbackPlayer>();
+  auto turn = std::make_unique<RoadRotateFeedback>();
+  turn->target = body;
+  turn->rotation = 90.0f;
+  turn->animationLength = 10.0f * kDt;
+  turn->lerpCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  animation->feedbacks.push_back(std::move(turn));
+  barrel->animationFeedback = animation;
+  go->SetActive(true);
 
- protected:
-  std::optional<bool> BarrelAnimationPlaying() const override {
-    return counter->steps >= playingFrom && counter->steps < playingTo;
-  }
-};
+  engine::GameObject* cannonObject = engine::GameObject::Create("Cannon");
+  cannonObject->transform()->SetParent(go->transform(), false);
+  cannonObject->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+  auto* cannon = cannonObject->AddComponent<CannonLauncher>();
+  cannon->roadPiece = barrel;
+  *barrelOut = barrel;
+  return cannon;
+}
 
-TEST_F(InteractablesTest, ACannonWaitsForItsBarrelToTurnAndSettleBeforeFiring) {
-  auto* cannon = Element<AimedCannon>("Cannon", {20.0f, 5.0f});
-  cannon->counter = counter;
-  cannon->playingFrom = counter->steps + 3;
-  cannon->playingTo = counter->steps + 13;
+TEST_F(InteractablesTest, ACannonWaitsForItsBarrelToTurnAndSettleAndFiresAlongIt) {
+  RoadPiece* barrel = nullptr;
+  CannonLauncher* cannon = CannonOnABarrel({20.0f, 5.0f}, &barrel);
   cannon->cooldown = 0.0f;
+  auto* trigger = engine::GameObject::Create("Trigger")->AddComponent<FeedbackTrigger>();
+  engine.StepFrame();
   int fires = 0;
-  bike.player->OnLaunchedByCannon.Connect([&fires] { ++fires; });
+  float barrelAngleAtFiring = 0.0f;
+  bike.player->OnLaunchedByCannon.Connect([&] {
+    ++fires;
+    barrelAngleAtFiring = barrel->RigidBody()->rotation();
+  });
   cannon->OnTriggerEnter2D(*frame);
-  const int start = counter->steps;
-  StepsUntil([&] { return counter->steps - start >= 6; });
+  StepsUntil([] { return false; }, 6);
+  EXPECT_TRUE(bike.player->CannonState()) << "loaded, the barrel still";
+  barrel->HandleFeedbackTrigger(*trigger);
   cannon->OnTriggerEnter2D(*frame);
   EXPECT_TRUE(cannon->IsOnCooldown()) << "loading";
-  const int steps = 6 + StepsUntil([&fires] { return fires > 0; });
-  EXPECT_GE(steps, 13);
-  EXPECT_LE(steps, 15);
+  // A frame for the queue, the turn's ten steps and its last wait, then the
+  // firing step.
+  const int steps = StepsUntil([&fires] { return fires > 0; });
+  EXPECT_GE(steps, 12);
+  EXPECT_LE(steps, 14);
+  EXPECT_NEAR(barrelAngleAtFiring, 90.0f, 1e-3f) << "fired once the barrel had settled";
+  // Fired along the turned barrel: straight up.
+  EXPECT_NEAR(bike.rb->velocity().y * bike.rb->mass(), 99.99f, 0.05f);
+  EXPECT_NEAR(bike.rb->velocity().x, 0.0f, 1e-2f);
   engine.StepFrames(5);
   EXPECT_EQ(fires, 1) << "the touch while loading did nothing";
+}
+
+TEST_F(InteractablesTest, ACannonBindsItsFireToItsParticleStepAndPlaysItsLaunchFeedbacksWhenFiring) {
+  engine::GameObject* fireTemplate = engine::GameObject::CreateTemplate("Fire");
+  fireTemplate->AddComponent<engine::ParticleSystem>()->main.playOnAwake = false;
+  auto* cannon = Element<CannonLauncher>("Cannon", {20.0f, 5.0f});
+  auto* launch = cannon->gameObject()->AddComponent<engine::FeedbackPlayer>();
+  auto fireStep = std::make_unique<engine::FeedbackParticles>();
+  fireStep->label = "Fire";
+  launch->feedbacks.push_back(std::make_unique<engine::FeedbackParticles>());
+  launch->feedbacks.push_back(std::move(fireStep));
+  cannon->launchFeedbacks = launch;
+  cannon->particlesFeedback = {launch, "Fire"};
+  cannon->fireParticleTemplate = fireTemplate;
+  engine.StepFrame();
+  ASSERT_NE(cannon->Fire(), nullptr);
+  EXPECT_EQ(cannon->Fire()->transform()->parent(), cannon->transform()) << "no socket: under the cannon";
+  auto* fire = cannon->Fire()->GetComponent<engine::ParticleSystem>();
+  const auto steps = launch->GetFeedbacksOfType<engine::FeedbackParticles>();
+  EXPECT_EQ(steps[0]->boundParticles.Get(), nullptr) << "only the named step";
+  EXPECT_EQ(steps[1]->boundParticles.Get(), fire);
+  EXPECT_FALSE(fire->isPlaying());
+
+  cannon->OnTriggerEnter2D(*frame);
+  StepsUntil([&] { return !bike.player->CannonState(); });
+  EXPECT_TRUE(fire->isPlaying());
 }
 
 TEST_F(InteractablesTest, AFinishLineWinsARunningRunWithTheLevelCompleteSound) {
