@@ -130,5 +130,32 @@ TEST_F(LandingTest, AHopShorterThanTheMinimumAirTimeIsDiscarded) {
   EXPECT_FALSE(world.player()->StuntChecker()->IsJumping());
 }
 
+// The ray of a landing window is cast where the bike was before it landed,
+// so a shift of the world's origin while the window is open moves that
+// point with the world.
+TEST_F(LandingTest, AnOriginShiftWhileTheLandingWindowIsOpenStillCastsUnderTheBike) {
+  for (const bool shift : {false, true}) {
+    SCOPED_TRACE(shift);
+    jumps.clear();
+    Player* p = world.player();
+    const PlayerCollisionChecker* wheels = p->CollisionChecker();
+    // Nose down, so the front wheel lands some frames before the back one
+    // (its grounder reaches 0.5 down), and still counted perfect.
+    p->StuntChecker()->perfectLandingMaxAngle = 40.0f;
+    const engine::Vector3 at = p->transform()->position();
+    p->transform()->SetPositionAndAngle({at.x, at.y + 3.0f, 0.0f}, -30.0f);
+    engine::Physics2D::SyncTransforms();
+    ASSERT_TRUE(world.engine.StepUntil([&] { return !wheels->IsPartiallyGrounded(); }, 30));
+    ASSERT_TRUE(world.engine.StepUntil([&] { return wheels->IsPartiallyGrounded(); }, 180));
+    ASSERT_FALSE(wheels->IsFullyGrounded()) << "the window is open";
+    if (shift) {
+      ASSERT_TRUE(engine::Physics2D::ShiftOrigin({-1000.0f, 0.0f}));
+    }
+    world.engine.StepSeconds(2.0);
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_TRUE(jumps[0].perfect);
+  }
+}
+
 }  // namespace
 }  // namespace flipride

@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -19,6 +20,7 @@
 #include "gameplay/track/feedback/MaterialFlickerFeedback.h"
 #include "gameplay/track/feedback/RoadPositionFeedback.h"
 #include "gameplay/track/feedback/RoadRotateFeedback.h"
+#include "gameplay/track/feedback/RotateAroundFeedback.h"
 
 namespace flipride {
 namespace {
@@ -144,6 +146,46 @@ TEST_F(RoadFeedbackTest, ARotationIsSetAtOnceOnEachStep) {
   EXPECT_NEAR(body->rotation(), 90.0f, 1e-3f);
   turn->ResetFeedback();
   EXPECT_NEAR(body->rotation(), 0.0f, 1e-3f);
+}
+
+// The world moves back by 1000 halfway through the move out.
+TEST_F(RoadFeedbackTest, AnOriginShiftMovesTheStartAndEndOfAMoveWithTheWorld) {
+  MakeMover(1.0f, 1.0f);
+  player->PlayFeedbacks();
+  engine.StepSeconds(0.5);
+  const float before = body->position().x;
+  ASSERT_TRUE(engine::Physics2D::ShiftOrigin({-1000.0f, 0.0f}));
+  engine.StepFrame();
+  EXPECT_NEAR(body->position().x, before + 1000.0f + 3.0f / 60.0f, 0.06f) << "goes on where it was";
+  engine.StepSeconds(1.0);
+  EXPECT_NEAR(body->position().x, 1003.0f, 1e-2f);
+  engine.StepSeconds(1.6);
+  EXPECT_NEAR(body->position().x, 1000.0f, 1e-2f) << "back at its start";
+  player->ResetFeedbacks();
+  engine.StepFrame();
+  EXPECT_NEAR(body->position().x, 1000.0f, 1e-2f);
+}
+
+TEST_F(RoadFeedbackTest, ASwingAroundAPivotGoesOnAroundItAfterAnOriginShift) {
+  engine::GameObject* swinging = engine::GameObject::Create("Swinging");
+  engine::GameObject* pivot = engine::GameObject::Create("Pivot");
+  pivot->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+  player = engine::GameObject::Create("Element")->AddComponent<engine::FeedbackPlayer>();
+  auto step = std::make_unique<RotateAroundFeedback>();
+  step->animateRotationTarget = swinging->transform();
+  step->rotateAroundPoint = pivot->transform();
+  step->animateRotationDuration = 1.0f;
+  step->animateRotationZ = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  step->remapCurveOne = 180.0f;
+  player->feedbacks.push_back(std::move(step));
+  engine.StepFrame();
+  player->PlayFeedbacks();
+  engine.StepSeconds(0.5);
+  ASSERT_TRUE(engine::Physics2D::ShiftOrigin({-1000.0f, 0.0f}));
+  engine.StepSeconds(1.0);
+  EXPECT_NEAR(swinging->transform()->position().x, 1004.0f, 1e-2f) << "half a turn round the pivot at 1002";
+  EXPECT_NEAR(swinging->transform()->position().y, 0.0f, 1e-2f);
+  EXPECT_NEAR(swinging->transform()->angle(), 180.0f, 1e-2f);
 }
 
 TEST_F(RoadFeedbackTest, ARoadStepWithoutATargetStaysInert) {
