@@ -9,12 +9,14 @@
 #include "engine/asset/TypeRegistry.h"
 #include "engine/feedback/FeedbackParticles.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/feedback/FeedbackSpriteColor.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
 #include "gameplay/player/BikeRig.h"
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/run/RunEndState.h"
@@ -25,6 +27,7 @@
 #include "gameplay/track/RoadPiece.h"
 #include "gameplay/track/SpeedBooster.h"
 #include "gameplay/track/feedback/RoadRotateFeedback.h"
+#include "gameplay/worlds/ModeVisualSettings.h"
 
 namespace flipride {
 namespace {
@@ -282,6 +285,29 @@ TEST_F(InteractablesTest, AFinishLineTouchedAfterTheBikeDiedChangesNothing) {
   EXPECT_EQ(run.endState->deathReason, DeathReason::Obstacle);
   EXPECT_TRUE(sampler.played.empty());
   PlayerAudio::SetSampler(nullptr);
+}
+
+TEST_F(InteractablesTest, AFinishLinesGlowTakesTheModesColourAndTweensToItsAnimationColour) {
+  auto* line = Element<FinishlineTrigger>("Finish");
+  auto* glow = line->gameObject()->AddComponent<engine::ShapeRenderer>();
+  auto* pulse = line->gameObject()->AddComponent<engine::FeedbackPlayer>();
+  auto tween = std::make_unique<engine::FeedbackSpriteColor>();
+  tween->target = glow;
+  tween->duration = 0.5f;
+  pulse->feedbacks.push_back(std::move(tween));
+  line->glow = glow;
+  line->glowAnimation = {pulse, ""};
+  ModeVisualSettings visuals;
+  visuals.finishLineGlowColor = engine::Color::blue();
+  visuals.finishLineGlowColorAnimation = engine::Color::red();
+  line->SetVisuals(&visuals);
+  EXPECT_EQ(glow->color(), engine::Color::blue());
+  pulse->PlayFeedbacks();
+  engine.StepSeconds(0.25);
+  EXPECT_GT(glow->color().r, 0.2f);
+  EXPECT_GT(glow->color().b, 0.2f);
+  engine.StepSeconds(0.5);
+  EXPECT_EQ(glow->color(), engine::Color::red());
 }
 
 }  // namespace
