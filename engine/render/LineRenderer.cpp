@@ -10,6 +10,13 @@
 
 namespace engine {
 
+void LineRenderer::Awake() {
+  originShift_.Listen([this](Vector2 offset) {
+    if (!useWorldSpace_) return;
+    for (Vector3& p : positions_) p -= offset;
+  });
+}
+
 void LineRenderer::SetPositionCount(int count) {
   count = std::max(count, 0);
   const Vector3 fill = positions_.empty() ? Vector3{} : positions_.back();

@@ -6,13 +6,15 @@
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/OriginShiftListener.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 // A line through points, in world space or in the object's local space, with
 // a width that goes from `startWidth` to `endWidth` and a colour gradient
-// along its length (times the material's tint).
+// along its length (times the material's tint). World-space points move
+// back with a shift of the world's origin, like everything else.
 class LineRenderer : public Renderer {
  public:
   int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -47,6 +49,7 @@ class LineRenderer : public Renderer {
   // The points in world space.
   std::vector<Vector2> WorldPoints() const;
 
+  void Awake() override;
   Rect bounds() const override;
   void Render(DrawContext& context) override;
 
@@ -70,6 +73,7 @@ class LineRenderer : public Renderer {
   float endWidth_ = 0.1f;
   float widthMultiplier_ = 1.0f;
   Gradient colorGradient_;
+  OriginShiftListener originShift_;
 };
 
 }  // namespace engine

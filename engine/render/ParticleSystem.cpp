@@ -37,6 +37,15 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
   for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
 }
 
+// Particles simulated in world space keep world positions: they move back
+// with the world.
+void ParticleSystem::Awake() {
+  originShift_.Listen([this](Vector2 offset) {
+    if (main.simulationSpace != ParticleSimulationSpace::World) return;
+    for (Particle& p : particles_) p.position -= offset;
+  });
+}
+
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
   if (main.playOnAwake && !playing_) Play(false);

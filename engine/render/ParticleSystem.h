@@ -5,6 +5,7 @@
 #include "engine/asset/Fields.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/OriginShiftListener.h"
 #include "engine/render/MinMaxGradient.h"
 #include "engine/render/Renderer.h"
 
@@ -122,6 +123,7 @@ class ParticleSystem : public Renderer {
   ParticleTrailModule trails;
   int randomSeed = 0;  // 0: a seed of its own
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
 
@@ -178,6 +180,7 @@ class ParticleSystem : public Renderer {
   bool paused_ = false;
   bool emitting_ = false;
   bool seeded_ = false;
+  OriginShiftListener originShift_;
 };
 
 }  // namespace engine
