@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/RegisterEngineTypes.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/feedback/FeedbackParticles.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/player/BikeRig.h"
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/run/RunEndState.h"
@@ -252,6 +255,30 @@ TEST_F(InteractablesTest, ACannonBindsItsFireToItsParticleStepAndPlaysItsLaunchF
   cannon->OnTriggerEnter2D(*frame);
   StepsUntil([&] { return !bike.player->CannonState(); });
   EXPECT_TRUE(fire->isPlaying());
+}
+
+// The same wiring written in a prefab: the step is named by its player's id
+// and its label, and a copy of the prefab binds its own step.
+TEST_F(InteractablesTest, ACannonPrefabNamesItsParticleStepAndEachCopyBindsItsOwn) {
+  RegisterGameplayTypes(engine::TypeRegistry::Global());
+  engine::AssetDatabase db(engine::TypeRegistry::Global());
+  const std::string fire = R"({"type": "Prefab", "name": "FireFx", "root": {"name": "FireFx", "components": [
+      {"type": "ParticleSystem", "main": {"playOnAwake": false}}]}})";
+  const std::string cannon = R"({"type": "Prefab", "name": "Cannon", "root": {"name": "Cannon", "components": [
+      {"type": "BoxCollider2D", "isTrigger": true},
+      {"type": "FeedbackPlayer", "id": "launch", "feedbacks": [{"type": "FeedbackParticles", "label": "Fire"}]},
+      {"type": "CannonLauncher", "launchFeedbacks": {"ref": "launch"}, "fireParticleTemplate": "FireFx",
+       "particlesFeedback": {"player": {"ref": "launch"}, "label": "Fire"}}]}})";
+  ASSERT_TRUE(db.LoadTexts({{"assets/FireFx.json", fire}, {"assets/Cannon.json", cannon}}, "assets"))
+      << (db.errors().empty() ? "" : db.errors().front());
+  const engine::GameObject* original = db.Find<engine::Prefab>("Cannon")->root();
+  auto* copy = engine::Instantiate(*original)->GetComponent<CannonLauncher>();
+  engine.StepFrame();
+  engine::FeedbackParticles* step = copy->particlesFeedback.Get();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(copy->particlesFeedback.player.Get(), copy->GetComponent<engine::FeedbackPlayer>());
+  ASSERT_NE(copy->Fire(), nullptr);
+  EXPECT_EQ(step->boundParticles.Get(), copy->Fire()->GetComponent<engine::ParticleSystem>());
 }
 
 TEST_F(InteractablesTest, AFinishLineWinsARunningRunWithTheLevelCompleteSound) {
