@@ -23,6 +23,9 @@ class APITest : public engine::Component {
     using ApiTimer::ApiTimer;
   };
 
+  template <class V>
+  void Fields(V&) {}
+
   void RunNow(int number);
 
   void FunctionCallTests(int number);
