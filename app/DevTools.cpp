@@ -9,10 +9,15 @@
 #include "devtools/chunks/ChunkRecorder.h"
 #include "devtools/chunks/ChunkRecordings.h"
 #include "devtools/profiling/APITest.h"
+#include "devtools/saveslots/SaveSlots.h"
+#include "devtools/saveslots/UI_SaveSlots.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/boot/Autoplay.h"
 
 namespace flipride {
 
@@ -76,9 +81,72 @@ std::vector<ChunkTiming> Timings(ZK::ChunkRecordings& recordings) {
   return out;
 }
 
+// Under autoplay, the save-slot round trip a tester would make: a snapshot
+// at the first menu, one run, then the snapshot loaded at the next menu
+// (which restores the save and brings the menu back), then the end.
+class SaveSlotsAutoplay : public engine::Component {
+ public:
+  template <class V>
+  void Fields(V&) {}
+
+  engine::Ref<ZK::UI_SaveSlots> screen;
+
+  void Awake() override {
+    loaded_ = engine::SceneManager::sceneLoaded().Connect([this](engine::Scene scene, engine::LoadSceneMode) {
+      if (scene.name() == "Menu") ++menusLoaded_;
+    });
+  }
+  void OnDestroy() override { engine::SceneManager::sceneLoaded().Disconnect(loaded_); }
+
+  // Acts a frame after a menu load, outside the loading itself.
+  void Update() override {
+    while (menusHandled_ < menusLoaded_) {
+      ++menusHandled_;
+      OnMenuShown();
+    }
+  }
+
+ private:
+  void OnMenuShown() {
+    ZK::UI_SaveSlots* slots = screen.Get();
+    if (slots == nullptr) return;
+    if (menusHandled_ == 1) {
+      slots->gameObject()->SetActive(true);
+      slots->NewSave();
+      Report("saved slot 0");
+    } else if (menusHandled_ == 2) {
+      slots->gameObject()->SetActive(true);
+      slots->LoadSlot(0);
+      Report("loading slot 0");
+    } else {
+      Report("slot 0 loaded, menu back");
+      engine::Engine::RequestQuit();
+    }
+  }
+  static void Report(const std::string& line) { std::cout << "[devtools] " << line << std::endl; }
+
+  engine::Signal<engine::Scene, engine::LoadSceneMode>::Connection loaded_ = 0;
+  int menusLoaded_ = 0;
+  int menusHandled_ = 0;
+};
+
+void InstallSaveSlotsAutoplay() {
+  static ZK::SaveSlots* slots = new ZK::SaveSlots();
+  engine::GameObject* go = engine::GameObject::Create("Save Slots");
+  engine::Object::DontDestroyOnLoad(go);
+  engine::GameObject* screenObject = engine::GameObject::Create("Save Slot Screen");
+  screenObject->transform()->SetParent(go->transform(), false);
+  screenObject->SetActive(false);
+  auto* screen = screenObject->AddComponent<ZK::UI_SaveSlots>();
+  screen->slots = slots;
+  go->AddComponent<SaveSlotsAutoplay>()->screen = screen;
+}
+
 }  // namespace
 
 void InstallDevTools(const std::string& dataDir) {
+  ZK::SaveSlots::DeveloperToolsEnabled = true;
+  if (Autoplay::Enabled()) InstallSaveSlotsAutoplay();
   const std::string path = RecordingsPath(dataDir);
   engine::SceneManager::sceneLoaded().Connect([path](engine::Scene scene, engine::LoadSceneMode) {
     if (scene.name() == "MainGame") AddRecorder(scene, path);

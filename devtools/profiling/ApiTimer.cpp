@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/log/DevLog.h"
+#include "engine/platform/Log.h"
 
 namespace ZK {
 
@@ -21,7 +22,8 @@ void ApiTimer::Dispose() {
   const std::int64_t ticks =
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_Stopwatch).count();
   const std::string line = FormatLine(m_Text, ticks, addMessage);
-  DevLog::Log(engine::LogType::Log, kCategory, line);
+  // Shown through the engine log: the tagged logger keeps only severe levels.
+  engine::Debug::Log(engine::LogType::Log, DevLog::BuildTag(kCategory) + " " + line);
   if (collect_ != nullptr) collect_->push_back(line);
 }
 
