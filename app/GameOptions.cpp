@@ -34,6 +34,8 @@ std::string GameUsage() {
   return "usage: game [options]\n"
          "       game save dump|check [--data-dir DIR]\n"
          "       game time [--server HOST[:PORT]]\n"
+         "       game chunks [FILE] [--data-dir DIR]   per-chunk timings of recorded rides\n"
+         "       game api-test [N]                     timed engine and language loops\n"
          "options:\n"
          "  --headless        run with the null renderer on a virtual clock\n"
          "  --frames N        stop after N frames\n"
@@ -41,6 +43,7 @@ std::string GameUsage() {
          "  --data-dir DIR    keep saves and preferences in DIR\n"
          "  --assets DIR      read configuration assets from DIR\n"
          "  --autoplay        play runs without a person (menu play button and bike)\n"
+         "  --dev-tools       developer tools: record every chunk ride (see game chunks)\n"
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
          "  --help            show this text\n";
 }
@@ -60,7 +63,7 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string v;
-    if (o.command.empty() && (a == "save" || a == "time")) {
+    if (o.command.empty() && (a == "save" || a == "time" || a == "chunks" || a == "api-test")) {
       o.command = a;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
@@ -71,6 +74,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.commandArgs.push_back(a);
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--dev-tools") {
+      o.devTools = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--track") {

@@ -6,7 +6,8 @@
 
 namespace flipride {
 
-// Command line of `game`. Sub-commands (`save ...`, `time ...`) keep their
+// Command line of `game`. Sub-commands (`save ...`, `time ...`, `chunks ...`,
+// `api-test ...`) keep their
 // own arguments in `command`/`commandArgs`.
 struct GameOptions {
   bool headless = false;
@@ -15,6 +16,8 @@ struct GameOptions {
   bool autoplay = false;
   // Rides the track asset tracks/<track> instead of booting the game.
   std::string track;
+  // Developer tools on (chunk recording, save slots); never in a normal start.
+  bool devTools = false;
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::string dataDir;

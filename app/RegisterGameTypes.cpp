@@ -1,6 +1,7 @@
 #include "app/RegisterGameTypes.h"
 
 #include "core/RegisterCoreTypes.h"
+#include "devtools/RegisterDevtoolsTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "gameplay/RegisterGameplayTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterScreensTypes(types);
   RegisterTutorialsTypes(types);
   RegisterServicesTypes(types);
+  RegisterDevtoolsTypes(types);
 }
 
 }  // namespace flipride

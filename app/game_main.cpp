@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ConfigAssets.h"
+#include "app/DevTools.h"
 #include "app/GameOptions.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
@@ -40,12 +41,14 @@ const std::vector<std::string> kBuildOrder{kFirstScene, "Menu", "MainGame"};
 // Loads the configuration assets, checks every scene of the build order and
 // starts loading the first scene into a fresh engine. Returns an empty text
 // on success, else the one line that says what failed.
-std::string LoadGame(const fs::path& assets, std::unique_ptr<flipride::StartupWatch>& watch) {
+std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
+                     std::unique_ptr<flipride::StartupWatch>& watch) {
   if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
   auto& db = engine::AssetDatabase::Main();
   auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db, kBuildOrder);
   if (std::string err = source->CheckBuildOrder(); !err.empty()) return "game: " + err;
   engine::SceneManager::SetSceneSource(source);
+  if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));
   return {};
@@ -56,7 +59,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   if (o.headless) {
     engine::HeadlessEngine headless;
     std::unique_ptr<flipride::StartupWatch> watch;
-    if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
+    if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
     if (o.frames && *o.frames == 0) {
       engine::Engine::Quit();
     } else {
@@ -68,7 +71,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   engine::SdlWindow window;
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
   std::unique_ptr<flipride::StartupWatch> watch;
-  if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
+  if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
   // Until the renderer draws the game's shapes, the window shows the physics
   // world (road, bike, obstacles) through the scenes' cameras; headless runs
   // do without the drawing.
@@ -103,6 +106,11 @@ int main(int argc, char** argv) {
     const std::string dir = o.dataDir.empty() ? engine::Application::persistentDataPath() : o.dataDir;
     return flipride::RunSaveCommand(o.commandArgs, dir);
   }
+  if (o.command == "chunks") {
+    const std::string dir = o.dataDir.empty() ? engine::Application::persistentDataPath() : o.dataDir;
+    return flipride::RunChunksCommand(o.commandArgs, dir);
+  }
+  if (o.command == "api-test") return flipride::RunApiTestCommand(o.commandArgs);
   if (o.command == "time") {
     int code = flipride::RunTimeCommand(o.commandArgs);
     engine::Tasks::Shutdown();

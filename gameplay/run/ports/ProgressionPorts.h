@@ -13,4 +13,13 @@ class IChallengeStats {
   virtual std::pair<std::int32_t, std::int32_t> GetWorldChallengesStats(std::int32_t worldIndex) const = 0;
 };
 
+// The player's rank as the progression keeps it (0-based), and the highest
+// rank index there is.
+class IPlayerRank {
+ public:
+  virtual ~IPlayerRank() = default;
+  virtual std::int32_t CurrentRank() const = 0;
+  virtual std::int32_t HighestRankIndex() const = 0;
+};
+
 }  // namespace flipride

@@ -1,0 +1,196 @@
+#include "app/DevTools.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "devtools/chunks/ChunkRecorder.h"
+#include "devtools/chunks/ChunkRecordings.h"
+#include "devtools/profiling/APITest.h"
+#include "devtools/saveslots/SaveSlots.h"
+#include "devtools/saveslots/UI_SaveSlots.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/boot/Autoplay.h"
+
+namespace flipride {
+
+namespace {
+
+constexpr double kFramesPerSecond = 60.0;
+
+std::string RecordingsPath(const std::string& dataDir) {
+  return (std::filesystem::path(dataDir) / ZK::ChunkRecordings::DefaultFileName).string();
+}
+
+// One recordings asset for the whole process, read once from the data folder.
+// It is never deleted: it outlives every scene and the engine itself.
+ZK::ChunkRecordings& SessionRecordings(const std::string& path) {
+  static ZK::ChunkRecordings* recordings = nullptr;
+  if (recordings == nullptr) {
+    recordings = new ZK::ChunkRecordings();
+    recordings->SetName("ChunkRecordings");
+    std::string error;
+    if (!recordings->LoadFromFile(path, &error)) {
+      engine::Debug::LogWarning("Chunk recordings start empty: " + error);
+    }
+  }
+  return *recordings;
+}
+
+void AddRecorder(engine::Scene scene, const std::string& path) {
+  engine::GameObject* go = engine::GameObject::Create("Chunk Recorder", scene);
+  auto* recorder = go->AddComponent<ZK::ChunkRecorder>();
+  recorder->recordingAsset = &SessionRecordings(path);
+  recorder->storeAsset = [path](ZK::ChunkRecordings& asset) {
+    std::string error;
+    if (!asset.SaveToFile(path, &error)) engine::Debug::LogWarning("Chunk recordings not stored: " + error);
+  };
+}
+
+struct ChunkTiming {
+  std::string id;
+  int passed = 0;
+  int died = 0;
+  long long passedFrames = 0;
+  double DeathRate() const { return passed + died == 0 ? 0.0 : static_cast<double>(died) / (passed + died); }
+};
+
+std::vector<ChunkTiming> Timings(ZK::ChunkRecordings& recordings) {
+  std::vector<ChunkTiming> out;
+  for (const std::string& id : recordings.recordings.Keys()) {
+    ChunkTiming t{id};
+    for (ZK::ChunkRecording& r : *recordings.recordings.TryGetValue(id)) {
+      if (r.success) {
+        ++t.passed;
+        t.passedFrames += r.TotalFrames();
+      } else {
+        ++t.died;
+      }
+    }
+    out.push_back(t);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ChunkTiming& a, const ChunkTiming& b) { return a.DeathRate() > b.DeathRate(); });
+  return out;
+}
+
+// Under autoplay, the save-slot round trip a tester would make: a snapshot
+// at the first menu, one run, then the snapshot loaded at the next menu
+// (which restores the save and brings the menu back), then the end.
+class SaveSlotsAutoplay : public engine::Component {
+ public:
+  template <class V>
+  void Fields(V&) {}
+
+  engine::Ref<ZK::UI_SaveSlots> screen;
+
+  void Awake() override {
+    loaded_ = engine::SceneManager::sceneLoaded().Connect([this](engine::Scene scene, engine::LoadSceneMode) {
+      if (scene.name() == "Menu") ++menusLoaded_;
+    });
+  }
+  void OnDestroy() override { engine::SceneManager::sceneLoaded().Disconnect(loaded_); }
+
+  // Acts a frame after a menu load, outside the loading itself.
+  void Update() override {
+    while (menusHandled_ < menusLoaded_) {
+      ++menusHandled_;
+      OnMenuShown();
+    }
+  }
+
+ private:
+  void OnMenuShown() {
+    ZK::UI_SaveSlots* slots = screen.Get();
+    if (slots == nullptr) return;
+    if (menusHandled_ == 1) {
+      slots->gameObject()->SetActive(true);
+      slots->NewSave();
+      Report("saved slot 0");
+    } else if (menusHandled_ == 2) {
+      slots->gameObject()->SetActive(true);
+      slots->LoadSlot(0);
+      Report("loading slot 0");
+    } else {
+      Report("slot 0 loaded, menu back");
+      engine::Engine::RequestQuit();
+    }
+  }
+  static void Report(const std::string& line) { std::cout << "[devtools] " << line << std::endl; }
+
+  engine::Signal<engine::Scene, engine::LoadSceneMode>::Connection loaded_ = 0;
+  int menusLoaded_ = 0;
+  int menusHandled_ = 0;
+};
+
+void InstallSaveSlotsAutoplay() {
+  static ZK::SaveSlots* slots = new ZK::SaveSlots();
+  engine::GameObject* go = engine::GameObject::Create("Save Slots");
+  engine::Object::DontDestroyOnLoad(go);
+  engine::GameObject* screenObject = engine::GameObject::Create("Save Slot Screen");
+  screenObject->transform()->SetParent(go->transform(), false);
+  screenObject->SetActive(false);
+  auto* screen = screenObject->AddComponent<ZK::UI_SaveSlots>();
+  screen->slots = slots;
+  go->AddComponent<SaveSlotsAutoplay>()->screen = screen;
+}
+
+}  // namespace
+
+void InstallDevTools(const std::string& dataDir) {
+  ZK::SaveSlots::DeveloperToolsEnabled = true;
+  if (Autoplay::Enabled()) InstallSaveSlotsAutoplay();
+  const std::string path = RecordingsPath(dataDir);
+  engine::SceneManager::sceneLoaded().Connect([path](engine::Scene scene, engine::LoadSceneMode) {
+    if (scene.name() == "MainGame") AddRecorder(scene, path);
+  });
+}
+
+int RunChunksCommand(const std::vector<std::string>& args, const std::string& dataDir) {
+  const std::string path = args.empty() ? RecordingsPath(dataDir) : args.front();
+  ZK::ChunkRecordings recordings;
+  std::string error;
+  if (!std::filesystem::exists(path) || !recordings.LoadFromFile(path, &error)) {
+    std::cerr << "game chunks: " << (error.empty() ? path + ": no recordings (play with game --dev-tools)" : error)
+              << "\n";
+    return 1;
+  }
+  std::printf("%-28s %6s %6s %7s %12s\n", "chunk", "passed", "died", "deaths", "mean time s");
+  for (const ChunkTiming& t : Timings(recordings)) {
+    const double mean = t.passed == 0 ? 0.0 : static_cast<double>(t.passedFrames) / t.passed / kFramesPerSecond;
+    std::printf("%-28s %6d %6d %6.0f%% %12.2f\n", t.id.c_str(), t.passed, t.died, t.DeathRate() * 100.0, mean);
+  }
+  return 0;
+}
+
+int RunApiTestCommand(const std::vector<std::string>& args) {
+  int number = 100000;
+  if (!args.empty()) {
+    char* end = nullptr;
+    const long value = std::strtol(args.front().c_str(), &end, 10);
+    if (end == args.front().c_str() || *end != '\0' || value < 0 || value > 1'000'000'000) {
+      std::cerr << "game api-test: the count must be a whole number from 0, not \"" << args.front() << "\"\n";
+      return 2;
+    }
+    number = static_cast<int>(value);
+  }
+  engine::HeadlessEngine engine;
+  auto* test = engine::GameObject::Create("APITest")->AddComponent<ZK::APITest>();
+  std::vector<std::string> lines;
+  test->results = &lines;
+  test->RunNow(number);
+  test->GetComponentTests(number);
+  ZK::APITest::Vector3Tests(number, &lines);
+  test->StringConcats(number);
+  for (const std::string& line : lines) std::cout << line << "\n";
+  return 0;
+}
+
+}  // namespace flipride

@@ -1,0 +1,104 @@
+#include "devtools/saveslots/UI_SaveSlots.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/SceneManager.h"
+
+namespace ZK {
+
+// ---- row ----
+
+void UI_SaveSlot::Set(const SaveSlotInspector& inspector, UI_SaveSlots* owner) {
+  slot = inspector;
+  controller = owner;
+  filename = inspector.filename;
+  textInput = inspector.saveInfo;
+  gameObject()->SetActive(true);
+}
+
+void UI_SaveSlot::Load() {
+  if (controller != nullptr) controller->LoadSlot(slot.slotID);
+}
+
+void UI_SaveSlot::Delete() {
+  if (controller != nullptr) controller->DeleteSlot(slot.slotID);
+}
+
+void UI_SaveSlot::Share() {
+  if (controller != nullptr) controller->ShareSlot(slot.slotID);
+}
+
+void UI_SaveSlot::UpdateInfo() {
+  slot.saveInfo = textInput;
+  if (controller != nullptr) controller->ReplaceNoteInfo(slot.slotID, textInput);
+}
+
+// ---- screen ----
+
+void UI_SaveSlots::OnEnable() {
+  if (SaveSlots* asset = slots.Get()) asset->Initialize();
+  if (engine::GameObject* row = rowTemplate.Get()) row->SetActive(false);
+  RefreshSlots();
+}
+
+UI_SaveSlot* UI_SaveSlots::MakeRow() {
+  engine::GameObject* row = nullptr;
+  if (engine::GameObject* original = rowTemplate.Get()) {
+    row = engine::Instantiate(*original, slotList.Get());
+  } else {
+    row = engine::GameObject::Create("Save Slot");
+    if (engine::Transform* parent = slotList.Get()) row->transform()->SetParent(parent, false);
+  }
+  UI_SaveSlot* component = row->GetComponent<UI_SaveSlot>();
+  return component != nullptr ? component : row->AddComponent<UI_SaveSlot>();
+}
+
+void UI_SaveSlots::RefreshSlots() {
+  SaveSlots* asset = slots.Get();
+  if (asset == nullptr) return;
+  asset->RefreshSlotsList();
+  const std::size_t count = static_cast<std::size_t>(asset->SlotCount());
+  while (uiSlots.size() < count) uiSlots.emplace_back(MakeRow());
+  while (uiSlots.size() > count) {
+    if (UI_SaveSlot* last = uiSlots.back().Get()) engine::Object::Destroy(last->gameObject());
+    uiSlots.pop_back();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (UI_SaveSlot* row = uiSlots[i].Get()) row->Set(asset->savegames[i], this);
+  }
+}
+
+void UI_SaveSlots::Hide() { gameObject()->SetActive(false); }
+
+void UI_SaveSlots::NewSave() {
+  if (SaveSlots* asset = slots.Get()) asset->SaveSlotData(asset->NextOpenSlot(), true);
+  Hide();
+}
+
+void UI_SaveSlots::SaveSlot(int slotID) {
+  if (SaveSlots* asset = slots.Get()) asset->SaveSlotData(slotID, true);
+  Hide();
+}
+
+void UI_SaveSlots::LoadSlot(int slotID) {
+  SaveSlots* asset = slots.Get();
+  if (asset == nullptr || !asset->LoadSlotData(slotID, true)) return;
+  Hide();
+  engine::SceneManager::LoadScene("Menu", engine::LoadSceneMode::Single);
+}
+
+void UI_SaveSlots::DeleteSlot(int slotID) {
+  if (SaveSlots* asset = slots.Get()) asset->DeleteSlot(slotID);
+  RefreshSlots();
+}
+
+void UI_SaveSlots::ShareSlot(int slotID) {
+  if (SaveSlots* asset = slots.Get()) asset->ShareSlotData(slotID);
+}
+
+void UI_SaveSlots::ReplaceNoteInfo(int slotID, const std::string& text) {
+  if (SaveSlots* asset = slots.Get()) asset->ReplaceNoteInfo(slotID, text);
+}
+
+}  // namespace ZK

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Save slots end to end: a developer start snapshots the save at the first
+# menu, plays a run, loads the snapshot at the next menu; the save then holds
+# the state of before the run (no endless high score yet).
+# usage: save_slots_check.sh GAME DATA_DIR
+set -u
+game=$1
+data=$2
+rm -rf "$data"
+mkdir -p "$data"
+out=$("$game" --headless --autoplay --dev-tools --seconds 900 --data-dir "$data" 2>&1)
+fail() { echo "FAIL: $1"; echo "$out" | grep -v '^  at ' | tail -20; exit 1; }
+echo "$out" | grep -q '\[devtools\] saved slot 0' || fail "no snapshot was taken"
+echo "$out" | grep -q '\[autoplay\] run started' || fail "no run was played"
+echo "$out" | grep -q '\[devtools\] slot 0 loaded, menu back' || fail "the snapshot was not loaded"
+ls "$data"/SaveSlots/*.dat > /dev/null 2>&1 || fail "no snapshot file under SaveSlots/"
+dump=$("$game" save dump --data-dir "$data" 2>&1) || fail "the save does not decode: $dump"
+echo "$dump" | grep -q '<highestScores />' || fail "the save holds the run: $dump"
+echo "PASS: snapshot, run, restore; the save is the one of before the run"

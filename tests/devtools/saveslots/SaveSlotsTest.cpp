@@ -1,0 +1,176 @@
+#include "devtools/saveslots/SaveSlotsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "core/lifecycle/LifecycleTestSupport.h"
+#include "devtools/saveslots/SaveSlots.h"
+#include "devtools/saveslots/UI_SaveSlots.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ZK::SaveSlots;
+using ZK::SlotData;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class SaveSlotsFixture : public lifecycletest::CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    SaveSlots::DeveloperToolsEnabled = true;
+    core_->Initialize();
+    probe = engine::GameObject::Create("Probe")->AddComponent<ZK::SaveSlotsTest>();
+    probe->slots = &slots;
+    engine.StepFrame();
+  }
+  void TearDown() override {
+    SaveSlots::DeveloperToolsEnabled = false;
+    CoreTest::TearDown();
+  }
+
+  fs::path Folder() const { return SaveSlots::StorageLocation(); }
+
+  engine::HeadlessEngine engine;
+  std::unique_ptr<ZK::Core> core_ = lifecycletest::MakeCore();
+  SaveSlots slots;
+  ZK::SaveSlotsTest* probe = nullptr;
+};
+
+TEST_F(SaveSlotsFixture, ASnapshotHoldsTheStoredSaveAsPlainXmlUnderATimeStampedName) {
+  probe->inputField = "before the run";
+  probe->Confirm();
+  ASSERT_TRUE(slots.SaveSlot());
+  ASSERT_EQ(slots.saveFileNames.size(), 1u);
+  EXPECT_TRUE(std::regex_match(slots.saveFileNames[0], std::regex(R"(\d{12}_[0-9.]+\.dat)"))) << slots.saveFileNames[0];
+
+  const std::string bytes = ReadFile(Folder() / slots.saveFileNames[0]);
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF<SlotData><item><key><string>_secured_</string></key><value><string>", 0), 0u);
+  EXPECT_NE(bytes.find("</item><info>v"), std::string::npos);
+  EXPECT_EQ(bytes.find("<?xml"), std::string::npos);
+  const auto read = SlotData::DeserializeFromByteArray(bytes);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->entries.size(), 1u);
+  EXPECT_EQ(read->entries[0].second, engine::PlayerPrefs::GetString("_secured_", ""));
+  EXPECT_EQ(read->note, "v" + engine::Application::version() + "\nbefore the run\n");
+}
+
+TEST_F(SaveSlotsFixture, LoadingRestoresTheValueAndRestartsTheCore) {
+  probe->text = "kept";
+  ASSERT_TRUE(slots.SaveSlot());
+  probe->text = "changed later";
+  core_->Save();
+  ASSERT_NE(engine::PlayerPrefs::GetString("_secured_", ""), "");
+
+  engine::LogCapture log;
+  ASSERT_TRUE(slots.LoadSlot(0));
+  EXPECT_EQ(probe->text, "kept");
+  EXPECT_EQ(log.CountContaining("Loading done"), 1u);
+  EXPECT_TRUE(core_->save.EnableSaveGame);
+}
+
+TEST_F(SaveSlotsFixture, SlotNumbersFollowTheFilesOnDisk) {
+  ASSERT_TRUE(slots.SaveSlot());
+  // A second snapshot within the same second gets a name of its own.
+  ASSERT_TRUE(slots.SaveSlot());
+  ASSERT_EQ(slots.saveFileNames.size(), 2u);
+  EXPECT_NE(slots.saveFileNames[0], slots.saveFileNames[1]);
+  std::ofstream(Folder() / "000000000000_junk.dat") << "not a snapshot";
+  slots.RefreshSlotsList();
+  ASSERT_EQ(slots.SlotCount(), 2);
+  EXPECT_EQ(slots.NextOpenSlot(), 2);
+
+  // Saving into slot 0 keeps its file with a new note.
+  const std::string first = slots.saveFileNames[0];
+  slots.SetNote("again");
+  ASSERT_TRUE(slots.SaveSlot(0));
+  EXPECT_EQ(slots.saveFileNames[0], first);
+  EXPECT_NE(SlotData::DeserializeFromFile((Folder() / first).string())->note.find("again"), std::string::npos);
+
+  // Deleting every snapshot empties the list but keeps the names: the next
+  // new save reuses the first one.
+  fs::remove(Folder() / "000000000000_junk.dat");
+  slots.RefreshSlotsList();
+  const std::string reused = slots.saveFileNames[0];
+  slots.DeleteSlot(0);
+  slots.DeleteSlot(1);
+  slots.RefreshSlotsList();
+  EXPECT_EQ(slots.SlotCount(), 0);
+  ASSERT_TRUE(slots.SaveSlot());
+  EXPECT_TRUE(fs::exists(Folder() / reused));
+}
+
+TEST_F(SaveSlotsFixture, AnUnknownKeyIsSkippedWithAWarningAndTheCoreStillRestarts) {
+  SlotData data;
+  data.Add("SomethingElse", "x");
+  engine::LogCapture log;
+  EXPECT_TRUE(slots.HandleLoadedData(data, true));
+  EXPECT_EQ(log.CountContaining("Could not find SaveDevice Invalid for SomethingElse"), 1u);
+  EXPECT_EQ(log.CountContaining("Loading done"), 1u);
+}
+
+TEST_F(SaveSlotsFixture, UnsafeNamesAndSlotsOutsideTheListAreRefused) {
+  SlotData data;
+  struct Case {
+    const char* name;
+  };
+  for (const char* name : {"../escape.dat", "a/b.dat", "a\\b.dat", "..", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(slots.HandleSaveSlotData(name, data, true));
+  }
+  EXPECT_FALSE(fs::exists(Folder().parent_path().parent_path() / "escape.dat"));
+  EXPECT_FALSE(slots.LoadSlot(0));
+  EXPECT_FALSE(slots.LoadSlot(-1));
+  EXPECT_FALSE(slots.ShareSlotData(7));
+  slots.ReplaceNoteInfo(3, "nothing");
+
+  SaveSlots::DeveloperToolsEnabled = false;
+  EXPECT_FALSE(slots.SaveSlot());
+  EXPECT_TRUE(fs::is_empty(Folder()));
+}
+
+TEST_F(SaveSlotsFixture, TheNoteListsRankAndWorldsWhenNoTextIsGiven) {
+  SlotData data;
+  slots.GenerateNoteInfo(data);
+  EXPECT_EQ(data.note, "v" + engine::Application::version() + "\nPlayer Rank 1/1\n");
+}
+
+TEST_F(SaveSlotsFixture, TheScreenShowsOneRowPerSnapshotAndHidesAfterASave) {
+  engine::GameObject* go = engine::GameObject::Create("Screen");
+  go->SetActive(false);
+  auto* screen = go->AddComponent<ZK::UI_SaveSlots>();
+  screen->slots = &slots;
+  go->SetActive(true);
+  EXPECT_TRUE(screen->uiSlots.empty());
+
+  screen->NewSave();
+  EXPECT_FALSE(go->activeSelf());
+  go->SetActive(true);
+  screen->NewSave();
+  go->SetActive(true);
+  ASSERT_EQ(screen->uiSlots.size(), 2u);
+  ZK::UI_SaveSlot* second = screen->uiSlots[1].Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->slot.slotID, 1);
+  EXPECT_EQ(second->filename, slots.saveFileNames[1]);
+
+  second->textInput = "edited";
+  second->UpdateInfo();
+  EXPECT_EQ(SlotData::DeserializeFromFile((Folder() / slots.saveFileNames[1]).string())->note, "edited");
+  second->Delete();
+  EXPECT_EQ(screen->uiSlots.size(), 1u);
+}
+
+}  // namespace
