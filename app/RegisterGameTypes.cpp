@@ -1,6 +1,7 @@
 #include "app/RegisterGameTypes.h"
 
 #include "core/RegisterCoreTypes.h"
+#include "economy/RegisterEconomyTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "gameplay/RegisterGameplayTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   ZK::RegisterCoreTypes(types);
   RegisterGameplayTypes(types);
   RegisterPresentationTypes(types);
+  RegisterEconomyTypes(types);
   RegisterScreensTypes(types);
   RegisterTutorialsTypes(types);
   RegisterServicesTypes(types);
