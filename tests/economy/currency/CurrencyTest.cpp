@@ -6,6 +6,7 @@
 
 #include "core/util/ArgumentException.h"
 #include "economy/EconomyTestSupport.h"
+#include "economy/currency/BaseBigValueCurrency.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencySettings.h"
 #include "economy/currency/GameCurrencies.h"
@@ -157,6 +158,21 @@ TEST_F(CurrencyTest, TheInstalledHandlerHearsEachReportedFlowFirst) {
   flipride::CustomCurrencyAnalytics::Set(nullptr);
   EXPECT_EQ(handlerOfGame.heard, (std::vector<std::string>{"source 0 5 Gift after 0", "sink Shop"}));
   EXPECT_EQ(analytics.events.size(), 2u);
+}
+
+TEST_F(CurrencyTest, ABigValueCurrencyReportsItsDisplayTextAndAtMostTheInt32Limit) {
+  struct Gold : flipride::BaseBigValueCurrency {
+    CurrencyType Type() const override { return CurrencyType::Hard; }
+  } gold;
+  Watch(gold);
+  EXPECT_FALSE(gold.Gain(0, "Shop"));
+  EXPECT_TRUE(gold.Gain(5, "Shop"));
+  gold.SetCurrentValue(ZK::BigValue(1e12));
+  EXPECT_EQ(gold.AnalyticsValue(), std::numeric_limits<std::int32_t>::max());
+  ASSERT_EQ(analytics.events.size(), 1u);
+  EXPECT_EQ(analytics.events[0].Parameters()[0],
+            "currencyAmountGained:'" + gold.ToLargeNumberString(gold.FromInt(5)) + "'");
+  EXPECT_TRUE(gold.CanAfford(1000));
 }
 
 TEST_F(CurrencyTest, DisplayTextsGroupDigitsUpTo99998AndShortenBeyond) {

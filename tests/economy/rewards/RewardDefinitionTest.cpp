@@ -7,6 +7,7 @@
 #include "core/save/JSONUtility.h"
 #include "core/save/XmlUtility.h"
 #include "economy/EconomyTestSupport.h"
+#include "economy/rewards/BaseRewardExtraData.h"
 #include "economy/rewards/RewardDefinition.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/Rewards.h"
@@ -137,6 +138,18 @@ TEST(RewardDefinitionFormTest, ARewardSetWritesEachPresentEntryAsReward) {
   ASSERT_EQ(read.rewards->size(), 2u);
   EXPECT_EQ((*read.rewards)[1]->ID(), "Card");
   EXPECT_EQ((*read.rewards)[1]->extraData, "10001");
+}
+
+TEST(RewardDefinitionFormTest, ATypedExtraDataViewReadsAndWritesTheText) {
+  struct Count : flipride::BaseRewardExtraDataOf<int> {
+    std::string DataToString() const override { return std::to_string(Pick()); }
+    int StringToData(const std::string& text) const override { return text.empty() ? 0 : std::stoi(text); }
+  } view;
+  RewardDefinition card = Definition("Card", 1, "10002");
+  view.Initialize(card);
+  EXPECT_EQ(view.Pick(), 10002);
+  view.SetPick(10005);
+  EXPECT_EQ(card.extraData, "10005");
 }
 
 }  // namespace
