@@ -2,6 +2,7 @@
 
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
+#include "economy/ports/AnalyticsPorts.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -80,9 +81,19 @@ class RewardFactoryPort : public IRunRewardFactory {
 class WalletPort : public IBonusLetterWallet {
  public:
   std::optional<std::int32_t> BonusLetterBalance() const override {
-    CurrencyService* wallet = CurrencyService::Instance();
-    if (!wallet) return std::nullopt;
-    return wallet->BonusLetter().currentValue;
+    const CurrencyService* wallet = CurrencyService::Instance();
+    const BonusCurrency* letters = wallet ? wallet->BonusLetter() : nullptr;
+    if (!letters) return std::nullopt;
+    return letters->CurrentValue();
+  }
+};
+
+// The economy's analytics events go to the analytics stand-in.
+class AnalyticsEventsPort : public IAnalyticsEvents {
+ public:
+  void SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
+                 std::uint32_t /*targets*/) override {
+    TrovikAnalytics::SendEvent(name, parameters);
   }
 };
 
@@ -132,7 +143,6 @@ void ForwardUnlock(UnlockRewardDataType data) {
 
 struct Connections {
   AdService ads;
-  CurrencyService currencies;
   UserConsentService consent;
   MusicPort music;
   FeedbackQueuePort feedbacks;
@@ -140,6 +150,7 @@ struct Connections {
   RewardFactoryPort rewardFactory;
   WalletPort wallet;
   AnalyticsPort analytics;
+  AnalyticsEventsPort analyticsEvents;
   InterstitialsPort interstitials{ads};
   ConsentPort consentPort{consent};
   ShopPort shop;
@@ -160,6 +171,7 @@ void ConnectNeighbours() {
   Port<IRunRewardFactory>::Install(&c.rewardFactory);
   Port<IBonusLetterWallet>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
+  Port<IAnalyticsEvents>::Install(&c.analyticsEvents);
   Port<IInterstitials>::Install(&c.interstitials);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
@@ -174,6 +186,7 @@ void DisconnectNeighbours() {
   Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
+  Port<IAnalyticsEvents>::Uninstall(&c.analyticsEvents);
   Port<IInterstitials>::Uninstall(&c.interstitials);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
@@ -181,7 +194,6 @@ void DisconnectNeighbours() {
 }
 
 AdService& ConnectedAdService() { return All().ads; }
-CurrencyService& ConnectedCurrencyService() { return All().currencies; }
 UserConsentService& ConnectedConsentService() { return All().consent; }
 
 }  // namespace flipride

@@ -3,21 +3,21 @@
 namespace flipride {
 
 class AdService;
-class CurrencyService;
 class UserConsentService;
 
 // Plugs the stand-ins of the subsystems above gameplay into the ports that
-// gameplay calls through: music, rewards and the wallet, unlock rewards,
-// analytics, interstitials, consent and the shop's bookkeeping. Lives with
-// the executables because only they link every subsystem (presentation and
-// economy build without gameplay). Calling it again changes nothing.
+// gameplay and the economy call through: music, rewards and the wallet,
+// unlock rewards, analytics (gameplay's and the economy's events),
+// interstitials, consent and the shop's bookkeeping. The currency service
+// itself is a core service. Lives with the executables because only they
+// link every subsystem (presentation and economy build without gameplay).
+// Calling it again changes nothing.
 void ConnectNeighbours();
 // Removes every port this installed (tests).
 void DisconnectNeighbours();
 
 // The service objects the connection made; valid after ConnectNeighbours.
 AdService& ConnectedAdService();
-CurrencyService& ConnectedCurrencyService();
 UserConsentService& ConnectedConsentService();
 
 }  // namespace flipride

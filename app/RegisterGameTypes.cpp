@@ -2,6 +2,7 @@
 
 #include "core/RegisterCoreTypes.h"
 #include "devtools/RegisterDevtoolsTypes.h"
+#include "economy/RegisterEconomyTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "gameplay/RegisterGameplayTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   ZK::RegisterCoreTypes(types);
   RegisterGameplayTypes(types);
   RegisterPresentationTypes(types);
+  RegisterEconomyTypes(types);
   RegisterScreensTypes(types);
   RegisterTutorialsTypes(types);
   RegisterServicesTypes(types);

@@ -90,6 +90,7 @@ void DevLog::Log(LogType level, std::string_view category, std::string_view mess
 
 void DevLog::Log(const engine::Object* context, LogType level, std::string_view category, std::string_view message) {
   const std::string tag = BuildTag(category);
+  if (OnEveryLog.HasListeners()) OnEveryLog.Raise(level, tag, std::string(message));
   if (!IsEmitted(level)) return;
   engine::Debug::Log(level, tag + " " + std::string(message), context);
   if (OnSevereLog.HasListeners()) OnSevereLog.Raise(level, tag, std::string(message));
@@ -101,9 +102,12 @@ void DevLog::LogException(std::string_view category, const std::exception& excep
 
 void DevLog::LogException(const engine::Object* context, std::string_view category, const std::exception& exception) {
   engine::Debug::LogException(exception, context);
-  if (OnSevereLog.HasListeners()) {
-    OnSevereLog.Raise(LogType::Exception, BuildTag(category), engine::ExceptionText(exception));
-  }
+  const bool severe = OnSevereLog.HasListeners();
+  if (!severe && !OnEveryLog.HasListeners()) return;
+  const std::string tag = BuildTag(category);
+  const std::string text = engine::ExceptionText(exception);
+  if (OnEveryLog.HasListeners()) OnEveryLog.Raise(LogType::Exception, tag, text);
+  if (severe) OnSevereLog.Raise(LogType::Exception, tag, text);
 }
 
 std::string DevLog::FormatSafelyArgs(std::string_view format, std::span<const FormatArg> args) {

@@ -48,6 +48,10 @@ class DevLog {
   };
 
   static inline SevereLogEvent OnSevereLog;
+  // Subscribers to every line of every level, before the level filter: a
+  // developer console, and tests that check the plain lines the platform log
+  // never sees.
+  static inline SevereLogEvent OnEveryLog;
 
   // Bits over level numbers: Error 0, Assert 1, Exception 4.
   static constexpr std::uint32_t EmittedLevels = 0x13;

@@ -63,6 +63,15 @@ struct JSONEnumString {
   }
 };
 
+// Types with a JSON form of their own (members that differ from their
+// configured fields): `void WriteJson(Json&) const` and
+// `void ReadJson(const Json&)`, which throws for JSON it cannot read.
+template <class T>
+concept JsonCustom = requires(const T& c, T& m, Json& out, const Json& in) {
+  c.WriteJson(out);
+  m.ReadJson(in);
+};
+
 // JSON of plain records over their field declarations. Members marked
 // NoSave are left out, as they are from saves.
 class JSONUtility {
@@ -280,6 +289,8 @@ void JSONUtility::Write(Json& out, const T& value, const Settings& settings) {
     WriteEnum(out, value);
   } else if constexpr (std::is_same_v<T, DateTime>) {
     out = XmlText<DateTime>::ToText(value);
+  } else if constexpr (JsonCustom<T>) {
+    value.WriteJson(out);
   } else if constexpr (IsOptionalRef<T>::value) {
     WriteOptional(out, value, settings);
   } else if constexpr (engine::fieldtraits::is_ref_v<T>) {
@@ -367,6 +378,8 @@ void JSONUtility::ReadValue(const Json& in, T& value, const std::string& path) {
     ReadEnum(in, value, path);
   } else if constexpr (std::is_same_v<T, DateTime>) {
     value = ReadDateTime(in, path);
+  } else if constexpr (JsonCustom<T>) {
+    value.ReadJson(in);
   } else if constexpr (IsOptionalRef<T>::value) {
     ReadOptional(in, value, path);
   } else if constexpr (engine::fieldtraits::is_ref_v<T>) {

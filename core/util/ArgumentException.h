@@ -52,6 +52,12 @@ class ArgumentOutOfRangeException : public ArgumentException {
   std::string actualValue_;
 };
 
+// A case the code was never written for.
+class NotImplementedException : public std::logic_error {
+ public:
+  explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
+};
+
 // A call that the object's state does not allow.
 class InvalidOperationException : public std::logic_error {
  public:

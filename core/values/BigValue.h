@@ -10,6 +10,7 @@ namespace ZK {
 // values below 1 keep exponent 0 and the value as mantissa, and so do
 // negative values. Every normalising loop gives up after 100 steps.
 struct BigValue {
+  static constexpr const char* XmlName = "BigValue";
   static constexpr const char* DEFAULT_FORMAT = "F2";
 
   double coreValue = 0.0;

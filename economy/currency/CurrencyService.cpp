@@ -1,22 +1,31 @@
 #include "economy/currency/CurrencyService.h"
 
+#include "core/remote/RemoteJson.h"
+#include "core/util/ArgumentException.h"
+
 namespace flipride {
 
-namespace {
-CurrencyService* instance = nullptr;
+ICurrencyIO* CurrencyService::GetCurrency(const std::string& name) {
+  const std::optional<CurrencyType> type = engine::EnumFromName<CurrencyType>(name);
+  if (!type) throw ZK::RemoteSettings::InvalidDataException(name + " is not defined in CurrencyType");
+  return GetCurrency(*type);
 }
 
-CurrencyService::CurrencyService() { instance = this; }
-
-CurrencyService::~CurrencyService() {
-  if (instance == this) instance = nullptr;
+ICurrencyIO* CurrencyService::GetCurrency(CurrencyType type) {
+  CurrencyService* service = Instance();
+  if (!HasInstance() || !service || !service->state) return nullptr;
+  const auto& all = service->state->allCurrencies;
+  const auto it = all.find(type);
+  if (it == all.end()) {
+    throw ZK::NotImplementedException(ZK::Serialization::JSONEnumString<CurrencyType>::Text(type) +
+                                      " is not implemented in CurrencySaveData");
+  }
+  return it->second;
 }
 
-CurrencyService* CurrencyService::Instance() { return instance; }
-
-Currency& CurrencyService::Get(CurrencyType type) {
-  const auto index = static_cast<std::size_t>(type);
-  return currencies_[index < currencies_.size() ? index : 0];
+void CurrencyService::ReloadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  BaseMarmoService::ReloadSaveDataWrapper(loaded);
+  if (onReloadState.HasListeners()) onReloadState.Raise();
 }
 
 }  // namespace flipride

@@ -1,29 +1,51 @@
 #pragma once
 
-#include <array>
+#include <string>
 
-#include "economy/currency/Currency.h"
+#include "core/events/EventAction.h"
+#include "core/lifecycle/BaseMarmoService.h"
+#include "economy/currency/CurrencySaveData.h"
+#include "economy/currency/CurrencySettings.h"
 
 namespace flipride {
 
-// The player's currencies. Held in memory for now; Instance is the service
-// made last, absent before one exists.
-class CurrencyService {
+// The player's currencies: a core service that is also the save handler of
+// "Currencies" (version 1). The state arrives with the save, after every
+// service initialised; until then the currency properties are null.
+class CurrencyService : public ZK::BaseMarmoService<CurrencySaveData, CurrencySettings, CurrencyService> {
  public:
-  CurrencyService();
-  ~CurrencyService();
-  CurrencyService(const CurrencyService&) = delete;
-  CurrencyService& operator=(const CurrencyService&) = delete;
+  static constexpr const char* SERVICE_TAG = "Currencies";
+  static constexpr const char* LOG_CATEGORY = "Currencies";
 
-  static CurrencyService* Instance();
+  template <class V>
+  void Fields(V& v) {
+    BaseMarmoService::Fields(v);
+  }
 
-  Currency& Get(CurrencyType type);
-  Currency& BonusLetter() { return Get(CurrencyType::Bonus); }
+  std::string ServiceKey() const override { return SERVICE_TAG; }
+
+  SoftCurrency* Soft() const { return state ? &state->soft : nullptr; }
+  HardCurrency* Hard() const { return state ? &state->hard : nullptr; }
+  BonusCurrency* BonusLetter() const { return state ? &state->bonus : nullptr; }
+  StarCurrency* Star() const { return state ? &state->star : nullptr; }
+  TicketCurrency* Ticket() const { return state ? &state->ticket : nullptr; }
+
+  // The currency of a CurrencyType name; null without a live service or
+  // state. A name that is no CurrencyType throws InvalidDataException
+  // ("<name> is not defined in CurrencyType"). Prefer the properties.
+  static ICurrencyIO* GetCurrency(const std::string& name);
+  // Null without a live service or state; a type the state does not hold
+  // throws NotImplementedException ("<type> is not implemented in
+  // CurrencySaveData"). Prefer the properties.
+  static ICurrencyIO* GetCurrency(CurrencyType type);
+
+  // Raised after a reload of the whole save: the currency objects are new,
+  // subscribers read them again.
+  ZK::EventActionBase& OnReloadState() { return onReloadState; }
+  void ReloadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
 
  private:
-  std::array<Currency, 5> currencies_{Currency(CurrencyType::Soft), Currency(CurrencyType::Hard),
-                                      Currency(CurrencyType::Bonus), Currency(CurrencyType::Star),
-                                      Currency(CurrencyType::Ticket)};
+  ZK::EventAction onReloadState;
 };
 
 }  // namespace flipride

@@ -6,7 +6,8 @@
 
 namespace flipride {
 
-// Run pickups accept the first three.
+// The five currencies; the value indexes per-currency tables and the name
+// is the currency's name everywhere. Run pickups accept the first three.
 enum class CurrencyType : std::int32_t {
   Soft = 0,
   Hard = 1,

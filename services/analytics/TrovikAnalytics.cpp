@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
 #include "gameplay/modes/BaseMode.h"
@@ -65,6 +66,14 @@ void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Desi
 void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
                                            const std::string& progression02) {
   Record("Progression:" + status + ":" + progression01 + ":" + progression02);
+}
+
+void TrovikAnalytics::SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const AnalyticsParameter& p : parameters) {
+    std::visit([&](const auto& value) { object[p.name] = value; }, p.value);
+  }
+  Record("Event:" + name + " " + object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 std::vector<std::string> TrovikAnalytics::RecentEvents() { return {Events().begin(), Events().end()}; }

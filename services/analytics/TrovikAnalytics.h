@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/ports/AnalyticsPorts.h"
+
 namespace flipride {
 
 class BaseMode;
@@ -31,6 +33,11 @@ class TrovikAnalytics {
   static void SendDesignEvent(const std::string& eventId);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
+
+  // A named event with typed parameters, kept as "Event:<name>" followed by
+  // the parameters as a JSON object in their order
+  // ("Event:currencySink {"currencyAmountSpent":1,"placement":"Events",...}").
+  static void SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
 
   // The latest events, oldest first.
   static std::vector<std::string> RecentEvents();

@@ -3,9 +3,12 @@
 #include <fstream>
 
 #include "app/NeighbourConnections.h"
+#include "core/lifecycle/Core.h"
 #include "economy/currency/CurrencyHelper.h"
-#include "economy/currency/CurrencyService.h"
+#include "economy/currency/GameCurrencyService.h"
+#include "economy/rewards/CurrencyRewardAsset.h"
 #include "economy/rewards/RewardSet.h"
+#include "economy/rewards/Rewards.h"
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
@@ -31,9 +34,35 @@ class NeighbourConnectionsTest : public ::testing::Test {
     flipride::ConnectNeighbours();
     flipride::TrovikAnalytics::ClearRecentEvents();
   }
-  ~NeighbourConnectionsTest() override { flipride::DisconnectNeighbours(); }
+  ~NeighbourConnectionsTest() override {
+    if (core_) core_->Shutdown();
+    flipride::DisconnectNeighbours();
+  }
+
+  // A running core with the currency service (no start amounts) and the
+  // currency rewards.
+  flipride::GameCurrencyService& StartEconomy() {
+    rewards_.assets.emplace();
+    for (flipride::CurrencyType type : {flipride::CurrencyType::Soft, flipride::CurrencyType::Bonus}) {
+      currencyRewards_.push_back(std::make_unique<flipride::CurrencyRewardAsset>());
+      currencyRewards_.back()->currencyType = type;
+      rewards_.assets->emplace_back(currencyRewards_.back().get());
+    }
+    rewards_.Initialize();
+    currencies_.SetSettings(&currencySettings_);
+    core_ = std::make_unique<ZK::Core>();
+    core_->save.secure.encrypted = false;
+    core_->serviceCreators.push_back(&currencies_);
+    core_->Initialize();
+    return currencies_;
+  }
 
   testsupport::TempDataFolder folder_{"neighbours"};
+  flipride::CurrencySettings currencySettings_;
+  flipride::GameCurrencyService currencies_;
+  std::vector<std::unique_ptr<flipride::CurrencyRewardAsset>> currencyRewards_;
+  flipride::Rewards rewards_;
+  std::unique_ptr<ZK::Core> core_;
 };
 
 TEST_F(NeighbourConnectionsTest, RunEarningsAreGrantedIntoTheWalletOnce) {
@@ -45,17 +74,22 @@ TEST_F(NeighbourConnectionsTest, RunEarningsAreGrantedIntoTheWalletOnce) {
   set->rewards->push_back(soft);
   set->rewards->push_back(nullptr);
 
+  flipride::GameCurrencyService& wallet = StartEconomy();
+  flipride::TrovikAnalytics::ClearRecentEvents();
   flipride::RunEarnings earnings;
   earnings.SetRewards(set);
   earnings.Claim("Run_Test");
   earnings.Claim("Run_Test");
-  flipride::CurrencyService& wallet = flipride::ConnectedCurrencyService();
-  EXPECT_EQ(wallet.Get(flipride::CurrencyType::Soft).currentValue, 40);
+  EXPECT_EQ(wallet.Soft()->CurrentValue(), 40);
   EXPECT_FALSE(earnings.HasUnclaimedRewards());
+  // The gain reached the analytics stand-in through the economy's port.
+  EXPECT_EQ(flipride::TrovikAnalytics::RecentEvents(),
+            (std::vector<std::string>{R"(Event:currencySource {"currencyAmountGained":40,"placement":"Run_Test",)"
+                                      R"("currencyID":0,"currencyAmountRemaining":40})"}));
 }
 
 TEST_F(NeighbourConnectionsTest, TheWalletsLettersAndUnlockRewardsReachGameplay) {
-  flipride::ConnectedCurrencyService().BonusLetter().currentValue = 2;
+  StartEconomy().BonusLetter()->SetCurrentValue(2);
   flipride::StatisticsTrackerState stats;
   stats.AddBonusLetterCurrency(1);
   EXPECT_EQ(stats.BonusLetterCurrencyTotal(), 3);

@@ -128,6 +128,34 @@ TEST_F(DevLogTest, ExceptionsAlwaysReachTheLogWithTheirFullText) {
   EXPECT_NE(std::string::npos, severe[0].message.find("disk full"));
 }
 
+TEST_F(DevLogTest, EveryLevelReachesTheListenersOfEveryLine) {
+  std::vector<SevereLine> every;
+  const DevLog::LogEvent listener =
+      DevLog::LogEvent::Bind(&every, [&](LogType level, const std::string& tag, const std::string& message) {
+        every.push_back({level, tag, message});
+      });
+  DevLog::OnEveryLog.AddListener(listener);
+  DevLog::Log("Rewards", "plain {0}", 1);
+  DevLog::LogWarning("Rewards", "warned");
+  DevLog::LogError("Rewards", "failed");
+  DevLog::LogException("Currencies", std::runtime_error("Hard had an overflow"));
+  DevLog::OnEveryLog.RemoveListener(listener);
+  DevLog::Log("Rewards", "not heard");
+
+  ASSERT_EQ(4u, every.size());
+  EXPECT_EQ(LogType::Log, every[0].level);
+  EXPECT_EQ("[GAME][Rewards]", every[0].tag);
+  EXPECT_EQ("plain 1", every[0].message);
+  EXPECT_EQ(LogType::Warning, every[1].level);
+  EXPECT_EQ(LogType::Error, every[2].level);
+  EXPECT_EQ(LogType::Exception, every[3].level);
+  EXPECT_EQ("[GAME][Currencies]", every[3].tag);
+  EXPECT_NE(std::string::npos, every[3].message.find("Hard had an overflow"));
+  // The platform log and the severe listeners still see only their levels.
+  EXPECT_EQ(2u, capture.size());
+  EXPECT_EQ(2u, severe.size());
+}
+
 TEST_F(DevLogTest, FormatSafelyNeverThrows) {
   EXPECT_EQ("a 5", DevLog::FormatSafely("a {0}", 5));
   EXPECT_EQ(std::string("{1} (FORMAT EXCEPTION: ") + kFormatIndexMessage + ")", DevLog::FormatSafely("{1}", 5));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "economy/rewards/RewardAsset.h"
+
+namespace flipride {
+
+// What a reward shows the player.
+struct RewardVisuals {
+  // Empty shows the unique name; a single space shows nothing visible.
+  std::string label;
+
+  template <class V>
+  void Fields(V& v) {
+    v("label", label);
+  }
+};
+
+// The base of the game's reward kinds: the id is made once from the unique
+// name and kept.
+class GameRewardAsset : public RewardAsset {
+ public:
+  RewardVisuals visuals;
+
+  template <class V>
+  void Fields(V& v) {
+    RewardAsset::Fields(v);
+    v("visuals", visuals);
+  }
+
+  ZK::RewardID UniqueID() const override {
+    if (!id_) id_ = ZK::RewardID(UniqueName());
+    return *id_;
+  }
+  ZK::RewardID RewardID() const { return UniqueID(); }
+  virtual std::string Label() const { return visuals.label.empty() ? UniqueName() : visuals.label; }
+
+ private:
+  mutable std::optional<ZK::RewardID> id_;
+};
+
+}  // namespace flipride
