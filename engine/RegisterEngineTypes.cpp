@@ -19,9 +19,14 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PhysicsDebugView.h"
+#include "engine/render/RoadRenderer.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/ShapeSprite.h"
+#include "engine/render/ShapeSpriteRenderer.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -49,6 +54,14 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<PhysicsDebugView>("PhysicsDebugView");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<Light>("Light");
+  types.RegisterAsset<ShapeSprite>("ShapeSprite");
+  types.RegisterComponent<ShapeSpriteRenderer>("ShapeSpriteRenderer");
+  types.RegisterComponent<MeshFilter>("MeshFilter");
+  types.RegisterComponent<MeshRenderer>("MeshRenderer");
+  types.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  types.RegisterComponent<RoadRenderer>("RoadRenderer");
+  types.RegisterComponent<SkyGradient>("SkyGradient");
+  types.RegisterAsset<SortingLayerList>("SortingLayerList");
 
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");
