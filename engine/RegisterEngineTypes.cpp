@@ -12,6 +12,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulse.h"
@@ -54,6 +55,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<PhysicsDebugView>("PhysicsDebugView");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<Light>("Light");
+  types.RegisterComponent<Animator>("Animator");
   types.RegisterAsset<ShapeSprite>("ShapeSprite");
   types.RegisterComponent<ShapeSpriteRenderer>("ShapeSpriteRenderer");
   types.RegisterComponent<MeshFilter>("MeshFilter");
