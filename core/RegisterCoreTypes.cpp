@@ -1,7 +1,7 @@
 #include "core/RegisterCoreTypes.h"
 
-#include "core/animation/AnimatedTextureOffset.h"
-#include "core/animation/ColorAnimation.h"
+#include "core/util/AnimatedTextureOffset.h"
+#include "core/util/ColorAnimation.h"
 #include "core/collections/CollectionsResource.h"
 #include "core/collections/SingletonAssetCollection.h"
 #include "core/lifecycle/Core.h"

@@ -1,6 +1,8 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/asset/TypeRegistration.h"
+#include "engine/feedback/FeedbackHaptic.h"
+#include "engine/feedback/FeedbackParticles.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
@@ -69,6 +71,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");
   types.RegisterValue<FeedbackPosition, FeedbackStep>("FeedbackPosition");
   types.RegisterValue<FeedbackRotation, FeedbackStep>("FeedbackRotation");
+  types.RegisterValue<FeedbackParticles, FeedbackStep>("FeedbackParticles");
+  types.RegisterValue<FeedbackParticlesInstantiation, FeedbackStep>("FeedbackParticlesInstantiation");
+  types.RegisterValue<FeedbackHaptic, FeedbackStep>("FeedbackHaptic");
 }
 
 }  // namespace engine

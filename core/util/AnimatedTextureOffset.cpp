@@ -1,4 +1,4 @@
-#include "core/animation/AnimatedTextureOffset.h"
+#include "core/util/AnimatedTextureOffset.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/animation/AnimatedGradient.h"
+#include "core/util/AnimatedGradient.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/animation/ColorAnimation.h"
+#include "core/util/ColorAnimation.h"
 
 #include <algorithm>
 

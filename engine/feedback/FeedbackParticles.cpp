@@ -1,0 +1,29 @@
+#include "engine/feedback/FeedbackParticles.h"
+
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+void FeedbackParticles::CustomPlay(Vector3 position, float /*intensity*/) {
+  ParticleSystem* ps = boundParticleSystem.Get();
+  if (!ps) return;
+  if (moveToPosition) ps->transform()->SetPosition(position);
+  ps->Play(true);
+}
+
+void FeedbackParticles::CustomStop(Vector3 /*position*/, float /*intensity*/) {
+  if (ParticleSystem* ps = boundParticleSystem.Get()) ps->Stop(true);
+}
+
+void FeedbackParticlesInstantiation::CustomPlay(Vector3 position, float /*intensity*/) {
+  const GameObject* prefab = particlesPrefab.Get();
+  if (!prefab) return;
+  const Transform* at = owner() ? owner()->transform() : nullptr;
+  const Vector3 where = (atPlayPosition || !at ? position : at->position()) + offset;
+  lastInstance_ = Instantiate(*prefab, where, at ? at->angle() : 0.0f);
+}
+
+}  // namespace engine

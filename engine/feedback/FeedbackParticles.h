@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/feedback/FeedbackStep.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class ParticleSystem;
+
+// Plays the bound particle system (with its children) at each play; a stop
+// stops its emission.
+class FeedbackParticles : public FeedbackStep {
+ public:
+  Ref<ParticleSystem> boundParticleSystem;
+  // Moves the system to the play's position first.
+  bool moveToPosition = false;
+
+  template <class V>
+  void Fields(V& v) {
+    FeedbackStep::Fields(v);
+    v("boundParticleSystem", boundParticleSystem);
+    v("moveToPosition", moveToPosition);
+  }
+
+  std::string DefaultLabel() const override { return "Particles Play"; }
+
+ protected:
+  void CustomPlay(Vector3 position, float intensity) override;
+  void CustomStop(Vector3 position, float intensity) override;
+};
+
+// Makes a copy of `particlesPrefab` at each play: at the owner's position
+// (or the play's), turned like the owner, in the scene; the copy is on its
+// own from then on (an explosion that outlives the bike).
+class FeedbackParticlesInstantiation : public FeedbackStep {
+ public:
+  Ref<GameObject> particlesPrefab;
+  bool atPlayPosition = false;
+  Vector3 offset{0.0f, 0.0f, 0.0f};
+
+  template <class V>
+  void Fields(V& v) {
+    FeedbackStep::Fields(v);
+    v("particlesPrefab", particlesPrefab);
+    v("atPlayPosition", atPlayPosition);
+    v("offset", offset);
+  }
+
+  std::string DefaultLabel() const override { return "Particles Instantiation"; }
+  // The copy made by the latest play (empty once destroyed).
+  GameObject* lastInstance() const { return lastInstance_.Get(); }
+
+ protected:
+  void CustomPlay(Vector3 position, float intensity) override;
+
+ private:
+  Ref<GameObject> lastInstance_;
+};
+
+}  // namespace engine
