@@ -74,6 +74,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterValue<FeedbackParticles, FeedbackStep>("FeedbackParticles");
   types.RegisterValue<FeedbackParticlesInstantiation, FeedbackStep>("FeedbackParticlesInstantiation");
   types.RegisterValue<FeedbackHaptic, FeedbackStep>("FeedbackHaptic");
+  types.RegisterValue<FeedbackSetActive, FeedbackStep>("FeedbackSetActive");
 }
 
 }  // namespace engine

@@ -153,6 +153,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<TrailEffect>("TrailEffect");
   types.RegisterComponent<PlayerExplosion>("PlayerExplosion");
   types.RegisterComponent<PlayerExplosionPart>("PlayerExplosionPart");
+  types.RegisterComponent<ExplosionScatter>("ExplosionScatter");
   types.RegisterComponent<MagneticRoadEffect>("MagneticRoadEffect");
   types.RegisterComponent<GlassRoadShatterEffect>("GlassRoadShatterEffect");
   types.RegisterComponent<GlassRoadEffect>("GlassRoadEffect");

@@ -26,4 +26,8 @@ void FeedbackParticlesInstantiation::CustomPlay(Vector3 position, float /*intens
   lastInstance_ = Instantiate(*prefab, where, at ? at->angle() : 0.0f);
 }
 
+void FeedbackSetActive::CustomPlay(Vector3 /*position*/, float /*intensity*/) {
+  if (GameObject* go = target.Get()) go->SetActive(activeState);
+}
+
 }  // namespace engine

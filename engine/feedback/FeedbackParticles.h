@@ -58,4 +58,24 @@ class FeedbackParticlesInstantiation : public FeedbackStep {
   Ref<GameObject> lastInstance_;
 };
 
+// Switches an object on or off at each play (hides the bike's model when
+// its wreck takes over).
+class FeedbackSetActive : public FeedbackStep {
+ public:
+  Ref<GameObject> target;
+  bool activeState = false;
+
+  template <class V>
+  void Fields(V& v) {
+    FeedbackStep::Fields(v);
+    v("target", target);
+    v("activeState", activeState);
+  }
+
+  std::string DefaultLabel() const override { return "Set Active"; }
+
+ protected:
+  void CustomPlay(Vector3 position, float intensity) override;
+};
+
 }  // namespace engine

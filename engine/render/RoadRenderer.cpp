@@ -58,9 +58,10 @@ void RoadRenderer::Render(DrawContext& context) {
   std::vector<Vector2> world;
   world.reserve(points().size());
   for (Vector2 p : points()) world.push_back(World(t, p));
+  const Color upper{fill.r * topBrightness, fill.g * topBrightness, fill.b * topBrightness, fill.a};
   const Color bottom{fill.r * bottomBrightness, fill.g * bottomBrightness, fill.b * bottomBrightness,
                      fill.a * bottomAlpha};
-  std::vector<Color> colours(world.size(), fill);
+  std::vector<Color> colours(world.size(), upper);
   std::fill(colours.begin() + linePoints_, colours.end(), bottom);
   context.FillPolygon(world, colours);
 

@@ -28,16 +28,17 @@ class RoadRenderer : public ShapeRenderer {
   static constexpr const char* kOverlayColor = "OverlayColor";
 
   Ref<EdgeCollider2D> edge;
-  float bandDepth = 1.6f;
+  float bandDepth = 9.0f;
   float edgeWidth = 0.14f;
   float glowWidth = 0.7f;
   float glowAlpha = 0.35f;
-  // The band's bottom: the fill darkened to this fraction and faded to
-  // `bottomAlpha`.
-  float bottomBrightness = 0.25f;
-  float bottomAlpha = 0.0f;
+  // The band's top is the fill darkened to `topBrightness`; its bottom to
+  // `bottomBrightness`, faded to `bottomAlpha`.
+  float topBrightness = 0.55f;
+  float bottomBrightness = 0.12f;
+  float bottomAlpha = 1.0f;
   std::string fillProperty = "_PrimaryColor";
-  std::string edgeProperty = "_SecondaryColor";
+  std::string edgeProperty = "_PrimaryColor";
   Color fillColor{0.2f, 0.2f, 0.3f, 1.0f};
   Color edgeColor = Color::white();
 
@@ -60,6 +61,7 @@ class RoadRenderer : public ShapeRenderer {
     v("edgeWidth", edgeWidth, FieldFlags::NonNegative);
     v("glowWidth", glowWidth, FieldFlags::NonNegative);
     v("glowAlpha", glowAlpha, FieldFlags::NonNegative);
+    v("topBrightness", topBrightness, FieldFlags::NonNegative);
     v("bottomBrightness", bottomBrightness, FieldFlags::NonNegative);
     v("bottomAlpha", bottomAlpha, FieldFlags::NonNegative);
     v("fillProperty", fillProperty);

@@ -21,8 +21,7 @@ Color SkyGradient::TopFor(const Camera& camera) const {
 }
 
 Color SkyGradient::HorizonFor() const {
-  const Color fog = RenderSettings::fogColor();
-  Color c = fog.a > 0.0f ? fog : horizonColor;
+  Color c = horizonFromFog ? RenderSettings::fogColor() : horizonColor;
   c.a = 1.0f;
   return c * tint(0);
 }

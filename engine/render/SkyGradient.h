@@ -10,14 +10,15 @@ namespace engine {
 // the horizon's at `horizonHeight` (0 bottom, 1 top of the view), and that
 // colour below. With `useCameraBackground` the top is the camera's
 // background colour (the world's camera colour), tinted by the skybox
-// material's "_Tint" when the scene has one; the horizon is the scene's fog
-// colour when it has one (alpha above 0), else `horizonColor`. So a
-// lighting change of the scene recolours the sky.
+// material's "_Tint" when the scene has one; with `horizonFromFog` the
+// horizon is the scene's fog colour, else `horizonColor`. So a lighting
+// change of the scene recolours the sky.
 class SkyGradient : public Renderer {
  public:
   Color topColor{0.1f, 0.1f, 0.2f, 1.0f};
   Color horizonColor{0.4f, 0.3f, 0.5f, 1.0f};
   bool useCameraBackground = true;
+  bool horizonFromFog = false;
   float horizonHeight = 0.0f;
 
   // The two colours as they would be drawn for this camera.
@@ -34,6 +35,7 @@ class SkyGradient : public Renderer {
     v("topColor", topColor);
     v("horizonColor", horizonColor);
     v("useCameraBackground", useCameraBackground);
+    v("horizonFromFog", horizonFromFog);
     v("horizonHeight", horizonHeight);
   }
 };

@@ -1,15 +1,20 @@
 #include "gameplay/player/PlayerExplosion.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/asset/AssetDatabase.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/player/BikeCosmetics.h"
 #include "gameplay/player/PlayerAudio.h"
+#include "gameplay/player/PlayerState.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/track/ElementColors.h"
@@ -109,6 +114,20 @@ void PlayerExplosion::Update() {
 void PlayerExplosion::OnDestroy() {
   std::erase_if(Instances(),
                 [this](const engine::Ref<engine::GameObject>& g) { return !g || g.Get() == gameObject(); });
+}
+
+void ExplosionScatter::Start() {
+  const PlayerState* player = engine::AssetDatabase::Main().Find<PlayerState>("PlayerState");
+  const engine::Vector2 carried =
+      player && player->HasPlayer() ? player->GetVelocity() * inheritVelocity : engine::Vector2{};
+  for (engine::Rigidbody2D* body : gameObject()->GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+    const float a = engine::Random::Range(0.0f, 6.2831853f);
+    engine::Vector2 dir{std::cos(a), std::sin(a) + upwardBias};
+    dir = dir.normalized();
+    body->SetVelocity(carried);
+    body->AddForce(dir * force.GetRandom() * body->mass(), engine::ForceMode2D::Impulse);
+    body->SetAngularVelocity(engine::Random::Range(-torque, torque) * 180.0f);
+  }
 }
 
 }  // namespace flipride

@@ -77,4 +77,27 @@ class PlayerExplosion : public engine::Component {
   void Register();
 };
 
+// Flings the rigid bodies below its object apart when it is created: each
+// gets an impulse of `force` (a random strength) in a random direction
+// biased upwards by `upwardBias`, plus the bike's velocity when it had one,
+// and a random spin up to `torque`.
+class ExplosionScatter : public engine::Component {
+ public:
+  ZK::MinMaxFloat force{3.0f, 7.0f};
+  float upwardBias = 0.6f;
+  float torque = 2.0f;
+  // Share of the dead bike's velocity the pieces keep.
+  float inheritVelocity = 0.6f;
+
+  void Start() override;
+
+  template <class V>
+  void Fields(V& v) {
+    v("force", force);
+    v("upwardBias", upwardBias);
+    v("torque", torque);
+    v("inheritVelocity", inheritVelocity);
+  }
+};
+
 }  // namespace flipride
