@@ -11,6 +11,7 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
+#include "gameplay/scoring/WorldTextFloaters.h"
 #include "presentation/audio/MusicManager.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
@@ -154,6 +155,8 @@ struct Connections {
   InterstitialsPort interstitials{ads};
   ConsentPort consentPort{consent};
   ShopPort shop;
+  // Until the presentation toolkit has its floating texts.
+  WorldTextFloaters floaters;
 };
 
 Connections& All() {
@@ -175,6 +178,7 @@ void ConnectNeighbours() {
   Port<IInterstitials>::Install(&c.interstitials);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
+  Port<IFloatingTexts>::Install(&c.floaters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
@@ -190,6 +194,7 @@ void DisconnectNeighbours() {
   Port<IInterstitials>::Uninstall(&c.interstitials);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
+  Port<IFloatingTexts>::Uninstall(&c.floaters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 

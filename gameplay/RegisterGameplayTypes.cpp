@@ -24,6 +24,15 @@
 #include "gameplay/modes/EndlessModeSettings.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeCosmetics.h"
+#include "gameplay/player/PlayerExplosion.h"
+#include "gameplay/player/PlayerVehicle.h"
+#include "gameplay/player/RoadVisualEffects.h"
+#include "gameplay/player/TrailEffect.h"
+#include "gameplay/player/VehicleAnimations.h"
+#include "gameplay/scoring/ComplimentSettings.h"
+#include "gameplay/scoring/ComplimentSpawner.h"
+#include "gameplay/scoring/WorldTextFloaters.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
@@ -136,6 +145,24 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<BasicLandingEffect>("BasicLandingEffect");
   types.RegisterComponent<PerfectLandingEffect>("PerfectLandingEffect");
   types.RegisterComponent<BikeAutoplay>("BikeAutoplay");
+  types.RegisterAsset<BikeCosmetics>("BikeCosmetics");
+  types.RegisterComponent<PlayerVehicle>("PlayerVehicle");
+  types.RegisterComponent<VehicleAirAnimations>("VehicleAirAnimations");
+  types.RegisterComponent<VehicleSpeedAnimations>("VehicleSpeedAnimations");
+  types.RegisterComponent<JumpPadEffect>("JumpPadEffect");
+  types.RegisterComponent<TrailEffect>("TrailEffect");
+  types.RegisterComponent<PlayerExplosion>("PlayerExplosion");
+  types.RegisterComponent<PlayerExplosionPart>("PlayerExplosionPart");
+  types.RegisterComponent<ExplosionScatter>("ExplosionScatter");
+  types.RegisterComponent<MagneticRoadEffect>("MagneticRoadEffect");
+  types.RegisterComponent<GlassRoadShatterEffect>("GlassRoadShatterEffect");
+  types.RegisterComponent<GlassRoadEffect>("GlassRoadEffect");
+  types.RegisterComponent<MoveScript>("MoveScript");
+  types.RegisterComponent<RotateScript>("RotateScript");
+  types.RegisterAsset<ComplimentSettings>("ComplimentSettings");
+  types.RegisterComponent<ComplimentSpawner>("ComplimentSpawner");
+  types.RegisterComponent<FloaterSpawnPoint>("FloaterSpawnPoint");
+  types.RegisterComponent<WorldTextFloater>("WorldTextFloater");
 
   types.RegisterComponent<RoadPiece>("RoadPiece");
   types.RegisterComponent<GlassRoadLinker>("GlassRoadLinker");

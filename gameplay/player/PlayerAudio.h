@@ -7,6 +7,7 @@ namespace flipride {
 
 // Sound samples the bike, the road and the track elements play.
 enum class AudioSampleID : std::int32_t {
+  UI_Compliment = 1005,
   UI_LevelComplete = 1010,
   Bike_Death = 2001,
   Bike_Stunt = 2003,
