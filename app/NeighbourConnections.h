@@ -8,9 +8,10 @@ class UserConsentService;
 
 // Plugs the stand-ins of the subsystems above gameplay into the ports that
 // gameplay calls through: music, rewards and the wallet, unlock rewards,
-// analytics, interstitials, consent and the shop's bookkeeping. Lives with
-// the executables because only they link every subsystem (presentation and
-// economy build without gameplay). Calling it again changes nothing.
+// analytics, interstitials, consent, the shop's bookkeeping, the booster
+// cards and the bonus ride's letter gate. Lives with the executables because
+// only they link every subsystem (presentation and economy build without
+// gameplay). Calling it again changes nothing.
 void ConnectNeighbours();
 // Removes every port this installed (tests).
 void DisconnectNeighbours();
