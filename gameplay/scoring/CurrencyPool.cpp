@@ -11,6 +11,7 @@ void CurrencyPool::Initialize() {
     CurrencyPickup* item = InstantiateTemplate();
     if (item == nullptr) return;
     item->gameObject()->SetActive(false);
+    Park(*item);
     inactive.emplace_back(item);
   }
 }
@@ -34,7 +35,11 @@ void CurrencyPool::Deactivate(CurrencyPickup* item, bool hide) {
   if (item == nullptr) return;
   TemplatePool<CurrencyPickup>::Deactivate(item, hide);
   item->ResetFromPool();
-  item->transform()->SetPosition(engine::Vector3(PARKED_X, PARKED_Y, 0.0f));
+  Park(*item);
+}
+
+void CurrencyPool::Park(CurrencyPickup& item) {
+  item.transform()->SetPosition(engine::Vector3(PARKED_X, PARKED_Y, 0.0f));
 }
 
 void CurrencyPool::RemapReferences(const engine::CloneContext& context) { engine::TypeRegistry::Remap(*this, context); }

@@ -10,7 +10,8 @@ namespace flipride {
 
 // A pool of ready gems of one template. It pre-spawns `preSpawnAmount`
 // hidden gems when initialised; a gem handed out is shown, one given back
-// is hidden, its feedback reset and parked at PARKED_POSITION.
+// is hidden and its feedback reset. Waiting gems are parked far off the
+// road, at (PARKED_X, PARKED_Y, 0).
 //
 // The gems belong to the pool's scene (under the pool's own object, or its
 // spawn node) and go with it, so every load of the game scene starts with
@@ -41,6 +42,9 @@ class CurrencyPool : public ZK::TemplatePool<CurrencyPickup> {
 
  protected:
   CurrencyPickup* InstantiateTemplate() override;
+
+ private:
+  static void Park(CurrencyPickup& item);
 };
 
 }  // namespace flipride

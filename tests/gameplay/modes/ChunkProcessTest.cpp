@@ -273,6 +273,12 @@ TEST_F(ChunkProcessTest, ALetterIsPreparedTwoChunksBeforeItsTargetAndPlacedOnThe
   EXPECT_EQ(scores.ChunksCompleteCurrentForBonusLetter(), 0);
   EXPECT_EQ(process.letterSpawnedChunk, 0);
   EXPECT_TRUE(process.CurrentlySpawnedLetter());
+  // The revive offer's question: a letter on the road is near at any distance.
+  EXPECT_TRUE(process.IsLetterNearby(0));
+  process.letterSpawnedChunk = -1;
+  EXPECT_EQ(process.ChunksFromNextBonusLetter(), 3);
+  EXPECT_FALSE(process.IsLetterNearby(2));
+  EXPECT_TRUE(process.IsLetterNearby(3));
 }
 
 TEST_F(ChunkProcessTest, TheLetterPlacedFollowsTheLettersAlreadyHeld) {

@@ -136,6 +136,7 @@ TEST_F(PoolsTest, BothPoolsPreSpawnHiddenGemsInTheirSceneBeforeTheControllerIsTh
   ASSERT_EQ(gems.size(), 100u);
   for (const CurrencyPickup* gem : gems) {
     EXPECT_FALSE(gem->gameObject()->activeSelf());
+    EXPECT_EQ(gem->transform()->position(), engine::Vector3(-9999.0f, -9999.0f, 0.0f));
     EXPECT_NE(gem->gameObject()->scene(), engine::SceneManager::persistentScene());
   }
   // Initialising again makes no second set.
