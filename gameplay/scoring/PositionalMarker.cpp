@@ -3,11 +3,11 @@
 #include "engine/asset/TypeRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/TextRenderer.h"
+#include "gameplay/boot/ScreensPorts.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
-#include "gameplay/run/ports/ScreensPorts.h"
 #include "gameplay/track/RoadChunkManager.h"
 
 namespace flipride {
@@ -42,10 +42,14 @@ void PositionalMarker::SetLabel(const std::string& term) {
   }
 }
 
-bool PositionalMarker::RoadReaches(float x) const {
+RoadChunkManager* PositionalMarker::ChunkManager() const {
   const RunState* state = runState.Get();
   const auto* manager = state ? dynamic_cast<const GameManager*>(state->GameManager()) : nullptr;
-  const RoadChunkManager* road = manager ? manager->RoadChunkManager() : nullptr;
+  return manager ? manager->RoadChunkManager() : nullptr;
+}
+
+bool PositionalMarker::RoadReaches(float x) const {
+  const RoadChunkManager* road = ChunkManager();
   return road != nullptr && road->SpawnProgressionX() >= x;
 }
 

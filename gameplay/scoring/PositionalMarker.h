@@ -12,6 +12,7 @@
 namespace flipride {
 
 class PlayerState;
+class RoadChunkManager;
 class RunState;
 
 // A distance marker on an endless road (the best distance, the previous
@@ -64,9 +65,11 @@ class PositionalMarker : public engine::Component, public IPositionalMarker {
   void SetPositionalMarker(PlayerState* state, float positionX, std::int32_t stepY, const std::string& term) override;
   void Update() override;
   void RemapReferences(const engine::CloneContext& context) override;
+  // The road chunk manager of the run state's game manager; null without one.
+  RoadChunkManager* ChunkManager() const;
 
  private:
-  // The road chunk manager's next spawn x; none without a road.
+  // The road is built up to `x`; false without a road.
   bool RoadReaches(float x) const;
   void SearchHeight(engine::Vector3 bike);
   void SetLabel(const std::string& term);
