@@ -1,6 +1,5 @@
 #include "gameplay/player/BikeAutoplay.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/input/ScriptedTouchSource.h"
@@ -77,8 +76,10 @@ void BikeAutoplay::Update() {
 bool BikeAutoplay::IsStuck(const PlayerState& state, const Player& player) {
   RunState* run = player.runState.Get();
   const float x = state.DistanceX();
-  if (!run || !run->IsRunning() || x > bestX_ + kProgress || player.IsDead()) {
-    bestX_ = std::max(bestX_, x);
+  // Until the run rides (and while the distance counts from an earlier
+  // start) only the latest distance counts.
+  if (!run || !run->IsRunning() || player.IsDead() || x > bestX_ + kProgress) {
+    bestX_ = x;
     stuckFor_ = 0.0f;
     return false;
   }
