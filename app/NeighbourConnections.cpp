@@ -7,6 +7,9 @@
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
+#include "gameplay/modes/StandInBoosterCards.h"
+#include "gameplay/run/ports/BonusRidePorts.h"
+#include "gameplay/run/ports/CardPorts.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -137,6 +140,16 @@ class ShopPort : public IShopAnalytics {
   void SendEvents() override { ShopAnalyticsHandler::SendEvents(); }
 };
 
+// Until the player rank and the bonus ride keep their unlocks and the daily
+// cooldown, the ride counts as unlocked and ready, so runs hand out letters
+// until a set is held.
+class BonusLetterGatePort : public IBonusLetterGate {
+ public:
+  bool IsBonusUnlocked() const override { return true; }
+  bool HasUnlockedBonusMode() const override { return true; }
+  bool IsNotOnCooldown() const override { return true; }
+};
+
 void ForwardUnlock(UnlockRewardDataType data) {
   UnlockRewards::UnlockRewardGiven.Raise(
       UnlockRewardGrant{static_cast<std::int32_t>(data.unlockType), data.worldID, data.slotID});
@@ -157,6 +170,8 @@ struct Connections {
   ShopPort shop;
   // Until the presentation toolkit has its floating texts.
   WorldTextFloaters floaters;
+  StandInBoosterCards boosterCards;
+  BonusLetterGatePort bonusLetters;
 };
 
 Connections& All() {
@@ -179,6 +194,8 @@ void ConnectNeighbours() {
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   Port<IFloatingTexts>::Install(&c.floaters);
+  Port<IBoosterCards>::Install(&c.boosterCards);
+  Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
@@ -195,6 +212,8 @@ void DisconnectNeighbours() {
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   Port<IFloatingTexts>::Uninstall(&c.floaters);
+  Port<IBoosterCards>::Uninstall(&c.boosterCards);
+  Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 

@@ -20,8 +20,12 @@
 #include "gameplay/camera/ConstrainedFollowTarget.h"
 #include "gameplay/camera/LockCameraY.h"
 #include "gameplay/camera/SameXCoordinateAsOther.h"
+#include "gameplay/modes/BoosterManager.h"
+#include "gameplay/modes/BoosterSettings.h"
+#include "gameplay/modes/EndlessModeChunkProcess.h"
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
 #include "gameplay/modes/EndlessModeSettings.h"
+#include "gameplay/modes/GemChunkProcesses.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeCosmetics.h"
@@ -52,6 +56,11 @@
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunTimer.h"
 #include "gameplay/run/TimeManager.h"
+#include "gameplay/scoring/CurrencyPickup.h"
+#include "gameplay/scoring/CurrencyPool.h"
+#include "gameplay/scoring/PickupController.h"
+#include "gameplay/scoring/PoolController.h"
+#include "gameplay/scoring/PositionalMarker.h"
 #include "gameplay/track/BackgroundChunkManager.h"
 #include "gameplay/track/BonusRideChunkCollection.h"
 #include "gameplay/track/CannonLauncher.h"
@@ -126,6 +135,17 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<EndlessModeSettings>("EndlessModeSettings");
   types.RegisterAsset<EndlessModeSaveDataHandler>("EndlessModeSaveDataHandler");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
+  types.RegisterAsset<EndlessModeChunkProcess>("EndlessModeChunkProcess");
+  types.RegisterAsset<SoftCurrencyChunkProcess>("SoftCurrencyChunkProcess");
+  types.RegisterAsset<BonusModeChunkProcess>("BonusModeChunkProcess");
+  types.RegisterAsset<BoosterSettings>("BoosterSettings");
+  types.RegisterComponent<BoosterManager>("BoosterManager");
+
+  types.RegisterAsset<PickupController>("PickupController");
+  types.RegisterComponent<CurrencyPickup>("CurrencyPickup");
+  types.RegisterComponent<CurrencyPool>("CurrencyPool");
+  types.RegisterComponent<PoolController>("PoolController");
+  types.RegisterComponent<PositionalMarker>("PositionalMarker");
 
   types.RegisterAsset<ModeVisualSettings>("ModeVisualSettings");
   types.RegisterAsset<WorldSettings>("WorldSettings");

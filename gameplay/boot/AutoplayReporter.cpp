@@ -44,7 +44,33 @@ void Write(const std::string& line) {
 
 void OnRunStarted() { Write("run started (" + std::to_string(++Current().runs) + ")"); }
 
+int CountTree(const engine::Transform& t) {
+  int count = 1;
+  for (int i = 0; i < t.childCount(); ++i) count += CountTree(*t.GetChild(i));
+  return count;
+}
+
+int CountObjects(const engine::Scene& scene) {
+  int count = 0;
+  for (const engine::GameObject* root : scene.GetRootGameObjects()) count += CountTree(*root->transform());
+  return count;
+}
+
+// Every object of the loaded scenes, the persistent ones among them. Taken
+// when a scene has loaded, before its objects start, the count is the same
+// for every load of the same scenes unless something outlives its scene.
+void WriteLiveObjects() {
+  const int persistent = CountObjects(engine::SceneManager::persistentScene());
+  int total = persistent;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    const engine::Scene scene = engine::SceneManager::GetSceneAt(i);
+    if (scene.isLoaded()) total += CountObjects(scene);
+  }
+  Write("live objects: " + std::to_string(total) + " (" + std::to_string(persistent) + " persistent)");
+}
+
 void WriteRoad(const RunState* state);
+void WriteGains(const RunState* state);
 
 void OnRunFinished() {
   const RunState* state = Current().runState;
@@ -54,6 +80,15 @@ void OnRunFinished() {
           : std::string("?");
   Write("run finished: " + how);
   WriteRoad(state);
+  WriteGains(state);
+}
+
+// What the run's pickups credited.
+void WriteGains(const RunState* state) {
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  if (!stats) return;
+  Write("run gains: " + std::to_string(stats->SoftCurrency()) + " gems, " +
+        std::to_string(stats->BonusLetterCurrency()) + " letters");
 }
 
 // The road of the run that just ended: every chunk it spawned, and how many
@@ -81,6 +116,7 @@ void AutoplayReporter::Attach(RunState* runState) {
   s.lines.clear();
   s.loaded = engine::SceneManager::sceneLoaded().Connect([](engine::Scene scene, engine::LoadSceneMode) {
     Write("scene loaded: " + scene.name() + " | loaded: " + LoadedScenes());
+    WriteLiveObjects();
   });
   s.unloaded = engine::SceneManager::sceneUnloaded().Connect(
       [](engine::Scene scene) { Write("scene unloaded: " + scene.name() + " | loaded: " + LoadedScenes()); });

@@ -10,6 +10,7 @@
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/modes/JumpBonusScore.h"
+#include "gameplay/modes/RequiredEntries.h"
 #include "gameplay/modes/RewardMultipliers.h"
 
 namespace ZK {
@@ -25,7 +26,9 @@ class FlowDirectorConfig;
 class RunState;
 
 // One gem bracket: while the run's gems are below `gemThreshold`, gems go on
-// the first `spawnX` chunks of every `spawnY`.
+// the first `spawnX` chunks of every `spawnY`. A `spawnY` of 0 gives gems
+// only while the chunk count is below `spawnX`; a negative one counts as
+// its size (so -1 gives gems on every chunk while `spawnX` is above 0).
 struct GemSpawningOverride {
   std::int32_t gemThreshold = 0;
   std::int32_t spawnX = 1;
@@ -34,9 +37,12 @@ struct GemSpawningOverride {
   template <class V>
   void Fields(V& v) {
     v("gemThreshold", gemThreshold);
-    v("spawnX", spawnX, engine::FieldFlags::NonNegative);
-    v("spawnY", spawnY, engine::FieldFlags::Positive);
+    v("spawnX", spawnX);
+    v("spawnY", spawnY);
   }
+
+  // Gems go on a chunk when `chunkCount` chunk changes have been made.
+  bool AllowsGems(std::int32_t chunkCount) const;
 };
 
 // When an endless run qualifies for a revive offer; the offer itself is the
@@ -89,6 +95,7 @@ class EndlessModeSettings : public engine::Asset, public IModeSettings {
     v("calculateSoftCurrency", calculateSoftCurrency);
     v("jumpBonusScore", jumpBonusScore);
     v("revive", revive);
+    RequireEntries(v, "gemBrackets", gemBrackets);
   }
 
   // ---- IModeSettings ----

@@ -21,6 +21,8 @@ class PlayerState;
 // and, in the air, holds only while the bike would still land nose-up, so
 // it comes down level. On some jumps (Autoplay::FlipChance) it first holds
 // on for a full clockwise flip, which a short jump does not leave time for.
+// A bike that makes no progress for a long while (wedged off its wheels) is
+// restarted as a person would with the HUD's restart button.
 class BikeAutoplay : public engine::Component {
  public:
   void OnDisable() override;
@@ -49,6 +51,8 @@ class BikeAutoplay : public engine::Component {
   void Hold(bool hold);
   // Holding the finger in the air: the flip first, then the levelling.
   bool HoldInAir(float rotation, float angularVelocity);
+  // No progress for a long while: the run is restarted.
+  bool IsStuck(const PlayerState& state, const Player& player);
 
   std::shared_ptr<engine::ScriptedTouchSource> source_;
   engine::Ref<Player> rider_;
@@ -57,6 +61,9 @@ class BikeAutoplay : public engine::Component {
   float takeoffRotation_ = 0.0f;
   int flipsWanted_ = 0;
   float aimError_ = 0.0f;
+  // The best distance of the run so far.
+  float bestX_ = 0.0f;
+  float stuckFor_ = 0.0f;
   engine::SeededRandom choices_{Autoplay::NextRiderSeed()};
 };
 
