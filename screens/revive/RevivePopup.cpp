@@ -49,7 +49,4 @@ void RevivePopup::Answer(RevivalState answer) {
   state->reviveAnswered.Raise(answer);
 }
 
-// An offer must not stay open when the scene goes: it is turned down.
-void RevivePopup::OnDestroy() { Answer(RevivalState::Cancelled); }
-
 }  // namespace flipride

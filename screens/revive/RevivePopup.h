@@ -37,7 +37,6 @@ class RevivePopup : public engine::Component {
   }
 
   void Update() override;
-  void OnDestroy() override;
   void RemapReferences(const engine::CloneContext& context) override;
 
   // Shows the offer; a second call while it is open changes nothing.
