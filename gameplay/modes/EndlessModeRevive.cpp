@@ -14,15 +14,22 @@ namespace flipride {
 
 namespace {
 
-// One open offer: it listens to the popup's answer until the first one
-// arrives, then lets go of itself.
+// One open offer. The run state's answer event holds it through its
+// listener until the first answer arrives; nothing else keeps it.
 struct OpenOffer {
   RunState* runState = nullptr;
   std::function<void()> die;
   std::function<void()> revive;
   std::shared_ptr<ReviveQualificationData> qualification;
-  ZK::Callback<RevivalState> listener;
 };
+
+void Answer(const std::shared_ptr<OpenOffer>& offer, RevivalState answer);
+
+// The offer's listener. Every call for one offer gives an equal callback
+// (same owner, same callable type), so the offer can remove itself.
+ZK::Callback<RevivalState> Listener(const std::shared_ptr<OpenOffer>& offer) {
+  return ZK::Callback<RevivalState>::Bind(offer.get(), [offer](RevivalState answer) { Answer(offer, answer); });
+}
 
 [[noreturn]] void ReasonOutOfRange(ReviveQualification reason) {
   throw ZK::ArgumentOutOfRangeException("reason", std::to_string(static_cast<int>(reason)),
@@ -81,9 +88,8 @@ void SendUsed(const ReviveQualificationData& q) {
 
 void Answer(const std::shared_ptr<OpenOffer>& offer, RevivalState answer) {
   // The raise holds its own copy of the listener, so the offer outlives
-  // this call even though it lets go of itself here.
-  offer->runState->reviveAnswered.RemoveListener(offer->listener);
-  offer->listener = {};
+  // this call even though the event lets go of it here.
+  offer->runState->reviveAnswered.RemoveListener(Listener(offer));
   const bool accepted = answer == RevivalState::Success;
   if (StatisticsTrackerState* stats = offer->runState->StatTracker()) stats->AddReviveClaimResult(accepted, 1.0f);
   if (!accepted) {
@@ -113,9 +119,7 @@ bool EndlessModeRevive::ResumeWithRevive(RunState& runState, const EndlessRevive
   offer->die = std::move(die);
   offer->revive = std::move(revive);
   offer->qualification = std::move(q);
-  offer->listener =
-      ZK::Callback<RevivalState>::Bind(offer.get(), [offer](RevivalState answer) { Answer(offer, answer); });
-  runState.reviveAnswered.AddListener(offer->listener);
+  runState.reviveAnswered.AddListener(Listener(offer));
   runState.revivePrompted.Raise();
   return true;
 }
