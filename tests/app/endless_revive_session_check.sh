@@ -25,12 +25,16 @@ fail() {
 
 started=$(grep -c '^\[autoplay\] run started ' "$out")
 finished=$(grep -c '^\[autoplay\] run finished: ' "$out")
-[ "$finished" -ge 10 ] || fail "$finished runs finished, expected at least 10"
+# A run with its revive lasts about a minute: at least one every three.
+least=$((seconds / 180))
+[ "$finished" -ge "$least" ] || fail "$finished runs finished, expected at least $least"
 taken=$(grep -c '^\[autoplay\] revive answered: Success$' "$out")
 declined=$(grep -c '^\[autoplay\] revive answered: Cancelled$' "$out")
 respawns=$(grep -c '^\[autoplay\] respawned at ' "$out")
-[ "$taken" -ge 5 ] || fail "$taken revives taken, expected at least 5"
-[ "$respawns" -eq "$taken" ] || fail "$respawns respawns for $taken revives taken"
+[ "$taken" -ge $((least / 2)) ] || fail "$taken revives taken, expected at least $((least / 2))"
+# The session may end during the camera's pan back, before the respawn.
+[ "$respawns" -ge $((taken - 1)) ] && [ "$respawns" -le "$taken" ] ||
+  fail "$respawns respawns for $taken revives taken"
 # A revived bike rides on: after its respawn it crashes again (the second
 # offer) rather than the run simply ending.
 [ "$declined" -ge $((taken - 1)) ] || fail "$declined second offers for $taken revived runs"
