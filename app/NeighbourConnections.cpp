@@ -101,8 +101,23 @@ class AnalyticsEventsPort : public IAnalyticsEvents {
   }
 };
 
-class AnalyticsPort : public IGameplayAnalytics {
+class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public IAnalyticsSession {
  public:
+  void SendRewardedVideoOffered(RewardedVideoType type, const std::string& id) override {
+    TrovikAnalytics::SendRewardedVideoOffered(std::string(engine::EnumToName(type)), id);
+  }
+  void SendReviveHighScoreOffered() override { TrovikAnalytics::SendReviveHighScoreOffered(); }
+  void SendReviveChallengeOffered(const std::string& name) override {
+    TrovikAnalytics::SendReviveChallengeOffered(name);
+  }
+  void SendReviveBonusOffered() override { TrovikAnalytics::SendReviveBonusOffered(); }
+  void SendNoReviveIncentiveOffered() override { TrovikAnalytics::SendNoReviveIncentiveOffered(); }
+  void SendReviveHighScoreUsed() override { TrovikAnalytics::SendReviveHighScoreUsed(); }
+  void SendReviveChallengeUsed(const std::string& name) override { TrovikAnalytics::SendReviveChallengeUsed(name); }
+  void SendReviveBonusUsed() override { TrovikAnalytics::SendReviveBonusUsed(); }
+  void SendNoReviveIncentiveUsed() override { TrovikAnalytics::SendNoReviveIncentiveUsed(); }
+  std::int32_t SessionID() const override { return TrovikAnalytics::SessionID(); }
+
   void SendItemUsed() override { TrovikAnalytics::SendItemUsed(); }
   void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) override {
     TrovikAnalytics::SendEndlessModeDeath(mode, runState);
@@ -190,6 +205,8 @@ void ConnectNeighbours() {
   Port<IBonusLetterWallet>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
   Port<IAnalyticsEvents>::Install(&c.analyticsEvents);
+  Port<IReviveAnalytics>::Install(&c.analytics);
+  Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
@@ -208,6 +225,8 @@ void DisconnectNeighbours() {
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsEvents>::Uninstall(&c.analyticsEvents);
+  Port<IReviveAnalytics>::Uninstall(&c.analytics);
+  Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);

@@ -55,12 +55,14 @@
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunTimer.h"
+#include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/TimeManager.h"
 #include "gameplay/scoring/CurrencyPickup.h"
 #include "gameplay/scoring/CurrencyPool.h"
 #include "gameplay/scoring/PickupController.h"
 #include "gameplay/scoring/PoolController.h"
 #include "gameplay/scoring/PositionalMarker.h"
+#include "gameplay/scoring/ScoreManager.h"
 #include "gameplay/track/BackgroundChunkManager.h"
 #include "gameplay/track/BonusRideChunkCollection.h"
 #include "gameplay/track/CannonLauncher.h"
@@ -129,9 +131,11 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<RunEndState>("RunEndState");
   types.RegisterAsset<RunTimer>("RunTimer");
   types.RegisterAsset<TimeManager>("TimeManager");
+  types.RegisterAsset<RunsTracker>("RunsTracker");
   types.RegisterComponent<FlowDirectorStatTracker>("FlowDirectorStatTracker");
 
   types.RegisterComponent<GameManager>("GameManager");
+  types.RegisterComponent<ScoreManager>("ScoreManager");
   types.RegisterAsset<EndlessModeSettings>("EndlessModeSettings");
   types.RegisterAsset<EndlessModeSaveDataHandler>("EndlessModeSaveDataHandler");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");

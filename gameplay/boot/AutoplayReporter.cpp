@@ -1,8 +1,11 @@
 #include "gameplay/boot/AutoplayReporter.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "engine/scene/SceneManager.h"
+#include "gameplay/modes/EndlessModeSaveData.h"
+#include "gameplay/modes/ReviveQualification.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
@@ -72,6 +75,24 @@ void WriteLiveObjects() {
 void WriteRoad(const RunState* state);
 void WriteGains(const RunState* state);
 
+// The revive flow: the offer and why, the answer, the respawn.
+void OnRevivePrompted() {
+  const RunState* state = Current().runState;
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  const ReviveQualificationData* q = stats ? stats->LastReviveQualification().get() : nullptr;
+  Write("revive offered: " + (q ? std::string(engine::EnumToName(q->reason)) : std::string("?")) + " " +
+        std::to_string(q ? q->progress : 0));
+}
+
+void OnReviveAnswered(RevivalState answer) { Write("revive answered: " + std::string(engine::EnumToName(answer))); }
+
+void OnRespawn(engine::Vector3 position) {
+  Write("respawned at " + std::to_string(static_cast<int>(std::lround(position.x))) + ", " +
+        std::to_string(static_cast<int>(std::lround(position.y))));
+}
+
+void WriteScore(const RunState* state);
+
 void OnRunFinished() {
   const RunState* state = Current().runState;
   const RunEndState* end = state ? state->RunEndState() : nullptr;
@@ -81,6 +102,19 @@ void OnRunFinished() {
   Write("run finished: " + how);
   WriteRoad(state);
   WriteGains(state);
+  WriteScore(state);
+}
+
+// The run's score and revives, and the world's best before the run is
+// recorded (the mode records it after the run's end).
+void WriteScore(const RunState* state) {
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  if (!stats) return;
+  const GameManager* manager = GameManager::Instance();
+  const HighScores* best = manager ? manager->EndlessModeHighScores() : nullptr;
+  Write("run score: " + std::to_string(stats->Score()) + ", revives " + std::to_string(stats->RevivesClaimed()) +
+        " of " + std::to_string(stats->Revives()) + " offers, best before " +
+        std::to_string(best ? best->highScore : 0));
 }
 
 // What the run's pickups credited.
@@ -126,6 +160,9 @@ void AutoplayReporter::Attach(RunState* runState) {
   if (runState) {
     runState->runStarted.AddListener(ZK::Callback<>{&OnRunStarted});
     runState->runFinished.AddListener(ZK::Callback<>{&OnRunFinished});
+    runState->revivePrompted.AddListener(ZK::Callback<>{&OnRevivePrompted});
+    runState->reviveAnswered.AddListener(ZK::Callback<RevivalState>{&OnReviveAnswered});
+    runState->runRespawnPlayer.AddListener(ZK::Callback<engine::Vector3>{&OnRespawn});
   }
 }
 
@@ -138,6 +175,9 @@ void AutoplayReporter::Detach() {
   if (s.runState) {
     s.runState->runStarted.RemoveListener(ZK::Callback<>{&OnRunStarted});
     s.runState->runFinished.RemoveListener(ZK::Callback<>{&OnRunFinished});
+    s.runState->revivePrompted.RemoveListener(ZK::Callback<>{&OnRevivePrompted});
+    s.runState->reviveAnswered.RemoveListener(ZK::Callback<RevivalState>{&OnReviveAnswered});
+    s.runState->runRespawnPlayer.RemoveListener(ZK::Callback<engine::Vector3>{&OnRespawn});
   }
   s.runState = nullptr;
   s.runs = 0;

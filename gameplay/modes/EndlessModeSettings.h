@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/values/Percentage.h"
 #include "engine/asset/Asset.h"
 #include "engine/asset/Fields.h"
 #include "engine/object/Ref.h"
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
+#include "gameplay/modes/EndlessReviveSettings.h"
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/modes/JumpBonusScore.h"
 #include "gameplay/modes/RequiredEntries.h"
@@ -43,35 +43,6 @@ struct GemSpawningOverride {
 
   // Gems go on a chunk when `chunkCount` chunk changes have been made.
   bool AllowsGems(std::int32_t chunkCount) const;
-};
-
-// When an endless run qualifies for a revive offer; the offer itself is the
-// revive flow's.
-struct EndlessReviveSettings {
-  engine::Ref<flipride::RunState> runState;
-  std::int32_t rvRevivesPerRun = 1;
-  ZK::Percentage highScore;
-  ZK::Percentage highScoreMilestone;
-  ZK::Percentage challenge;
-  std::int32_t bonusLetters = 0;
-  std::int32_t chunksAwayFromNextBonusLetter = 0;
-  std::int32_t minimumDistance = 30;
-  bool logVerbose = false;
-  bool logDecision = false;
-
-  template <class V>
-  void Fields(V& v) {
-    v("runState", runState);
-    v("rvRevivesPerRun", rvRevivesPerRun, engine::FieldFlags::NonNegative);
-    v("highScore", highScore);
-    v("highScoreMilestone", highScoreMilestone);
-    v("challenge", challenge);
-    v("bonusLetters", bonusLetters, engine::FieldFlags::NonNegative);
-    v("chunksAwayFromNextBonusLetter", chunksAwayFromNextBonusLetter, engine::FieldFlags::NonNegative);
-    v("minimumDistance", minimumDistance, engine::FieldFlags::NonNegative);
-    v("logVerbose", logVerbose);
-    v("logDecision", logDecision);
-  }
 };
 
 // The configuration of endless runs: gem brackets, the high-score handler,

@@ -94,6 +94,7 @@ bool BikeAutoplay::IsStuck(const PlayerState& state, const Player& player) {
 bool BikeAutoplay::HoldInAir(float rotation, float angularVelocity) {
   if (!airborne_) {
     airborne_ = true;
+    airTime_ = 0.0f;
     takeoffRotation_ = rotation;
     // One more flip for every draw under the chance: greedy jumps are rarer.
     flipsWanted_ = 0;
@@ -103,6 +104,9 @@ bool BikeAutoplay::HoldInAir(float rotation, float angularVelocity) {
     const double error = static_cast<double>(Autoplay::AimError());
     aimError_ = static_cast<float>((choices_.NextDouble() * 2.0 - 1.0) * error);
   }
+  airTime_ += engine::Time::deltaTime();
+  if (airTime_ > letGoAfter) return false;
+  if (airTime_ > giveUpFlipAfter) flipsWanted_ = 0;
   // The body's angle is continuous, so the turn since take-off counts whole
   // turns; the last quarter is left to the levelling below.
   const float turnedClockwise = takeoffRotation_ - rotation;

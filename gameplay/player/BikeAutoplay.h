@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Random.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -38,6 +39,12 @@ class BikeAutoplay : public engine::Component {
   float levelTolerance = 4.0f;
   // How far ahead the spin is projected, seconds.
   float lookahead = 0.25f;
+  // Seconds off the ground after which a flip still wanted is given up, and
+  // after which the finger stays off: a bike propped on one wheel (the
+  // grounders then miss the road) is not in a jump, and holding on would
+  // keep it pressed there for good.
+  float giveUpFlipAfter = 3.0f;
+  float letGoAfter = 6.0f;
 
   template <class V>
   void Fields(V& v) {
@@ -45,6 +52,8 @@ class BikeAutoplay : public engine::Component {
     v("onlyWithAutoplay", onlyWithAutoplay);
     v("levelTolerance", levelTolerance);
     v("lookahead", lookahead);
+    v("giveUpFlipAfter", giveUpFlipAfter, engine::FieldFlags::NonNegative);
+    v("letGoAfter", letGoAfter, engine::FieldFlags::NonNegative);
   }
 
  private:
@@ -59,6 +68,7 @@ class BikeAutoplay : public engine::Component {
   bool holding_ = false;
   bool airborne_ = false;
   float takeoffRotation_ = 0.0f;
+  float airTime_ = 0.0f;
   int flipsWanted_ = 0;
   float aimError_ = 0.0f;
   // The best distance of the run so far.

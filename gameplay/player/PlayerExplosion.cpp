@@ -54,8 +54,13 @@ void PlayerExplosionPart::Step(float deltaTime) {
   }
   currentTime -= deltaTime;
   const float s = animationScale.Evaluate((disappearTime - currentTime) / disappearTime);
+  // A part shrunk to nothing is gone: its look cannot be seen any more and
+  // its colliders would be too small for the physics.
+  if (currentTime <= 0.0f || s < kVanishedScale) {
+    engine::Object::Destroy(gameObject());
+    return;
+  }
   transform()->SetLocalScale(engine::Vector3(s, s, s));
-  if (currentTime <= 0.0f) engine::Object::Destroy(gameObject());
 }
 
 void PlayerExplosionPart::Update() { Step(engine::Time::deltaTime()); }

@@ -22,6 +22,9 @@ class RunState;
 // `despawnBelow`.
 class PlayerExplosionPart : public engine::Component {
  public:
+  // Below this scale a part counts as vanished and is removed.
+  static constexpr float kVanishedScale = 0.05f;
+
   engine::AnimationCurve animationScale = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
   engine::Ref<engine::Renderer> mesh;
   // -1 until set up.

@@ -35,6 +35,17 @@ enum class CardType : std::int32_t {
 ENGINE_ENUM_NAMES(CardType, Invalid, Currency, Consumable, Vehicle, VehicleColor, VehicleTrail, VehicleDeath,
                   VehicleLanding, Booster)
 
+// The cards' rarities; the runs tracker keys its analytics flags by them.
+enum class CardRarity : std::int32_t {
+  Common = 0,
+  Rare = 1,
+  Epic = 2,
+  Legendary = 3,
+  Special = 4,
+  Any = 5,
+};
+ENGINE_ENUM_NAMES(CardRarity, Common, Rare, Epic, Legendary, Special, Any)
+
 // Grants the reward sets that runs earn (the reward definitions' own
 // GetRewards, in list order).
 class IRunRewards {

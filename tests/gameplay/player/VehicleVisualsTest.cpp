@@ -110,6 +110,7 @@ TEST_F(VehicleVisualsTest, ExplosionPartsLiveAlongTheirCurveAndGoBelowTheFloor) 
   const Case cases[] = {
       {"half its life: half its scale", 0.0f, 8.0f, 4.0f, true, 0.5f},
       {"its life over: gone", 0.0f, 8.0f, 8.0f, false, 0.0f},
+      {"shrunk to nothing before its end: gone", 0.0f, 8.0f, 7.9f, false, 0.0f},
       {"below -10: gone at once", -10.5f, 8.0f, 0.0f, false, 0.0f},
       {"a life of 0: gone at once", 0.0f, 0.0f, 0.0f, false, 0.0f},
   };
