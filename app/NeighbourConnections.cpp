@@ -12,9 +12,13 @@
 #include "gameplay/run/ports/PresentationPorts.h"
 #include "presentation/audio/MusicManager.h"
 #include "services/ads/AdService.h"
+#include "services/ads/BannerManager.h"
+#include "services/ads/InterstitialManager.h"
+#include "services/ads/QuandorAdsServiceCreator.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
+#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
@@ -98,22 +102,36 @@ class AnalyticsPort : public IGameplayAnalytics {
   }
 };
 
+// The pacing decides, the core's ad service shows; without either nothing
+// is shown and the answer comes at once.
 class InterstitialsPort : public IInterstitials {
  public:
-  explicit InterstitialsPort(AdService& ads) : ads_(ads) {}
-  bool ShouldShow() const override { return InterstitialManager::ShouldShow(); }
-  void Show(const std::string& placement, std::function<void(bool)> done) override {
-    ads_.Interstitial().Show(placement, std::move(done));
+  bool ShouldShow() const override {
+    InterstitialManager* pacing = InterstitialManager::Instance();
+    return pacing && pacing->ShouldShow("");
   }
+  void Show(const std::string& placement, std::function<void(bool)> done) override {
+    ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance();
+    ZK::Ads::IInterstitialHandler* handler = ads ? ads->Interstitial() : nullptr;
+    if (!handler) {
+      if (done) done(false);
+      return;
+    }
+    handler->Show(placement, std::move(done));
+  }
+};
 
- private:
-  AdService& ads_;
+class BannerPort : public IBannerManager {
+ public:
+  float bottomOffset() const override { return BannerManager::BottomOffset(); }
+  float topOffset() const override { return BannerManager::TopOffset(); }
 };
 
 class ConsentPort : public IUserConsent {
  public:
   explicit ConsentPort(UserConsentService& consent) : consent_(consent) {}
-  bool PublisherConsent() const override { return consent_.publisherConsent; }
+  // The advertising SDK's own stored answer.
+  bool PublisherConsent() const override { return PlatformServices::Current().ads().GdprConsent(); }
   void SetConsentStatus(ConsentTypes type, bool accepted) override { consent_.SetConsentStatus(type, accepted); }
 
  private:
@@ -131,7 +149,6 @@ void ForwardUnlock(UnlockRewardDataType data) {
 }
 
 struct Connections {
-  AdService ads;
   CurrencyService currencies;
   UserConsentService consent;
   MusicPort music;
@@ -140,7 +157,8 @@ struct Connections {
   RewardFactoryPort rewardFactory;
   WalletPort wallet;
   AnalyticsPort analytics;
-  InterstitialsPort interstitials{ads};
+  InterstitialsPort interstitials;
+  BannerPort banners;
   ConsentPort consentPort{consent};
   ShopPort shop;
 };
@@ -161,6 +179,7 @@ void ConnectNeighbours() {
   Port<IBonusLetterWallet>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
+  Port<IBannerManager>::Install(&c.banners);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
@@ -175,12 +194,12 @@ void DisconnectNeighbours() {
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
+  Port<IBannerManager>::Uninstall(&c.banners);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
-AdService& ConnectedAdService() { return All().ads; }
 CurrencyService& ConnectedCurrencyService() { return All().currencies; }
 UserConsentService& ConnectedConsentService() { return All().consent; }
 

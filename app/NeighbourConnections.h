@@ -2,13 +2,12 @@
 
 namespace flipride {
 
-class AdService;
 class CurrencyService;
 class UserConsentService;
 
 // Plugs the stand-ins of the subsystems above gameplay into the ports that
 // gameplay calls through: music, rewards and the wallet, unlock rewards,
-// analytics, interstitials, consent and the shop's bookkeeping. Lives with
+// analytics, interstitials and banners, consent and the shop's bookkeeping. Lives with
 // the executables because only they link every subsystem (presentation and
 // economy build without gameplay). Calling it again changes nothing.
 void ConnectNeighbours();
@@ -16,7 +15,6 @@ void ConnectNeighbours();
 void DisconnectNeighbours();
 
 // The service objects the connection made; valid after ConnectNeighbours.
-AdService& ConnectedAdService();
 CurrencyService& ConnectedCurrencyService();
 UserConsentService& ConnectedConsentService();
 

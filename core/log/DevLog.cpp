@@ -90,6 +90,7 @@ void DevLog::Log(LogType level, std::string_view category, std::string_view mess
 
 void DevLog::Log(const engine::Object* context, LogType level, std::string_view category, std::string_view message) {
   const std::string tag = BuildTag(category);
+  if (OnAnyLine.HasListeners()) OnAnyLine.Raise(level, tag, std::string(message));
   if (!IsEmitted(level)) return;
   engine::Debug::Log(level, tag + " " + std::string(message), context);
   if (OnSevereLog.HasListeners()) OnSevereLog.Raise(level, tag, std::string(message));

@@ -48,6 +48,9 @@ class DevLog {
   };
 
   static inline SevereLogEvent OnSevereLog;
+  // Every line of every level, written out or not: lets diagnostics and
+  // tests see the Warning and Log lines that the platform log never gets.
+  static inline SevereLogEvent OnAnyLine;
 
   // Bits over level numbers: Error 0, Assert 1, Exception 4.
   static constexpr std::uint32_t EmittedLevels = 0x13;

@@ -1,13 +1,11 @@
 #include "services/analytics/TrovikAnalytics.h"
 
 #include <deque>
-#include <filesystem>
-#include <fstream>
 
-#include "engine/platform/Application.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunState.h"
+#include "services/analytics/AnalyticsHandler.h"
 
 namespace flipride {
 
@@ -27,19 +25,26 @@ std::string WorldOf(const BaseMode& mode) {
     return "world" + std::to_string(endless->WorldID());
   return "world" + mode.UniqueName();
 }
+
+GAProgressionStatus StatusOf(const std::string& status) {
+  if (status == "Start") return GAProgressionStatus::Start;
+  if (status == "Complete") return GAProgressionStatus::Complete;
+  if (status == "Fail") return GAProgressionStatus::Fail;
+  return GAProgressionStatus::Undefined;
+}
 }  // namespace
 
-void TrovikAnalytics::Record(const std::string& line) {
+void TrovikAnalytics::Keep(const std::string& line) {
   auto& events = Events();
   events.push_back(line);
   while (events.size() > KEPT_EVENTS) events.pop_front();
-  const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / LOG_FILE;
-  std::ofstream out(file, std::ios::app);
-  if (out) out << line << '\n';
 }
 
 void TrovikAnalytics::SendItemUsed() {
-  for (const std::string& item : EquippedItems()) Record("ItemUsed:" + item);
+  for (const std::string& item : EquippedItems()) {
+    Keep("ItemUsed:" + item);
+    Trovik2Analytics::AnalyticsHandler::SendDesignEvent("ItemUsed:" + item);
+  }
 }
 
 void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) {
@@ -60,11 +65,19 @@ void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState
   SendDesignEvent("Endless:SoftCurrency:" + world + ":" + std::to_string(stats ? stats->SoftCurrency() : 0));
 }
 
-void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Design:" + eventId); }
+void TrovikAnalytics::SendInterstitialWatchedEndless() { SendDesignEvent("InterstitialWatched:AfterEndless"); }
+
+void TrovikAnalytics::SendInterstitialWatchedLevel() { SendDesignEvent("InterstitialWatched:AfterLevel"); }
+
+void TrovikAnalytics::SendDesignEvent(const std::string& eventId) {
+  Keep("Design:" + eventId);
+  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(eventId);
+}
 
 void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
                                            const std::string& progression02) {
-  Record("Progression:" + status + ":" + progression01 + ":" + progression02);
+  Keep("Progression:" + status + ":" + progression01 + ":" + progression02);
+  Trovik2Analytics::AnalyticsHandler::SendProgressionEvent(StatusOf(status), progression01, progression02);
 }
 
 std::vector<std::string> TrovikAnalytics::RecentEvents() { return {Events().begin(), Events().end()}; }

@@ -1,0 +1,69 @@
+#include "services/platform/LocalMobileAnalytics.h"
+
+#include "engine/platform/MainThreadQueue.h"
+
+namespace flipride {
+
+const char* DependencyStatusName(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdaterequired:
+      return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdating:
+      return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
+void LocalMobileAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  const DependencyStatus status = available_ ? DependencyStatus::Available : DependencyStatus::UnavailableMissing;
+  recorder_.Record("dependency_check", {{"status", DependencyStatusName(status)}});
+  engine::MainThreadQueue::Post([status, done = std::move(done)] {
+    if (done) done(status);
+  });
+}
+
+void LocalMobileAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+  collectionEnabled_ = enabled;
+  recorder_.Record("collection", {{"enabled", enabled}});
+}
+
+void LocalMobileAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  auto list = engine::PlatformRecorder::Line::array();
+  for (const AnalyticsParameter& p : parameters) {
+    engine::PlatformRecorder::Line entry{{"name", p.name}};
+    std::visit(
+        [&entry](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::string>) {
+            entry["string"] = value;
+          } else if constexpr (std::is_same_v<T, double>) {
+            entry["double"] = value;
+          } else {
+            entry["long"] = value;
+          }
+        },
+        p.value);
+    list.push_back(std::move(entry));
+  }
+  recorder_.Record(collectionEnabled_ ? "event" : "dropped_event", {{"name", name}, {"parameters", std::move(list)}});
+}
+
+void LocalMobileAnalytics::Reset() {
+  available_ = true;
+  collectionEnabled_ = false;
+  recorder_.Clear();
+}
+
+}  // namespace flipride

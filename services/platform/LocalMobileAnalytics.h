@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/platform/PlatformRecorder.h"
+
+namespace flipride {
+
+enum class DependencyStatus {
+  Available = 0,
+  UnavailableDisabled = 1,
+  UnavailableInvalid = 2,
+  UnavailableMissing = 3,
+  UnavailablePermission = 4,
+  UnavailableUpdaterequired = 5,
+  UnavailableUpdating = 6,
+  UnavailableOther = 7,
+};
+const char* DependencyStatusName(DependencyStatus status);
+
+// One typed event parameter.
+struct AnalyticsParameter {
+  std::string name;
+  std::variant<std::string, double, std::int64_t> value;
+};
+
+// The mobile-analytics service as a local recorder ("platform/mobile.jsonl"):
+// the start-up dependency check (answered on a later frame), collection on
+// or off, and events whose typed parameters are kept in the order given.
+// While collection is off an event is recorded as dropped.
+class LocalMobileAnalytics {
+ public:
+  void SetDependenciesAvailable(bool available) { available_ = available; }
+  void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
+  void SetAnalyticsCollectionEnabled(bool enabled);
+  bool collectionEnabled() const { return collectionEnabled_; }
+  void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+
+  engine::PlatformRecorder& recorder() { return recorder_; }
+  void Reset();
+
+ private:
+  bool available_ = true;
+  bool collectionEnabled_ = false;
+  engine::PlatformRecorder recorder_{"mobile"};
+};
+
+}  // namespace flipride
