@@ -42,6 +42,8 @@ std::string GameUsage() {
          "  --assets DIR      read configuration assets from DIR\n"
          "  --autoplay        play runs without a person (menu play button and bike)\n"
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
+         "  --opened-by-notification ID\n"
+         "                    start as if the local notification ID had been tapped\n"
          "  --help            show this text\n";
 }
 
@@ -91,6 +93,14 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.seconds = s;
+    } else if (a == "--opened-by-notification") {
+      if (!value(a, v)) return r;
+      long long id = 0;
+      if (!ParseCount(v, id) || id > 2147483647LL) {
+        r.error = "game: --opened-by-notification needs a notification id, not \"" + v + "\"";
+        return r;
+      }
+      o.openedByNotification = static_cast<int>(id);
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
     } else {

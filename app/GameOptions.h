@@ -17,6 +17,8 @@ struct GameOptions {
   std::string track;
   std::optional<long long> frames;
   std::optional<double> seconds;
+  // The id of the notification whose tap started the game.
+  std::optional<int> openedByNotification;
   std::string dataDir;
   std::string assetsDir;
   std::string command;

@@ -8,7 +8,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
-#include "engine/render/Font.h"
 
 namespace flipride {
 
@@ -83,12 +82,13 @@ engine::Rect AdOverlayView::bounds() const {
 }
 
 void AdOverlayView::Render(engine::DrawContext& context) {
+  // Only its own camera draws it: over the game's, once.
+  if (&context.camera() != gameObject()->GetComponent<engine::Camera>()) return;
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
   context.Geometry(
       {{{0.0f, 0.0f}, COVER_COLOR}, {{w, 0.0f}, COVER_COLOR}, {{w, h}, COVER_COLOR}, {{0.0f, h}, COVER_COLOR}},
       {0, 1, 2, 0, 2, 3}, COVER_COLOR);
-  if (!engine::Font::available()) return;
   context.ScreenText({w * 0.5f, h * 0.55f}, Title(), 40, engine::TextAnchor::MiddleCenter, kTextColor);
   context.ScreenText({w * 0.5f, h * 0.45f}, Hint(), 24, engine::TextAnchor::MiddleCenter, kHintColor);
 }

@@ -19,7 +19,7 @@ class AdOverlayView : public engine::Renderer {
   static constexpr float REWARDED_SECONDS = 10.0f;
   static constexpr float CROSS_PROMO_SECONDS = 3.0f;
   static constexpr int LAYER = 31;
-  static constexpr engine::Color COVER_COLOR{0.05f, 0.06f, 0.1f, 0.94f};
+  static constexpr engine::Color COVER_COLOR{0.05f, 0.06f, 0.1f, 1.0f};
 
   void Begin(AdKind kind, std::string placement, std::function<void(bool completed)> closed);
 

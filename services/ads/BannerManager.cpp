@@ -37,7 +37,10 @@ bool BannerManager::IsTutorialFinished() const {
 
 bool BannerManager::HaveBoughtNoAds() const { return shopService && shopService->HaveBoughtIAPBefore(); }
 
-bool BannerManager::HasNoAdsFlag() const { return adsSDK && adsSDK->HasNoAds(); }
+bool BannerManager::HasNoAdsFlag() const {
+  const QuandorAdsPlatform* sdk = Sdk();
+  return sdk && sdk->HasNoAds();
+}
 
 float BannerManager::SafeAreaTop() const {
   return static_cast<float>(engine::Screen::height()) - engine::Screen::safeArea().yMax();
@@ -45,6 +48,7 @@ float BannerManager::SafeAreaTop() const {
 
 void BannerManager::Start() {
   if (ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance()) {
+    adService_ = ads;
     adsSDK = dynamic_cast<QuandorAdsPlatform*>(ads->GetPlatform());
     bannerHandler = ads->Banner();
   }
@@ -62,9 +66,9 @@ engine::Routine BannerManager::StartUp() {
   };
   while (!menuUp()) co_await engine::NextFrame{};
   PrepareBannerSpace();
-  if (bannerHandler) {
-    bannerHandler->StateChanged().AddListener({this, &BannerManager::BannerStateChanged});
-    listeningBanner_ = bannerHandler;
+  if (ZK::Ads::IBannerHandler* banner = Banner()) {
+    banner->StateChanged().AddListener({this, &BannerManager::BannerStateChanged});
+    listeningBanner_ = true;
   }
   SetUpMidRange();
   StartBanners();
@@ -82,7 +86,7 @@ void BannerManager::StartBanners() {
   if (IsOnLowDevice() || !IsTutorialFinished() || HaveBoughtNoAds()) return;
   if (const ZK::SettingsContainer* container = ZK::SettingsContainer::Instance(); container && !container->showBanners)
     return;
-  if (!HasNoAdsFlag() && bannerHandler) bannerHandler->Show();
+  if (ZK::Ads::IBannerHandler* banner = Banner(); banner && !HasNoAdsFlag()) banner->Show();
   didStartBanners = true;
 }
 
@@ -92,14 +96,14 @@ void BannerManager::SetUpMidRange() {
     sceneLoadedConnection_ = engine::SceneManager::sceneLoaded().Connect(
         [this](engine::Scene scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
   }
-  if (RunState* state = runState.Get(); state && !listeningRuns_) {
+  if (RunState* state = runState.Get(); state && !listeningRuns_.Get()) {
     state->runStarted.AddListener({this, &BannerManager::OnRunStarted});
     listeningRuns_ = state;
   }
 }
 
 void BannerManager::OnRunStarted() {
-  if (bannerHandler) bannerHandler->Hide();
+  if (ZK::Ads::IBannerHandler* banner = Banner()) banner->Hide();
 }
 
 void BannerManager::OnSceneLoaded(const engine::Scene& scene) {
@@ -108,11 +112,12 @@ void BannerManager::OnSceneLoaded(const engine::Scene& scene) {
     StartBanners();
     return;
   }
-  if (IsOnMediumDevice() && bannerHandler) bannerHandler->Show();
+  if (ZK::Ads::IBannerHandler* banner = Banner(); banner && IsOnMediumDevice()) banner->Show();
 }
 
 void BannerManager::BannerStateChanged() {
-  const bool visible = bannerHandler && bannerHandler->IsVisible();
+  const ZK::Ads::IBannerHandler* banner = Banner();
+  const bool visible = banner && banner->IsVisible();
   needsBottomCover = !visible;
   bottomOffset = visible ? static_cast<float>(PlatformServices::Current().ads().BannerBackgroundSize()) : 0.0f;
   topOffset = SafeAreaTop();
@@ -120,17 +125,18 @@ void BannerManager::BannerStateChanged() {
 }
 
 void BannerManager::OnIAPPurchaseMade() {
-  if (bannerHandler) bannerHandler->Hide();
+  if (ZK::Ads::IBannerHandler* banner = Banner()) banner->Hide();
   BannerStateChanged();
 }
 
 void BannerManager::OnDestroy() {
   if (listeningShop_) listeningShop_->OnIAPPurchaseMade().RemoveListener({this, &BannerManager::OnIAPPurchaseMade});
-  if (listeningBanner_) listeningBanner_->StateChanged().RemoveListener({this, &BannerManager::BannerStateChanged});
-  if (listeningRuns_) listeningRuns_->runStarted.RemoveListener({this, &BannerManager::OnRunStarted});
+  if (ZK::Ads::IBannerHandler* banner = Banner(); banner && listeningBanner_)
+    banner->StateChanged().RemoveListener({this, &BannerManager::BannerStateChanged});
+  if (RunState* state = listeningRuns_.Get()) state->runStarted.RemoveListener({this, &BannerManager::OnRunStarted});
   if (sceneLoadedConnection_ != 0) engine::SceneManager::sceneLoaded().Disconnect(sceneLoadedConnection_);
   listeningShop_ = nullptr;
-  listeningBanner_ = nullptr;
+  listeningBanner_ = false;
   listeningRuns_ = nullptr;
   sceneLoadedConnection_ = 0;
 }

@@ -12,6 +12,10 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "services/ads/AdTypes.h"
 
+namespace ZK::Ads {
+class AdService;
+}
+
 namespace flipride {
 
 class INoAdsShop;
@@ -94,8 +98,13 @@ class BannerManager : public engine::Component {
   void OnSceneLoaded(const engine::Scene& scene);
   float SafeAreaTop() const;
 
-  RunState* listeningRuns_ = nullptr;
-  ZK::Ads::IBannerHandler* listeningBanner_ = nullptr;
+  // The handlers belong to the ad service, which may go first.
+  ZK::Ads::IBannerHandler* Banner() const { return adService_.Get() ? bannerHandler : nullptr; }
+  QuandorAdsPlatform* Sdk() const { return adService_.Get() ? adsSDK : nullptr; }
+
+  engine::Ref<ZK::Ads::AdService> adService_;
+  engine::Ref<RunState> listeningRuns_;
+  bool listeningBanner_ = false;
   INoAdsShop* listeningShop_ = nullptr;
   int sceneLoadedConnection_ = 0;
 };

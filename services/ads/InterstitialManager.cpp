@@ -10,6 +10,7 @@
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
 #include "services/ads/AdService.h"
+#include "services/ads/QuandorAdsInterstitials.h"
 #include "services/ads/ShopPorts.h"
 #include "services/analytics/TrovikAnalytics.h"
 
@@ -26,20 +27,23 @@ void InterstitialManager::Awake() {
 
 void InterstitialManager::OnDestroy() {
   ZK::Core::OnInitialized.RemoveListener({this, &InterstitialManager::CoreInitialized});
-  if (listening_) listening_->runFinished.RemoveListener({this, &InterstitialManager::RunFinished});
+  if (RunState* state = listening_.Get()) state->runFinished.RemoveListener({this, &InterstitialManager::RunFinished});
   listening_ = nullptr;
   // The handler must not keep asking a manager that is gone.
-  if (ZK::Ads::IInterstitialHandler* handler = adService ? adService->Interstitial() : nullptr)
-    handler->SetLimiter(nullptr);
+  ZK::Ads::AdService* ads = adService.Get();
+  if (ZK::Ads::IInterstitialHandler* handler = ads ? ads->Interstitial() : nullptr) {
+    auto* fixed = dynamic_cast<QuandorAdsInterstitials*>(handler);
+    if (!fixed || fixed->limiter == this) handler->SetLimiter(nullptr);
+  }
   if (instance_ == this) instance_ = nullptr;
 }
 
 void InterstitialManager::CoreInitialized() {
-  adService = ZK::Core::GetService<ZK::Ads::AdService>();
-  if (ZK::Ads::IInterstitialHandler* handler = adService ? adService->Interstitial() : nullptr)
-    handler->SetLimiter(this);
+  ZK::Ads::AdService* ads = ZK::Core::GetService<ZK::Ads::AdService>();
+  adService = ads;
+  if (ZK::Ads::IInterstitialHandler* handler = ads ? ads->Interstitial() : nullptr) handler->SetLimiter(this);
   shopService = Port<INoAdsShop>::Current();
-  if (RunState* state = runState.Get(); state && !listening_) {
+  if (RunState* state = runState.Get(); state && !listening_.Get()) {
     state->runFinished.AddListener({this, &InterstitialManager::RunFinished});
     listening_ = state;
   }

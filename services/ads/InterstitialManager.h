@@ -65,7 +65,7 @@ class InterstitialManager : public engine::Component, public IFixedInterstitialL
   ZK::TimeSpan SpanSinceLastAd() const { return Now() - lastShownAdTime; }
 
  protected:
-  ZK::Ads::AdService* adService = nullptr;
+  engine::Ref<ZK::Ads::AdService> adService;
   INoAdsShop* shopService = nullptr;
   std::int32_t runsSinceLastAd = 0;
   ZK::DateTime lastShownAdTime;
@@ -76,7 +76,7 @@ class InterstitialManager : public engine::Component, public IFixedInterstitialL
   bool IsTutorialFinished() const;
 
   static inline InterstitialManager* instance_ = nullptr;
-  RunState* listening_ = nullptr;
+  engine::Ref<RunState> listening_;
 };
 
 }  // namespace flipride

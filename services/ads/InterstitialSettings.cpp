@@ -27,7 +27,8 @@ bool ReadInteger(const nlohmann::json& object, const char* name, std::int64_t& o
 }  // namespace
 
 InterstitialSettings::~InterstitialSettings() {
-  if (subscribed_) subscribed_->onSettingsUpdated.RemoveListener({this, &InterstitialSettings::WaitForRemoteSettings});
+  if (AnalyticsRemoteSettings* source = subscribed_.Get())
+    source->onSettingsUpdated.RemoveListener({this, &InterstitialSettings::WaitForRemoteSettings});
 }
 
 AnalyticsRemoteSettings* InterstitialSettings::RemoteSource() const {
@@ -36,9 +37,9 @@ AnalyticsRemoteSettings* InterstitialSettings::RemoteSource() const {
 }
 
 void InterstitialSettings::InitSettings() {
-  if (AnalyticsRemoteSettings* source = remoteSettings.Get(); source && source != subscribed_) {
-    if (subscribed_)
-      subscribed_->onSettingsUpdated.RemoveListener({this, &InterstitialSettings::WaitForRemoteSettings});
+  if (AnalyticsRemoteSettings* source = remoteSettings.Get(); source && source != subscribed_.Get()) {
+    if (AnalyticsRemoteSettings* previous = subscribed_.Get())
+      previous->onSettingsUpdated.RemoveListener({this, &InterstitialSettings::WaitForRemoteSettings});
     source->onSettingsUpdated.AddListener({this, &InterstitialSettings::WaitForRemoteSettings});
     subscribed_ = source;
   }

@@ -58,7 +58,8 @@ class InterstitialSettings : public engine::Asset {
   AnalyticsRemoteSettings* RemoteSource() const;
   bool TakeRemoteText(const std::string& text);
 
-  AnalyticsRemoteSettings* subscribed_ = nullptr;
+  // Weak: the remote settings may go first.
+  engine::Ref<AnalyticsRemoteSettings> subscribed_;
 };
 
 }  // namespace flipride

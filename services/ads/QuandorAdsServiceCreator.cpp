@@ -7,8 +7,9 @@ namespace flipride {
 
 std::shared_ptr<ZK::IMarmoService> QuandorAdsServiceCreator::CreateService() {
   auto platform = std::make_shared<QuandorAdsPlatform>(PlatformServices::Current().ads());
-  instance_ = std::make_shared<ZK::Ads::AdService>(std::move(platform));
-  return instance_;
+  auto service = std::make_shared<ZK::Ads::AdService>(std::move(platform));
+  instance_ = service;
+  return service;
 }
 
 }  // namespace flipride

@@ -11,8 +11,8 @@ namespace flipride {
 // process's advertising SDK stand-in).
 class QuandorAdsServiceCreator : public ZK::ServiceCreator {
  public:
-  // The service created last; null before.
-  static ZK::Ads::AdService* instance() { return instance_.get(); }
+  // The service created last, while its core holds it; null otherwise.
+  static ZK::Ads::AdService* instance() { return instance_.lock().get(); }
 
   std::shared_ptr<ZK::IMarmoService> CreateService() override;
 
@@ -22,8 +22,8 @@ class QuandorAdsServiceCreator : public ZK::ServiceCreator {
   }
 
  private:
-  // Shared with the core's locator, so the creator's view never dangles.
-  static inline std::shared_ptr<ZK::Ads::AdService> instance_;
+  // Weak: the service lives as long as the core's locator keeps it.
+  static inline std::weak_ptr<ZK::Ads::AdService> instance_;
 };
 
 }  // namespace flipride
