@@ -1,14 +1,15 @@
 #include "engine/platform/ShareSheet.h"
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FileNames.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformRecorder.h"
+#include "engine/platform/ScriptedQueue.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ namespace {
 struct ShareState {
   std::mutex mutex;
   ShareOutcome fallback = ShareOutcome::Shared;
-  std::deque<ShareOutcome> scripted;
+  ScriptedQueue<ShareOutcome> scripted;
 };
 
 ShareState& S() {
@@ -27,19 +28,11 @@ ShareState& S() {
   return state;
 }
 
-std::string SafeFileName(const std::string& name) {
-  const fs::path path(name);
-  if (name.empty() || path.has_parent_path() || name == "." || name == ".." || name.find('\0') != std::string::npos)
-    return "Share.png";
-  return name;
-}
+std::string SafeFileName(const std::string& name) { return IsPlainFileName(name) ? name : "Share.png"; }
 
 ShareOutcome NextOutcome() {
   std::lock_guard<std::mutex> lock(S().mutex);
-  if (S().scripted.empty()) return S().fallback;
-  const ShareOutcome next = S().scripted.front();
-  S().scripted.pop_front();
-  return next;
+  return S().scripted.Next(S().fallback);
 }
 
 // A folder of its own for the request; empty when none can be made.
@@ -68,25 +61,13 @@ bool WriteRequest(const fs::path& folder, const std::string& text, const Image& 
 
 }  // namespace
 
-const char* ShareOutcomeName(ShareOutcome outcome) {
-  switch (outcome) {
-    case ShareOutcome::Shared:
-      return "Shared";
-    case ShareOutcome::NotShared:
-      return "NotShared";
-    case ShareOutcome::Unknown:
-      return "Unknown";
-  }
-  return "Unknown";
-}
-
 void ShareSheet::Share(const std::string& text, const Image& image, const std::string& fileName, Callback done) {
   const std::string name = SafeFileName(fileName);
   std::string error;
   const fs::path folder = NewOutboxFolder(error);
   const bool written = !folder.empty() && WriteRequest(folder, text, image, name, error);
   const ShareOutcome outcome = written ? NextOutcome() : ShareOutcome::NotShared;
-  PlatformRecorder::Line line{{"text", text}, {"file", name}, {"outcome", ShareOutcomeName(outcome)}};
+  PlatformRecorder::Line line{{"text", text}, {"file", name}, {"outcome", EnumToName(outcome)}};
   if (written) line["folder"] = folder.string();
   if (!error.empty()) line["error"] = error;
   recorder().Record("share", std::move(line));
@@ -102,7 +83,7 @@ void ShareSheet::SetDefaultOutcome(ShareOutcome outcome) {
 
 void ShareSheet::QueueOutcomes(std::vector<ShareOutcome> outcomes) {
   std::lock_guard<std::mutex> lock(S().mutex);
-  S().scripted.insert(S().scripted.end(), outcomes.begin(), outcomes.end());
+  S().scripted.Queue(outcomes);
 }
 
 std::string ShareSheet::OutboxPath() {
@@ -118,7 +99,7 @@ void ShareSheet::ResetForTests() {
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     S().fallback = ShareOutcome::Shared;
-    S().scripted.clear();
+    S().scripted.Clear();
   }
   recorder().Clear();
 }

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset/Fields.h"
+
 namespace engine {
 
 class Image;
 class PlatformRecorder;
 
 enum class ShareOutcome { Shared = 0, NotShared = 1, Unknown = 2 };
+ENGINE_ENUM_NAMES(ShareOutcome, Shared, NotShared, Unknown)
 
 // The device's share sheet. Here a request is delivered to an outbox of
 // our own: each gets a folder "platform/outbox/share-<n>" in the data folder
@@ -32,7 +35,5 @@ class ShareSheet {
   static PlatformRecorder& recorder();
   static void ResetForTests();
 };
-
-const char* ShareOutcomeName(ShareOutcome outcome);
 
 }  // namespace engine

@@ -58,20 +58,6 @@ bool Spawn(const std::string& program, const std::string& url, std::string& erro
 
 }  // namespace
 
-const char* UrlOpenResultName(UrlOpener::Result result) {
-  switch (result) {
-    case UrlOpener::Result::Recorded:
-      return "Recorded";
-    case UrlOpener::Result::Opened:
-      return "Opened";
-    case UrlOpener::Result::Refused:
-      return "Refused";
-    case UrlOpener::Result::Failed:
-      return "Failed";
-  }
-  return "Failed";
-}
-
 bool UrlOpener::IsAllowed(const std::string& url) {
   std::size_t hostAt = 0;
   if (StartsWithNoCase(url, "https://")) {
@@ -92,7 +78,7 @@ bool UrlOpener::IsAllowed(const std::string& url) {
 UrlOpener::Result UrlOpener::Open(const std::string& url) {
   if (!IsAllowed(url)) {
     Debug::LogWarning("Refused to open a link that is not an http or https address: " + url);
-    recorder().Record("open", {{"url", url}, {"result", UrlOpenResultName(Result::Refused)}});
+    recorder().Record("open", {{"url", url}, {"result", EnumToName(Result::Refused)}});
     return Result::Refused;
   }
   bool allowed = false;
@@ -105,7 +91,7 @@ UrlOpener::Result UrlOpener::Open(const std::string& url) {
   Result result = Result::Recorded;
   std::string error;
   if (allowed) result = Spawn(program, url, error) ? Result::Opened : Result::Failed;
-  PlatformRecorder::Line line{{"url", url}, {"result", UrlOpenResultName(result)}};
+  PlatformRecorder::Line line{{"url", url}, {"result", EnumToName(result)}};
   if (!error.empty()) {
     line["error"] = error;
     Debug::LogError("Cannot open " + url + ": " + error);

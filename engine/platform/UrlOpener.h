@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/asset/Fields.h"
+
 namespace engine {
 
 class PlatformRecorder;
@@ -30,6 +32,6 @@ class UrlOpener {
   static void ResetForTests();
 };
 
-const char* UrlOpenResultName(UrlOpener::Result result);
+ENGINE_ENUM_NAMES(UrlOpener::Result, Recorded, Opened, Refused, Failed)
 
 }  // namespace engine

@@ -15,7 +15,7 @@ void MobileAnalyticsInitializer::Initialize() {
 void MobileAnalyticsInitializer::DependenciesChecked(DependencyStatus status) {
   if (status != DependencyStatus::Available) {
     ZK::DevLog::LogError(CATEGORY, "Could not resolve all mobile analytics dependencies: {0}",
-                         DependencyStatusName(status));
+                         engine::EnumToName(status));
     return;
   }
   PlatformServices& platform = PlatformServices::Current();

@@ -9,35 +9,9 @@ namespace flipride {
 
 namespace {
 
-const char* OutcomeText(RewardedOutcome outcome) {
-  switch (outcome) {
-    case RewardedOutcome::Watched:
-      return "watched";
-    case RewardedOutcome::ClosedEarly:
-      return "closed early";
-    case RewardedOutcome::Error:
-      return "error";
-  }
-  return "error";
-}
-
 engine::PlatformRecorder::Line ColorJson(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
-
-const char* AdFormatName(AdFormat format) {
-  switch (format) {
-    case AdFormat::Interstitial:
-      return "Interstitial";
-    case AdFormat::Rewarded:
-      return "Rewarded";
-    case AdFormat::Banner:
-      return "Banner";
-    case AdFormat::MRec:
-      return "MRec";
-  }
-  return "Interstitial";
-}
 
 LocalAdsSdk::LocalAdsSdk() = default;
 
@@ -53,14 +27,7 @@ void LocalAdsSdk::NotifyRewardedOpportunity(const std::string& placement) {
 }
 
 void LocalAdsSdk::QueueRewardedOutcomes(const std::vector<RewardedOutcome>& outcomes) {
-  scriptedRewarded_.insert(scriptedRewarded_.end(), outcomes.begin(), outcomes.end());
-}
-
-RewardedOutcome LocalAdsSdk::NextRewardedOutcome() {
-  if (scriptedRewarded_.empty()) return settings_.rewardedOutcome;
-  const RewardedOutcome next = scriptedRewarded_.front();
-  scriptedRewarded_.pop_front();
-  return next;
+  scriptedRewarded_.Queue(outcomes);
 }
 
 void LocalAdsSdk::ShowRewardedVideo(const std::string& placement, std::function<void(bool watched)> finished) {
@@ -77,14 +44,14 @@ void LocalAdsSdk::ShowRewardedVideo(const std::string& placement, std::function<
     });
     return;
   }
-  const RewardedOutcome outcome = NextRewardedOutcome();
+  const RewardedOutcome outcome = scriptedRewarded_.Next(settings_.rewardedOutcome);
   engine::MainThreadQueue::Post(
       [this, placement, outcome, finished = std::move(finished)] { FinishRewarded(placement, outcome, finished); });
 }
 
 void LocalAdsSdk::FinishRewarded(const std::string& placement, RewardedOutcome outcome,
                                  const std::function<void(bool)>& finished) {
-  recorder_.Record("rewarded", {{"placement", placement}, {"outcome", OutcomeText(outcome)}});
+  recorder_.Record("rewarded", {{"placement", placement}, {"outcome", engine::EnumToName(outcome)}});
   // A video that failed to play was never seen: no impression.
   if (outcome != RewardedOutcome::Error) ReportImpression(AdFormat::Rewarded, settings_.rewardedAdUnit, placement);
   if (finished) finished(outcome == RewardedOutcome::Watched);
@@ -171,7 +138,7 @@ void LocalAdsSdk::RemoveRevenueListener(int id) { revenueListeners_.erase(id); }
 
 void LocalAdsSdk::ReportImpression(AdFormat format, const std::string& adUnit, const std::string& placement) {
   AdInfo info{format, adUnit, NETWORK_NAME, placement, 0.0};
-  recorder_.Record("revenue", {{"format", AdFormatName(format)},
+  recorder_.Record("revenue", {{"format", engine::EnumToName(format)},
                                {"adUnit", adUnit},
                                {"network", info.networkName},
                                {"placement", placement},
@@ -186,7 +153,7 @@ void LocalAdsSdk::ReportImpression(AdFormat format, const std::string& adUnit, c
 void LocalAdsSdk::Reset() {
   settings_ = AdsStandInSettings{};
   presenter_.reset();
-  scriptedRewarded_.clear();
+  scriptedRewarded_.Clear();
   bannerShown_ = false;
   revenueListeners_.clear();
   recorder_.Clear();

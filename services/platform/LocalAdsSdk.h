@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/platform/PlatformRecorder.h"
+#include "engine/platform/ScriptedQueue.h"
 #include "services/platform/PlatformSettings.h"
 
 namespace flipride {
 
 enum class AdFormat { Interstitial = 0, Rewarded = 1, Banner = 2, MRec = 3 };
-const char* AdFormatName(AdFormat format);
+ENGINE_ENUM_NAMES(AdFormat, Interstitial, Rewarded, Banner, MRec)
 
 // One impression as the mediation layer reports its revenue.
 struct AdInfo {
@@ -108,14 +109,13 @@ class LocalAdsSdk {
   void Reset();
 
  private:
-  RewardedOutcome NextRewardedOutcome();
   void FinishRewarded(const std::string& placement, RewardedOutcome outcome, const std::function<void(bool)>& finished);
   void FinishInterstitial(const std::string& placement, const std::function<void(bool)>& closed);
   void ReportImpression(AdFormat format, const std::string& adUnit, const std::string& placement);
 
   AdsStandInSettings settings_;
   std::shared_ptr<IAdPresenter> presenter_;
-  std::deque<RewardedOutcome> scriptedRewarded_;
+  engine::ScriptedQueue<RewardedOutcome> scriptedRewarded_;
   bool bannerShown_ = false;
   struct Listener {
     AdFormat format;

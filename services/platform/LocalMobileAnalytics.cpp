@@ -4,31 +4,9 @@
 
 namespace flipride {
 
-const char* DependencyStatusName(DependencyStatus status) {
-  switch (status) {
-    case DependencyStatus::Available:
-      return "Available";
-    case DependencyStatus::UnavailableDisabled:
-      return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid:
-      return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing:
-      return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission:
-      return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdaterequired:
-      return "UnavailableUpdaterequired";
-    case DependencyStatus::UnavailableUpdating:
-      return "UnavailableUpdating";
-    case DependencyStatus::UnavailableOther:
-      return "UnavailableOther";
-  }
-  return "UnavailableOther";
-}
-
 void LocalMobileAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   const DependencyStatus status = available_ ? DependencyStatus::Available : DependencyStatus::UnavailableMissing;
-  recorder_.Record("dependency_check", {{"status", DependencyStatusName(status)}});
+  recorder_.Record("dependency_check", {{"status", engine::EnumToName(status)}});
   engine::MainThreadQueue::Post([status, done = std::move(done)] {
     if (done) done(status);
   });

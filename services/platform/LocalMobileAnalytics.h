@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/asset/Fields.h"
 #include "engine/platform/PlatformRecorder.h"
 
 namespace flipride {
@@ -20,7 +21,8 @@ enum class DependencyStatus {
   UnavailableUpdating = 6,
   UnavailableOther = 7,
 };
-const char* DependencyStatusName(DependencyStatus status);
+ENGINE_ENUM_NAMES(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
+                  UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
 
 // One typed event parameter.
 struct AnalyticsParameter {

@@ -8,36 +8,6 @@
 
 namespace flipride {
 
-namespace {
-
-const char* StatusName(GAProgressionStatus status) {
-  switch (status) {
-    case GAProgressionStatus::Start:
-      return "Start";
-    case GAProgressionStatus::Complete:
-      return "Complete";
-    case GAProgressionStatus::Fail:
-      return "Fail";
-    case GAProgressionStatus::Undefined:
-      break;
-  }
-  return "Undefined";
-}
-
-const char* FlowName(GAResourceFlowType flow) {
-  switch (flow) {
-    case GAResourceFlowType::Source:
-      return "Source";
-    case GAResourceFlowType::Sink:
-      return "Sink";
-    case GAResourceFlowType::Undefined:
-      break;
-  }
-  return "Undefined";
-}
-
-}  // namespace
-
 void LocalProductAnalytics::Configure(const ProductAnalyticsStandInSettings& settings) {
   settings_ = settings;
   source_.Configure(settings);
@@ -55,7 +25,7 @@ void LocalProductAnalytics::NewProgressionEvent(GAProgressionStatus status, cons
                                                 const std::optional<std::string>& progression02,
                                                 const std::optional<std::string>& progression03,
                                                 std::optional<int> score) {
-  engine::PlatformRecorder::Line line{{"status", StatusName(status)}, {"progression01", progression01}};
+  engine::PlatformRecorder::Line line{{"status", engine::EnumToName(status)}, {"progression01", progression01}};
   if (progression02) line["progression02"] = *progression02;
   if (progression03) line["progression03"] = *progression03;
   if (score) line["score"] = *score;
@@ -64,7 +34,7 @@ void LocalProductAnalytics::NewProgressionEvent(GAProgressionStatus status, cons
 
 void LocalProductAnalytics::NewResourceEvent(GAResourceFlowType flow, const std::string& currency, float amount,
                                              const std::string& itemType, const std::string& itemId) {
-  recorder_.Record("resource", {{"flow", FlowName(flow)},
+  recorder_.Record("resource", {{"flow", engine::EnumToName(flow)},
                                 {"currency", currency},
                                 {"amount", amount},
                                 {"itemType", itemType},

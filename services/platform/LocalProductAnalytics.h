@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/EventAction.h"
+#include "engine/asset/Fields.h"
 #include "engine/platform/PlatformRecorder.h"
 #include "services/platform/PlatformSettings.h"
 #include "services/platform/RemoteConfigSource.h"
@@ -12,7 +13,9 @@
 namespace flipride {
 
 enum class GAProgressionStatus { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
+ENGINE_ENUM_NAMES(GAProgressionStatus, Undefined, Start, Complete, Fail)
 enum class GAResourceFlowType { Undefined = 0, Source = 1, Sink = 2 };
+ENGINE_ENUM_NAMES(GAResourceFlowType, Undefined, Source, Sink)
 
 // The product-analytics service as a local recorder: design, progression
 // and resource events, custom dimensions and A/B-test ids go to

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/asset/Fields.h"
 #include "engine/platform/PlatformRecorder.h"
+#include "engine/platform/ScriptedQueue.h"
 
 namespace flipride {
 
@@ -17,7 +18,7 @@ enum class ReviewErrorCode {
   ErrorLaunchingFlow = 3,
   InvalidRequest = 4,
 };
-const char* ReviewErrorCodeName(ReviewErrorCode code);
+ENGINE_ENUM_NAMES(ReviewErrorCode, NoError, PlayStoreNotFound, ErrorRequestingFlow, ErrorLaunchingFlow, InvalidRequest)
 
 // What a successful request hands to the launch.
 struct ReviewInfo {
@@ -44,12 +45,10 @@ class LocalStoreReview {
   void Reset();
 
  private:
-  static ReviewErrorCode Next(std::deque<ReviewErrorCode>& scripted);
-
   bool storeInstalled_ = true;
   int nextInfoId_ = 1;
-  std::deque<ReviewErrorCode> requestErrors_;
-  std::deque<ReviewErrorCode> launchErrors_;
+  engine::ScriptedQueue<ReviewErrorCode> requestErrors_;
+  engine::ScriptedQueue<ReviewErrorCode> launchErrors_;
   engine::PlatformRecorder recorder_{"review"};
 };
 

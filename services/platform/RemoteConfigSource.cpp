@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FileNames.h"
 #include "engine/platform/UrlOpener.h"
 
 #ifdef FLIPRIDE_HAVE_CURL
@@ -17,11 +18,6 @@ namespace flipride {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
 
 RemoteConfigSource::Result Checked(RemoteConfigSource::Result result) {
   if (!result.ok) return result;
@@ -128,7 +124,7 @@ std::string RemoteConfigSource::CheckContent(const std::string& text) {
 
 RemoteConfigSource::Result RemoteConfigSource::ReadFile() const {
   Result result;
-  if (!IsPlainFileName(settings_.remoteConfigFile)) {
+  if (!engine::IsPlainFileName(settings_.remoteConfigFile)) {
     result.origin = settings_.remoteConfigFile;
     result.error = "the remote configuration file \"" + settings_.remoteConfigFile +
                    "\" is not a plain file name in the data folder";

@@ -1,12 +1,15 @@
 // The ad service and the publisher adapters over the advertising stand-in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "services/AdsTestSupport.h"
 #include "services/ads/AdPayment.h"
 #include "services/ads/MobileAnalyticsInitializer.h"
 #include "services/ads/QuandorAdsRewarded.h"
+#include "services/ads/QuandorCrossPromo.h"
 
 namespace adstest {
 namespace {
@@ -252,6 +255,54 @@ TEST_F(AdServiceTest, WithoutGdprConsentMobileAnalyticsCollectsNothing) {
   engine::PlatformRecorder& record = flipride::PlatformServices::Current().mobile().recorder();
   EXPECT_EQ(record.Count("event"), 0u);
   EXPECT_EQ(record.Count("dropped_event"), 1u);
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+TEST_F(AdServiceTest, TheCrossPromotionShowsAtStartAndTellsWhenItClosed) {
+  int done = 0;
+  auto* promo = Make<flipride::QuandorCrossPromo>("Promo", [](auto&) {});
+  promo->whenDone.AddListener(ZK::Callback<>::Bind(this, [&] { ++done; }));
+  engine_.StepFrame();  // Start asks the SDK
+  EXPECT_EQ(done, 0);
+  engine_.StepFrame();
+  EXPECT_EQ(done, 1);
+  const auto asks = Sdk().recorder().Lines("cross_promo");
+  ASSERT_EQ(asks.size(), 2u);
+  EXPECT_EQ(asks[1]["action"], "closed");
+}
+
+TEST_F(AdServiceTest, MobileAnalyticsWithoutItsDependenciesLogsAndSendsNoRevenue) {
+  StartCore();
+  flipride::PlatformServices::Current().mobile().SetDependenciesAvailable(false);
+  auto* mobile = Make<flipride::MobileAnalyticsInitializer>("Mobile", [](auto&) {});
+  mobile->Initialize();
+  engine_.StepFrame();
+  EXPECT_FALSE(mobile->initialized);
+  EXPECT_EQ(log_.Count(engine::LogType::Error, "MobileAnalytics", "UnavailableMissing"), 1u);
+  Sdk().ShowInterstitial(std::nullopt, nullptr);
+  engine_.StepFrame();
+  EXPECT_EQ(flipride::PlatformServices::Current().mobile().recorder().Count("event"), 0u);
+}
+
+TEST_F(AdServiceTest, RecordsAreWrittenWhenTheCoreSavesAndWhenItShutsDown) {
+  StartCore();
+  flipride::PlatformServices::FlushWith(*core_);
+  Sdk().NotifyRewardedOpportunity("Shop");
+  const std::string file = Sdk().recorder().FilePath();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  core_->Save();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  Sdk().NotifyRewardedOpportunity("Revive");
+  core_->Shutdown();
+  std::ifstream in(file);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  EXPECT_EQ(lines, 2);
 }
 
 }  // namespace
