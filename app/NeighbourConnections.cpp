@@ -17,9 +17,13 @@
 #include "gameplay/scoring/WorldTextFloaters.h"
 #include "presentation/audio/MusicManager.h"
 #include "services/ads/AdService.h"
+#include "services/ads/BannerManager.h"
+#include "services/ads/InterstitialManager.h"
+#include "services/ads/QuandorAdsServiceCreator.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
+#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
@@ -128,22 +132,36 @@ class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public
   }
 };
 
+// The pacing decides, the core's ad service shows; without either nothing
+// is shown and the answer comes at once.
 class InterstitialsPort : public IInterstitials {
  public:
-  explicit InterstitialsPort(AdService& ads) : ads_(ads) {}
-  bool ShouldShow() const override { return InterstitialManager::ShouldShow(); }
-  void Show(const std::string& placement, std::function<void(bool)> done) override {
-    ads_.Interstitial().Show(placement, std::move(done));
+  bool ShouldShow() const override {
+    InterstitialManager* pacing = InterstitialManager::Instance();
+    return pacing && pacing->ShouldShow("");
   }
+  void Show(const std::string& placement, std::function<void(bool)> done) override {
+    ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance();
+    ZK::Ads::IInterstitialHandler* handler = ads ? ads->Interstitial() : nullptr;
+    if (!handler) {
+      if (done) done(false);
+      return;
+    }
+    handler->Show(placement, std::move(done));
+  }
+};
 
- private:
-  AdService& ads_;
+class BannerPort : public IBannerManager {
+ public:
+  float bottomOffset() const override { return BannerManager::BottomOffset(); }
+  float topOffset() const override { return BannerManager::TopOffset(); }
 };
 
 class ConsentPort : public IUserConsent {
  public:
   explicit ConsentPort(UserConsentService& consent) : consent_(consent) {}
-  bool PublisherConsent() const override { return consent_.publisherConsent; }
+  // The advertising SDK's own stored answer.
+  bool PublisherConsent() const override { return PlatformServices::Current().ads().GdprConsent(); }
   void SetConsentStatus(ConsentTypes type, bool accepted) override { consent_.SetConsentStatus(type, accepted); }
 
  private:
@@ -171,7 +189,6 @@ void ForwardUnlock(UnlockRewardDataType data) {
 }
 
 struct Connections {
-  AdService ads;
   UserConsentService consent;
   MusicPort music;
   FeedbackQueuePort feedbacks;
@@ -180,7 +197,8 @@ struct Connections {
   WalletPort wallet;
   AnalyticsPort analytics;
   AnalyticsEventsPort analyticsEvents;
-  InterstitialsPort interstitials{ads};
+  InterstitialsPort interstitials;
+  BannerPort banners;
   ConsentPort consentPort{consent};
   ShopPort shop;
   // Until the presentation toolkit has its floating texts.
@@ -208,6 +226,7 @@ void ConnectNeighbours() {
   Port<IReviveAnalytics>::Install(&c.analytics);
   Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
+  Port<IBannerManager>::Install(&c.banners);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   Port<IFloatingTexts>::Install(&c.floaters);
@@ -228,6 +247,7 @@ void DisconnectNeighbours() {
   Port<IReviveAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
+  Port<IBannerManager>::Uninstall(&c.banners);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   Port<IFloatingTexts>::Uninstall(&c.floaters);
@@ -236,7 +256,6 @@ void DisconnectNeighbours() {
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
-AdService& ConnectedAdService() { return All().ads; }
 UserConsentService& ConnectedConsentService() { return All().consent; }
 
 }  // namespace flipride

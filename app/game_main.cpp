@@ -30,6 +30,8 @@
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
+#include "services/ads/AdOverlay.h"
+#include "services/platform/PlatformServices.h"
 
 namespace fs = std::filesystem;
 
@@ -125,10 +127,15 @@ int main(int argc, char** argv) {
 
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   flipride::ConnectNeighbours();
+  flipride::PlatformServices& platform = flipride::PlatformServices::Current();
+  // A person at the window sees each ad; headless runs answer from the script.
+  if (!o.headless) platform.ads().SetPresenter(std::make_shared<flipride::AdOverlayPresenter>());
+  if (o.openedByNotification) platform.notifications()->SetOpeningNotificationId(*o.openedByNotification);
   flipride::Autoplay::SetEnabled(o.autoplay);
   // Endless runs end by a crash now and then; a test track is ridden through.
   if (o.track.empty()) flipride::Autoplay::RideEndless();
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
+  flipride::PlatformServices::FlushAll();
   engine::Tasks::Shutdown();
   return code;
 }
