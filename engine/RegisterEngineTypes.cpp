@@ -1,6 +1,8 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/asset/TypeRegistration.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
@@ -49,6 +51,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<PhysicsDebugView>("PhysicsDebugView");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<Light>("Light");
+
+  types.RegisterAsset<AudioClip>("AudioClip");
+  types.RegisterComponent<AudioSource>("AudioSource");
 
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+
+#include "core/audio/AudioSampleID.h"
 
 namespace flipride {
 
-// Sound samples the bike, the road and the track elements play.
-enum class AudioSampleID : std::int32_t {
-  UI_LevelComplete = 1010,
-  Bike_Death = 2001,
-  Bike_Stunt = 2003,
-  Bike_Acceleration = 2004,
-  Bike_PerfectLanding = 2005,
-  Road_GlassBreak = 3001,
-};
+// The sample ids the bike, the road, the track elements and the pickups play.
+using ZK::Audio::AudioSampleID;
 
 // One pooled playback.
 class PooledAudioSource {

@@ -62,6 +62,14 @@ void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState
 
 void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Design:" + eventId); }
 
+void TrovikAnalytics::SendAudioStateStartEvent(bool isMuted) {
+  SendDesignEvent(std::string("PlayingWithAudio:StartedMuted:") + (isMuted ? "true" : "false"));
+}
+
+void TrovikAnalytics::SendAudioStateChangedEvent(bool isMuted) {
+  SendDesignEvent(std::string("PlayingWithAudio:MuteStateChanged:") + (isMuted ? "true" : "false"));
+}
+
 void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
                                            const std::string& progression02) {
   Record("Progression:" + status + ":" + progression01 + ":" + progression02);

@@ -29,6 +29,10 @@ class TrovikAnalytics {
   // soft currency.
   static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
   static void SendDesignEvent(const std::string& eventId);
+  // "PlayingWithAudio:StartedMuted:<true|false>" and
+  // "PlayingWithAudio:MuteStateChanged:<true|false>".
+  static void SendAudioStateStartEvent(bool isMuted);
+  static void SendAudioStateChangedEvent(bool isMuted);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
 
