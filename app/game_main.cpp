@@ -19,12 +19,14 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/render/PhysicsDebugView.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
@@ -67,6 +69,13 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
 
   engine::SdlWindow window;
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
+  // Without a sound device the game plays on, silent.
+  std::string audioError;
+  if (auto device = engine::SdlAudioBackend::Open(&audioError)) {
+    engine::AudioSystem::SetBackend(std::move(device));
+  } else {
+    std::cerr << "game: no sound: " << audioError << "\n";
+  }
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
   // Until the renderer draws the game's shapes, the window shows the physics
@@ -81,8 +90,9 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
     flipride::RunWindowed(maxFrames, o.seconds);
   }
   watch.reset();
-  window.Close();
   engine::Engine::Reset();
+  engine::AudioSystem::SetBackend(nullptr);
+  window.Close();
   return engine::Application::exitCode();
 }
 

@@ -12,7 +12,8 @@ float SoftLimit(float x) {
   constexpr float kKnee = 0.8f;
   const float a = std::abs(x);
   if (a <= kKnee) return x;
-  const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+  constexpr float kCeiling = 0.98f;
+  const float bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
   return x < 0.0f ? -bent : bent;
 }
 

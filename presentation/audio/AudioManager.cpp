@@ -18,12 +18,19 @@ bool MusicSwitchOn() {
 
 }  // namespace
 
-void AudioManager::Start() { ZK::Core::OnInitialized.AddListener({this, &AudioManager::Begin}); }
+void AudioManager::Start() {
+  ZK::Core* core = ZK::Core::Instance();
+  if (core && !core->IsInitialized()) {
+    ZK::Core::OnInitialized.AddListener({this, &AudioManager::Begin});
+  } else {
+    Begin();
+  }
+}
 
 void AudioManager::Begin() {
   if (begun_) return;
   begun_ = true;
-  audioService = ZK::Core::GetService<ZK::Audio::AudioService>();
+  audioService = ZK::Audio::AudioService::Instance();
   if (IRewardedVideoEvents* ads = Port<IRewardedVideoEvents>::Current()) {
     ads->AddWatchedListener({this, &AudioManager::OnSuccessfullyWatchedRv});
   }
