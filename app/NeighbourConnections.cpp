@@ -4,9 +4,11 @@
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
+#include "engine/asset/AssetDatabase.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
 #include "gameplay/player/PlayerAudio.h"
+#include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -15,6 +17,7 @@
 #include "presentation/audio/AudioSamplesExtension.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/PooledAudioSource.h"
+#include "presentation/ui/BloomPerformance.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
@@ -71,6 +74,26 @@ class SamplerPort : public PlayerAudio::Sampler {
   static std::shared_ptr<PooledAudioSource> Wrap(ZK::Audio::PooledAudioSource* source) {
     return source ? std::make_shared<SampleHandle>(source) : nullptr;
   }
+};
+
+// The bloom check follows the runs of the game's run state.
+class RunEventsPort : public IRunEvents {
+ public:
+  void AddRunListeners(const ZK::Callback<>& started, const ZK::Callback<>& finished) override {
+    if (RunState* run = Run()) {
+      run->runStarted.AddListener(started);
+      run->runFinished.AddListener(finished);
+    }
+  }
+  void RemoveRunListeners(const ZK::Callback<>& started, const ZK::Callback<>& finished) override {
+    if (RunState* run = Run()) {
+      run->runStarted.RemoveListener(started);
+      run->runFinished.RemoveListener(finished);
+    }
+  }
+
+ private:
+  static RunState* Run() { return engine::AssetDatabase::Main().Find<RunState>("RunState"); }
 };
 
 class AudioAnalyticsPort : public IAudioStateAnalytics {
@@ -186,6 +209,7 @@ struct Connections {
   MusicPort music;
   SamplerPort sampler;
   AudioAnalyticsPort audioAnalytics;
+  RunEventsPort runEvents;
   FeedbackQueuePort feedbacks;
   RewardsPort rewards;
   RewardFactoryPort rewardFactory;
@@ -208,6 +232,7 @@ void ConnectNeighbours() {
   Port<IGameMusic>::Install(&c.music);
   PlayerAudio::SetSampler(&c.sampler);
   Port<IAudioStateAnalytics>::Install(&c.audioAnalytics);
+  Port<IRunEvents>::Install(&c.runEvents);
   Port<IFeedbackQueue>::Install(&c.feedbacks);
   Port<IRunRewards>::Install(&c.rewards);
   Port<IRunRewardFactory>::Install(&c.rewardFactory);
@@ -224,6 +249,7 @@ void DisconnectNeighbours() {
   Port<IGameMusic>::Uninstall(&c.music);
   if (PlayerAudio::sampler() == &c.sampler) PlayerAudio::SetSampler(nullptr);
   Port<IAudioStateAnalytics>::Uninstall(&c.audioAnalytics);
+  Port<IRunEvents>::Uninstall(&c.runEvents);
   Port<IFeedbackQueue>::Uninstall(&c.feedbacks);
   Port<IRunRewards>::Uninstall(&c.rewards);
   Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);

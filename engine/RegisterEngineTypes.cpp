@@ -14,6 +14,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/BloomPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulse.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<WheelJoint2D>("WheelJoint2D");
 
   types.RegisterAsset<Material>("Material");
+  types.RegisterAsset<PostProcessProfile>("PostProcessProfile");
   types.RegisterComponent<Camera>("Camera");
   types.RegisterComponent<CameraBrain>("CameraBrain");
   types.RegisterComponent<VirtualCamera>("VirtualCamera");

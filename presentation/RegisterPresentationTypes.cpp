@@ -7,6 +7,7 @@
 #include "presentation/audio/FeedbackAudioSteps.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/PooledAudioSource.h"
+#include "presentation/ui/BloomPerformance.h"
 
 namespace flipride {
 
@@ -20,6 +21,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<AudioManager>("AudioManager");
   types.RegisterValue<FeedbacksAudioZK, engine::FeedbackStep>("FeedbacksAudioZK");
   types.RegisterValue<FeedbackAudioZK, engine::FeedbackStep>("FeedbackAudioZK");
+  types.RegisterComponent<BloomPerformance>("BloomPerformance");
 }
 
 }  // namespace flipride
