@@ -7,6 +7,9 @@
 #include "presentation/audio/FeedbackAudioSteps.h"
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/PooledAudioSource.h"
+#include "presentation/effects/ParticleSeekers.h"
+#include "presentation/effects/ParticleStarter.h"
+#include "presentation/effects/SingleShotEffect.h"
 #include "presentation/ui/BloomPerformance.h"
 
 namespace flipride {
@@ -22,6 +25,14 @@ void RegisterPresentationTypes(engine::TypeRegistry& types) {
   types.RegisterValue<FeedbacksAudioZK, engine::FeedbackStep>("FeedbacksAudioZK");
   types.RegisterValue<FeedbackAudioZK, engine::FeedbackStep>("FeedbackAudioZK");
   types.RegisterComponent<BloomPerformance>("BloomPerformance");
+  types.RegisterComponent<SingleShotEffect>("SingleShotEffect");
+  types.RegisterComponent<EffectController>("EffectController");
+  types.RegisterValue<FeedbackEffect, engine::FeedbackStep>("FeedbackEffect");
+  types.RegisterComponent<ParticleStarter>("ParticleStarter");
+  types.RegisterComponent<EnableOnBuild>("EnableOnBuild");
+  types.RegisterComponent<ParticleSeek>("ParticleSeek");
+  types.RegisterComponent<ParticleSeekLinear>("ParticleSeekLinear");
+  types.RegisterComponent<ParticleSeekCurved>("ParticleSeekCurved");
 }
 
 }  // namespace flipride

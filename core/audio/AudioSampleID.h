@@ -94,13 +94,8 @@ ENGINE_ENUM_NAMES(AudioSampleID, Silent, UI_ButtonClick_Generic, UI_ButtonClick_
                   Crusher_Start, Crusher_Impact_Fast, Crusher_Impact_Slow, Crusher_MovementLoop_Slow,
                   Crusher_MovementLoop_Fast, Rocket_Start)
 
-// The member's name, or the number of a value without one (log lines).
-template <engine::NamedEnum E>
-std::string NameOrNumber(E value) {
-  const std::string_view name = engine::EnumToName(value);
-  return name.empty() ? std::to_string(static_cast<long long>(value)) : std::string(name);
-}
-inline std::string ToString(AudioSampleID id) { return NameOrNumber(id); }
+// Log lines name an id by its member's name.
+inline std::string ToString(AudioSampleID id) { return engine::EnumNameOrNumber(id); }
 
 // The categories' thousand-blocks.
 enum class AudioEnumSeparation : std::int32_t {

@@ -22,8 +22,8 @@ ENGINE_ENUM_NAMES(AudioMusicID, Silent, Menu)
 enum class PlaylistID : std::int32_t { Invalid = 0, Example = 1 };
 ENGINE_ENUM_NAMES(PlaylistID, Invalid, Example)
 
-inline std::string ToString(AudioMusicID id) { return NameOrNumber(id); }
-inline std::string ToString(PlaylistID id) { return NameOrNumber(id); }
+inline std::string ToString(AudioMusicID id) { return engine::EnumNameOrNumber(id); }
+inline std::string ToString(PlaylistID id) { return engine::EnumNameOrNumber(id); }
 
 // Sample playback by id. A play answers the source it took from the pool,
 // or null when nothing plays.
