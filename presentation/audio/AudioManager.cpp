@@ -9,15 +9,6 @@
 
 namespace flipride {
 
-namespace {
-
-bool MusicSwitchOn() {
-  IGameAudioSwitch* audioSwitch = Port<IGameAudioSwitch>::Current();
-  return !audioSwitch || audioSwitch->GetAudio();
-}
-
-}  // namespace
-
 void AudioManager::Start() {
   ZK::Core* core = ZK::Core::Instance();
   if (core && !core->IsInitialized()) {
@@ -62,7 +53,7 @@ void AudioManager::OnDestroy() {
 }
 
 bool AudioManager::IsBothGameAudioMuted() const {
-  return !MusicSwitchOn() && !(audioService && audioService->SamplesEnabled());
+  return !GameAudioSwitchOn() && !(audioService && audioService->SamplesEnabled());
 }
 
 bool AudioManager::IsMobileMuted() const { return engine::DeviceMute::IsMuted(); }
@@ -81,7 +72,7 @@ void AudioManager::OnSamplesEnabledChanged(bool enabled) {
   if (IsMobileMuted()) return;
   if (IsBothGameAudioMuted()) {
     SendAudioStateChangedAnalytics(true);
-  } else if (enabled && !MusicSwitchOn()) {
+  } else if (enabled && !GameAudioSwitchOn()) {
     SendAudioStateChangedAnalytics(false);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/Callback.h"
+#include "core/util/Port.h"
 
 namespace flipride {
 
@@ -12,6 +13,12 @@ class IGameAudioSwitch {
   virtual ~IGameAudioSwitch() = default;
   virtual bool GetAudio() const = 0;
 };
+
+// The switch as installed; on when nothing is installed.
+inline bool GameAudioSwitchOn() {
+  IGameAudioSwitch* audioSwitch = Port<IGameAudioSwitch>::Current();
+  return !audioSwitch || audioSwitch->GetAudio();
+}
 
 // The analytics sends of the audio state.
 class IAudioStateAnalytics {

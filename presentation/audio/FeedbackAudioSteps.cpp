@@ -5,6 +5,17 @@
 
 namespace flipride {
 
+namespace {
+
+// Stops the held source with cleanup and forgets it.
+void StopHeld(engine::Ref<ZK::Audio::PooledAudioSource>& held) {
+  ZK::Audio::PooledAudioSource* source = held.Get();
+  held = nullptr;
+  if (source) source->Stop(true);
+}
+
+}  // namespace
+
 FeedbacksAudioZK::~FeedbacksAudioZK() = default;
 
 void FeedbacksAudioZK::CustomPlay(engine::Vector3 /*position*/, float /*intensity*/) {
@@ -29,11 +40,7 @@ void FeedbacksAudioZK::CustomStop(engine::Vector3 /*position*/, float /*intensit
 
 void FeedbacksAudioZK::CustomReset() { Forget(); }
 
-void FeedbacksAudioZK::Forget() {
-  ZK::Audio::PooledAudioSource* held = pooledAudioSource.Get();
-  pooledAudioSource = nullptr;
-  if (held) held->Stop(true);
-}
+void FeedbacksAudioZK::Forget() { StopHeld(pooledAudioSource); }
 
 void FeedbacksAudioZK::OnDestroy() {
   if (looping) CustomReset();
@@ -44,17 +51,11 @@ void FeedbackAudioZK::CustomPlay(engine::Vector3 /*position*/, float /*intensity
 }
 
 void FeedbackAudioZK::CustomStop(engine::Vector3 /*position*/, float /*intensity*/) {
-  if (stopAudioOnStop) StopHeld();
+  if (stopAudioOnStop) StopHeld(pooledAudioSource);
 }
 
 void FeedbackAudioZK::SkipToTheEnd(engine::Vector3 /*position*/, float /*intensity*/) {
-  if (stopAudioOnSkip) StopHeld();
-}
-
-void FeedbackAudioZK::StopHeld() {
-  ZK::Audio::PooledAudioSource* held = pooledAudioSource.Get();
-  pooledAudioSource = nullptr;
-  if (held) held->Stop(true);
+  if (stopAudioOnSkip) StopHeld(pooledAudioSource);
 }
 
 }  // namespace flipride

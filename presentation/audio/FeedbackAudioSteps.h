@@ -107,8 +107,6 @@ class FeedbackAudioZK : public engine::FeedbackStep {
   void CustomStop(engine::Vector3 position, float intensity) override;
 
  private:
-  void StopHeld();
-
   engine::Ref<ZK::Audio::PooledAudioSource> pooledAudioSource;
   ZK::Audio::ReleaseWatch watch_;
 };

@@ -8,15 +8,6 @@
 
 namespace flipride {
 
-namespace {
-
-bool MusicSwitchOn() {
-  IGameAudioSwitch* audioSwitch = Port<IGameAudioSwitch>::Current();
-  return !audioSwitch || audioSwitch->GetAudio();
-}
-
-}  // namespace
-
 MusicManager::MusicManager(const MusicManager& other)
     : OrderedBehaviour(other),
       SingletonInstance<MusicManager>(other),
@@ -61,7 +52,7 @@ void MusicManager::PlayFrom(MusicState wanted, const std::vector<engine::Ref<eng
 
 bool MusicManager::PlayNext(engine::AudioClip* clip) {
   engine::AudioSource* current = currentSource_.Get();
-  if (!MusicSwitchOn() || !current || !clip || current->clip.Get() == clip) return false;
+  if (!GameAudioSwitchOn() || !current || !clip || current->clip.Get() == clip) return false;
   engine::AudioSource* next = current == sourceA.Get() ? sourceB.Get() : sourceA.Get();
   if (!next) return false;
   next->SetVolume(0.0f);

@@ -79,7 +79,10 @@ TEST(GameSoundTest, MusicPlaysInTheMenuAndTheRunAndTheRunPlaysEffects) {
   std::set<std::string> effects;
   {
     engine::HeadlessEngine engine;
+    // The game's own database, as the game loads it; another test of this
+    // program may have filled it already.
     engine::AssetDatabase& db = engine::AssetDatabase::Main();
+    db.Clear();
     ASSERT_TRUE(db.LoadFolder(kAssets)) << (db.errors().empty() ? "" : db.errors().front());
     engine::SceneManager::SetSceneSource(std::make_shared<engine::SceneFileSource>(
         kAssets / "scenes", db, std::vector<std::string>{"MarmoSplash", "Menu", "MainGame"}));
@@ -106,9 +109,8 @@ TEST(GameSoundTest, MusicPlaysInTheMenuAndTheRunAndTheRunPlaysEffects) {
     }
     flipride::AutoplayReporter::Detach();
     engine.Run(1);
+    db.Clear();
   }
-  flipride::DisconnectNeighbours();
-  flipride::Autoplay::SetEnabled(false);
   EXPECT_EQ(menuSong, "MusicMenu01");
   EXPECT_TRUE(runSong == "MusicRide01" || runSong == "MusicRide02") << runSong;
   EXPECT_TRUE(effects.count("SfxEngine")) << "the bike's engine";
