@@ -43,6 +43,12 @@ void Profiler::EndFrame() {
   for (auto& [name, total] : s.frameTotals) total = 0;
 }
 
+std::vector<Profiler::Stat> Profiler::AvailableStats() {
+  std::vector<Stat> stats;
+  for (const auto& [name, total] : S().frameTotals) stats.push_back({"Scripts", name, "TimeNanoseconds"});
+  return stats;
+}
+
 ProfilerMarkerScope::~ProfilerMarkerScope() {
   const auto spent = std::chrono::steady_clock::now() - start_;
   Profiler::Add(marker_, std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
@@ -65,6 +71,12 @@ void ProfilerRecorder::Dispose() {
   valid_ = false;
   auto& list = S().recorders;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+double ProfilerRecorder::SumOfSamples() const {
+  double sum = 0.0;
+  for (std::int64_t s : samples_) sum += static_cast<double>(s);
+  return sum;
 }
 
 void ProfilerRecorder::Push(std::int64_t nanoseconds) {

@@ -18,6 +18,15 @@ class Profiler {
   // This frame's totals become a sample of every recorder; called by the
   // frame loop at the start of each frame.
   static void EndFrame();
+
+  struct Stat {
+    std::string category;
+    std::string name;
+    std::string unit;
+  };
+  // The statistics a recorder can follow: every marker timed so far, in the
+  // "Scripts" category, in nanoseconds.
+  static std::vector<Stat> AvailableStats();
 };
 
 class ProfilerMarkerScope {
@@ -49,6 +58,7 @@ class ProfilerRecorder {
   const std::string& marker() const { return marker_; }
   // Oldest first.
   std::vector<std::int64_t> Samples() const { return samples_; }
+  double SumOfSamples() const;
   // Stops recording.
   void Dispose();
 

@@ -104,11 +104,8 @@ void BloomPerformance::LoadSettings(int setting) {
 
 double BloomPerformance::GetRecorderFrameAverage(const engine::ProfilerRecorder& recorder) {
   const int capacity = recorder.Capacity();
-  if (capacity == 0) return 0.0;
-  const std::vector<std::int64_t> samples = recorder.Samples();
-  if (samples.empty()) return 0.0;
-  double sum = 0.0;
-  for (std::int64_t s : samples) sum += static_cast<double>(s);
+  if (capacity == 0 || recorder.Count() == 0) return 0.0;
+  const double sum = recorder.SumOfSamples();
   return sum > 1e-4 ? sum / capacity : 0.0;
 }
 

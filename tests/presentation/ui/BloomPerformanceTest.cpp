@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "presentation/ui/BloomPerformance.h"
+#include "presentation/ui/PerformanceMeasure.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -172,6 +173,31 @@ TEST(BloomPassTest, BrightPixelsGlowIntoTheirNeighboursAndTheCostIsRecorded) {
   std::vector<std::uint8_t> untouched(16 * 16 * 4, 200);
   pass.Apply(untouched.data(), 16, 16, 64, settings);
   EXPECT_EQ(untouched[0], 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PerformanceMeasureTest, AStatisticThatCannotBeRecordedIsDoneAtOnce) {
+  engine::HeadlessEngine engine;
+  flipride::PerformanceMeasure unknown("NoSuchCategory", "Present", 30);
+  EXPECT_TRUE(unknown.isDone);
+  EXPECT_EQ(unknown.msTaken, -1.0);
+  flipride::PerformanceMeasure noHost("Render", "Present", 30);  // no core behaviour to run on
+  EXPECT_TRUE(noHost.isDone);
+}
+
+TEST(PerformanceMeasureTest, TheAverageIsOverTheCapacityInMilliseconds) {
+  engine::HeadlessEngine engine;
+  engine::ProfilerRecorder none("Scripts", "Work", 0);
+  EXPECT_EQ(flipride::PerformanceMeasure::GetRecorderFrameAverageMs(none), -1.0);
+  engine::ProfilerRecorder four("Scripts", "Work", 4);
+  EXPECT_EQ(flipride::PerformanceMeasure::GetRecorderFrameAverageMs(four), 0.0);
+  engine::Engine::AddHook(engine::EngineHook::Render, [] { engine::Profiler::Add("Work", 2000000); });
+  engine.StepFrames(3);  // each frame's total is recorded as the next one begins: 0, 2 ms, 2 ms
+  EXPECT_EQ(four.Count(), 3);
+  EXPECT_DOUBLE_EQ(flipride::PerformanceMeasure::GetRecorderFrameAverageMs(four), 1.0);
 }
 
 }  // namespace
