@@ -69,13 +69,19 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
 
   engine::SdlWindow window;
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
-  // Without a sound device the game plays on, silent.
-  std::string audioError;
-  if (auto device = engine::SdlAudioBackend::Open(&audioError)) {
-    engine::AudioSystem::SetBackend(std::move(device));
-  } else {
-    std::cerr << "game: no sound: " << audioError << "\n";
-  }
+  // Without a sound device the game plays on, silent. The device closes
+  // before the window shuts SDL down, whichever way this function ends.
+  struct SoundDevice {
+    SoundDevice() {
+      std::string error;
+      if (auto device = engine::SdlAudioBackend::Open(&error)) {
+        engine::AudioSystem::SetBackend(std::move(device));
+      } else {
+        std::cerr << "game: no sound: " << error << "\n";
+      }
+    }
+    ~SoundDevice() { engine::AudioSystem::SetBackend(nullptr); }
+  } sound;
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(assets, watch); !err.empty()) return flipride::FailStart(err);
   // Until the renderer draws the game's shapes, the window shows the physics
@@ -90,9 +96,9 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
     flipride::RunWindowed(maxFrames, o.seconds);
   }
   watch.reset();
-  engine::Engine::Reset();
   engine::AudioSystem::SetBackend(nullptr);
   window.Close();
+  engine::Engine::Reset();
   return engine::Application::exitCode();
 }
 
