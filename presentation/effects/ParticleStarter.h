@@ -55,6 +55,15 @@ class ParticleStarter : public engine::Component {
   void Update() override;
 
   bool HasEmitArray() const { return !emitBursts.empty(); }
+  // The system's start colour, as a gradient or as one colour.
+  engine::MinMaxGradient StartGradient() const {
+    return particleMain ? particleMain->startColor : engine::MinMaxGradient();
+  }
+  void SetStartGradient(const engine::MinMaxGradient& g) {
+    if (particleMain) particleMain->startColor = g;
+  }
+  engine::Color StartColor() const { return StartGradient().color(); }
+  void SetStartColor(engine::Color c) { SetStartGradient(engine::MinMaxGradient(c)); }
   void Burst() { Burst(burstAmount); }
   // A negative amount is the system's maximum particle count.
   void Burst(int amount);
