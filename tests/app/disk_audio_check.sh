@@ -38,7 +38,7 @@ record full || { echo "FAIL: the windowed game did not run"; cat "$base/full.log
 record music || { echo "FAIL: the windowed game did not run"; cat "$base/music.log"; exit 1; }
 
 raw="-t raw -r 44100 -e signed -b 16 -c 2"
-stat() {  # file field [sox effects...]
+measure() {  # file field [sox effects...]
   file=$1 field=$2
   shift 2
   # shellcheck disable=SC2086
@@ -50,10 +50,10 @@ check() {  # description condition
 }
 
 for f in full music; do
-  length=$(stat "$base/$f.raw" "Length")
-  peak=$(stat "$base/$f.raw" "Maximum amplitude")
-  low=$(stat "$base/$f.raw" "Minimum amplitude")
-  rms=$(stat "$base/$f.raw" "RMS +amplitude" trim 3)
+  length=$(measure "$base/$f.raw" "Length")
+  peak=$(measure "$base/$f.raw" "Maximum amplitude")
+  low=$(measure "$base/$f.raw" "Minimum amplitude")
+  rms=$(measure "$base/$f.raw" "RMS +amplitude" trim 3)
   echo "$f: ${length}s, peak $peak / $low, RMS after 3 s $rms"
   check "$f recording is about 10 s long" "$length >= 9"
   check "$f recording is not silent (RMS $rms)" "$rms > 0.03"
@@ -65,13 +65,13 @@ done
 most=0
 second=2
 while [ $second -lt 10 ]; do
-  a=$(stat "$base/full.raw" "RMS +amplitude" trim $second 1)
-  b=$(stat "$base/music.raw" "RMS +amplitude" trim $second 1)
+  a=$(measure "$base/full.raw" "RMS +amplitude" trim $second 1)
+  b=$(measure "$base/music.raw" "RMS +amplitude" trim $second 1)
   echo "second $second: game $a, music alone $b"
   most=$(awk "BEGIN { d = $a - $b; print (d > $most) ? d : $most }")
   second=$((second + 1))
 done
-check "music plays (the recording without effects has sound)" "$(stat "$base/music.raw" "RMS +amplitude" trim 3) > 0.03"
+check "music plays (the recording without effects has sound)" "$(measure "$base/music.raw" "RMS +amplitude" trim 3) > 0.03"
 check "effects play over the music (largest gain in loudness $most)" "$most > 0.015"
 
 if [ $fail -eq 0 ]; then
