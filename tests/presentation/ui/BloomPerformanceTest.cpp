@@ -24,6 +24,13 @@ class Runs : public flipride::IRunEvents {
     finished = f;
   }
   void RemoveRunListeners(const ZK::Callback<>&, const ZK::Callback<>&) override { removed = true; }
+  // As the run state raises them: nothing reaches a listener that left.
+  void Start() {
+    if (!removed) started();
+  }
+  void Finish() {
+    if (!removed) finished();
+  }
   ZK::Callback<> started, finished;
   bool removed = false;
 };
@@ -43,11 +50,13 @@ class BloomPerformanceTest : public ::testing::Test {
     engine::Screen::SetCurrentResolution(r);
   }
 
-  BloomPerformance* Make() {
+  // After its first frame; empty once it removed itself.
+  engine::Ref<BloomPerformance> Make() {
     auto* bloom = engine::GameObject::Create("Bloom")->AddComponent<BloomPerformance>();
     bloom->volume = &profile;
+    engine::Ref<BloomPerformance> kept(bloom);
     engine.StepFrame();
-    return bloom;
+    return kept;
   }
   // Every frame the bloom pass costs `ms`.
   void CostPerFrame(double ms) {
@@ -63,7 +72,8 @@ class BloomPerformanceTest : public ::testing::Test {
 };
 
 TEST_F(BloomPerformanceTest, SixtyFramesOnA120HzDisplayGiveA60FrameWindowAnd25Ms) {
-  BloomPerformance* bloom = Make();
+  engine::Ref<BloomPerformance> bloom = Make();
+  ASSERT_TRUE(bloom);
   EXPECT_EQ(bloom->framesToMeasure, 60);
   EXPECT_FLOAT_EQ(bloom->maxBloomMs, 2.5f);
   ASSERT_NE(bloom->recorder(), nullptr);
@@ -73,13 +83,12 @@ TEST_F(BloomPerformanceTest, SixtyFramesOnA120HzDisplayGiveA60FrameWindowAnd25Ms
 
 TEST_F(BloomPerformanceTest, SevenWindowsOverBudgetStepDownToOff) {
   CostPerFrame(4.0);
-  BloomPerformance* bloom = Make();
-  engine::Ref<BloomPerformance> alive(bloom);
+  engine::Ref<BloomPerformance> alive = Make();
   for (int window = 1; window <= 7; ++window) {
     SCOPED_TRACE(window);
-    runs.started();  // each run measures a fresh window
+    runs.Start();  // each run measures a fresh window
     engine.StepFrames(61);
-    runs.finished();
+    runs.Finish();
     if (window < 7) {
       EXPECT_EQ(engine::PlayerPrefs::GetInt("BLOOM_PERFORMANCE", -2), window);
       EXPECT_EQ(profile.bloom->skipIterations.value, window);
@@ -96,14 +105,13 @@ TEST_F(BloomPerformanceTest, SevenWindowsOverBudgetStepDownToOff) {
 
 TEST_F(BloomPerformanceTest, ARunShorterThanTheWindowMeasuresNothingAndABudgetMetEndsTheCheck) {
   CostPerFrame(1.0);
-  BloomPerformance* bloom = Make();
-  engine::Ref<BloomPerformance> alive(bloom);
-  runs.started();
+  engine::Ref<BloomPerformance> alive = Make();
+  runs.Start();
   engine.StepFrames(30);
-  runs.finished();
+  runs.Finish();
   engine.StepFrames(100);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("BLOOM_CHECKED"));
-  runs.started();
+  runs.Start();
   engine.StepFrames(61);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("BLOOM_CHECKED", 0), 1);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("BLOOM_PERFORMANCE"));
@@ -129,8 +137,8 @@ TEST_F(BloomPerformanceTest, StoredValuesApplyAtOnceWithoutMeasuring) {
     profile.bloom.emplace();
     engine::PlayerPrefs::SetInt("BLOOM_CHECKED", c.checked);
     engine::PlayerPrefs::SetInt("BLOOM_PERFORMANCE", c.stored);
-    BloomPerformance* bloom = Make();
-    EXPECT_EQ(bloom->recorder() != nullptr, c.measures);
+    engine::Ref<BloomPerformance> bloom = Make();
+    EXPECT_EQ(bloom && bloom->recorder() != nullptr, c.measures);
     EXPECT_EQ(profile.bloom->skipIterations.value, c.skip);
     EXPECT_EQ(profile.bloom->active, c.active);
     if (c.stored == 0) {
@@ -141,10 +149,12 @@ TEST_F(BloomPerformanceTest, StoredValuesApplyAtOnceWithoutMeasuring) {
 
 TEST_F(BloomPerformanceTest, WithoutAFrameRateOrABloomNothingIsMeasured) {
   engine::Time::SetTargetFrameRate(-1);
-  EXPECT_EQ(Make()->recorder(), nullptr);
+  engine::Ref<BloomPerformance> idle = Make();
+  ASSERT_TRUE(idle);
+  EXPECT_EQ(idle->recorder(), nullptr);
   engine::Time::SetTargetFrameRate(60);
   profile.bloom.reset();
-  engine::Ref<BloomPerformance> gone(Make());
+  engine::Ref<BloomPerformance> gone = Make();
   engine.StepFrame();
   EXPECT_FALSE(gone);
 }
