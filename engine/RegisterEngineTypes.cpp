@@ -4,6 +4,8 @@
 #include "engine/feedback/FeedbackHaptic.h"
 #include "engine/feedback/FeedbackObjects.h"
 #include "engine/feedback/FeedbackParticles.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/BloomPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulse.h"
@@ -47,6 +50,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<WheelJoint2D>("WheelJoint2D");
 
   types.RegisterAsset<Material>("Material");
+  types.RegisterAsset<PostProcessProfile>("PostProcessProfile");
   types.RegisterComponent<Camera>("Camera");
   types.RegisterComponent<CameraBrain>("CameraBrain");
   types.RegisterComponent<VirtualCamera>("VirtualCamera");
@@ -68,6 +72,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<RoadRenderer>("RoadRenderer");
   types.RegisterComponent<SkyGradient>("SkyGradient");
   types.RegisterAsset<SortingLayerList>("SortingLayerList");
+
+  types.RegisterAsset<AudioClip>("AudioClip");
+  types.RegisterComponent<AudioSource>("AudioSource");
 
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");

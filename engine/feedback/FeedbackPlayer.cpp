@@ -74,6 +74,15 @@ void FeedbackPlayer::ResetFeedbacks() {
   }
 }
 
+void FeedbackPlayer::SkipToTheEnd() {
+  StopRoutine(sequence_);
+  sequence_.Reset();
+  const Vector3 position = transform()->position();
+  for (const auto& step : feedbacks) {
+    if (step && step->IsInitialized()) step->SkipToTheEnd(position);
+  }
+}
+
 bool FeedbackPlayer::ConsumeResume() { return std::exchange(resumeRequested_, false); }
 
 std::vector<FeedbackStep*> FeedbackPlayer::InPlayOrder() const {

@@ -67,6 +67,8 @@ class FeedbackPlayer : public Component {
   void StopFeedbacks();
   // Resets every step (a stopped sequence stays stopped).
   void ResetFeedbacks();
+  // Ends the running sequence and lets every step jump to its end.
+  void SkipToTheEnd();
   // Lets a script-driven pause go on.
   void ResumeFeedbacks() { resumeRequested_ = true; }
   bool ConsumeResume();

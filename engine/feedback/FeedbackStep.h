@@ -58,6 +58,8 @@ class FeedbackStep {
   void Stop(Vector3 position, float intensity = 1.0f);
   // Back to the state before any play.
   virtual void ResetFeedback() { CustomReset(); }
+  // The sequence jumps to its end: a step finishes what it does at once.
+  virtual void SkipToTheEnd(Vector3 /*position*/, float /*intensity*/ = 1.0f) {}
   // Called every frame by the player once initialised.
   virtual void OnUpdate() {}
   // The player is going away.

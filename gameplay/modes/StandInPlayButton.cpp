@@ -6,6 +6,8 @@
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
+#include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/worlds/WorldManager.h"
 
 namespace flipride {
@@ -18,6 +20,8 @@ void StandInPlayButton::Press() {
 }
 
 void StandInPlayButton::Start() {
+  // The main menu is up: its music plays (the first time, and after a run).
+  if (IGameMusic* music = Port<IGameMusic>::Current()) music->PlayMenuMusic(false);
   if (Autoplay::Enabled()) pressAt_ = engine::Time::time() + autoPressDelay;
 }
 

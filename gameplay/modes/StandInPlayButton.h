@@ -8,7 +8,8 @@ namespace flipride {
 
 class SceneSwitcher;
 
-// The home page's play button until the menu exists: Press() starts an
+// The home page's play button until the menu exists: it starts the menu
+// music when the menu comes up, and Press() starts an
 // endless run of the current world; a finger pressed anywhere on the menu
 // presses it. Under autoplay it presses itself `autoPressDelay` seconds of
 // game time after the menu is up.
