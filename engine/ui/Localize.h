@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/asset/Fields.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Signal.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class Text;
+
+// Shows one term on a text (`target`, else the text on its own object) in
+// the current language, again whenever the language changes. Parameters
+// "{[NAME]}" are filled by the parameter providers on the same object
+// (components that implement ILocalizationParamsManager), then the global
+// ones. A term without a translation shows its own name, so the gap is
+// seen. `onLocalize` is raised after each write.
+class Localize : public UIBehaviour {
+ public:
+  template <class V>
+  void Fields(V& v) {
+    v("term", term_);
+    v("target", target);
+  }
+
+  Ref<Text> target;
+  Signal<> onLocalize;
+
+  const std::string& term() const { return term_; }
+  // Changes the term and shows it.
+  void SetTerm(std::string term);
+  // Writes the translation; unless forced, only when the language or the
+  // term changed since the last write.
+  void OnLocalize(bool force = false);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Text* TargetText() const;
+
+  std::string term_;
+  std::string lastLanguage_;
+  std::string lastTerm_;
+  bool written_ = false;
+  int connection_ = -1;
+};
+
+}  // namespace engine
