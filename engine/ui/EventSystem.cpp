@@ -25,7 +25,8 @@ namespace {
 constexpr float kDoubleClickSeconds = 0.3f;
 
 struct EventState {
-  std::vector<EventSystem*> systems;
+  std::vector<EventSystem*> systems;  // enabled
+  std::vector<EventSystem*> alive;
   bool resetConnected = false;
 };
 
@@ -33,7 +34,10 @@ EventState& S() {
   static EventState s;
   if (!s.resetConnected) {
     s.resetConnected = true;
-    Engine::onReset().Connect([] { s.systems.clear(); });
+    Engine::onReset().Connect([] {
+      s.systems.clear();
+      s.alive.clear();
+    });
   }
   return s;
 }
@@ -91,7 +95,12 @@ EventSystem* EventSystem::current() {
   return nullptr;
 }
 
+EventSystem* EventSystem::main() { return S().alive.empty() ? nullptr : S().alive.front(); }
+
+void EventSystem::OnDestroy() { std::erase(S().alive, this); }
+
 void EventSystem::Awake() {
+  S().alive.push_back(this);
   if (dontDestroyOnLoad) {
     transform()->SetParent(nullptr);
     Object::DontDestroyOnLoad(gameObject());

@@ -42,8 +42,12 @@ class EventSystem : public UIBehaviour {
   bool dontDestroyOnLoad = false;
 
   static EventSystem* current();
+  // The first event system alive, enabled or not (the app's one; what an
+  // input blocker switches off and on).
+  static EventSystem* main();
 
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override { Process(); }

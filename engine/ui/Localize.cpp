@@ -11,8 +11,11 @@ namespace {
 // The parameter providers of one object, asked in component order.
 class ObjectParameters : public ILocalizationParamsManager {
  public:
-  explicit ObjectParameters(const GameObject& go) : go_(go) {}
+  ObjectParameters(const GameObject& go, ILocalizationParamsManager* first) : go_(go), first_(first) {}
   std::optional<std::string> GetParameterValue(std::string_view name) override {
+    if (first_) {
+      if (auto v = first_->GetParameterValue(name)) return v;
+    }
     for (Component* c : go_.GetComponents<Component>()) {
       if (auto* p = dynamic_cast<ILocalizationParamsManager*>(c)) {
         if (auto v = p->GetParameterValue(name)) return v;
@@ -23,6 +26,7 @@ class ObjectParameters : public ILocalizationParamsManager {
 
  private:
   const GameObject& go_;
+  ILocalizationParamsManager* first_;
 };
 
 }  // namespace
@@ -39,7 +43,7 @@ void Localize::OnLocalize(bool force) {
   if (!force && written_ && language == lastLanguage_ && term_ == lastTerm_) return;
   Text* text = TargetText();
   if (text == nullptr || term_.empty()) return;
-  ObjectParameters parameters(*gameObject());
+  ObjectParameters parameters(*gameObject(), provider_);
   const std::optional<std::string> translation = Localization::Translate(term_, true, &parameters);
   text->SetText(translation ? *translation : term_);
   lastLanguage_ = language;

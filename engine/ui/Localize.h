@@ -9,13 +9,14 @@
 
 namespace engine {
 
+class ILocalizationParamsManager;
 class Text;
 
 // Shows one term on a text (`target`, else the text on its own object) in
 // the current language, again whenever the language changes. Parameters
 // "{[NAME]}" are filled by the parameter providers on the same object
-// (components that implement ILocalizationParamsManager), then the global
-// ones. A term without a translation shows its own name, so the gap is
+// (components that implement ILocalizationParamsManager) after the provider
+// set by code, then the global ones. A term without a translation shows its own name, so the gap is
 // seen. `onLocalize` is raised after each write.
 class Localize : public UIBehaviour {
  public:
@@ -29,6 +30,9 @@ class Localize : public UIBehaviour {
   Signal<> onLocalize;
 
   const std::string& term() const { return term_; }
+  // A provider asked first for parameter values (a component elsewhere that
+  // owns the values); null for none. Not owned.
+  void SetParameterProvider(ILocalizationParamsManager* provider) { provider_ = provider; }
   // Changes the term and shows it.
   void SetTerm(std::string term);
   // Writes the translation; unless forced, only when the language or the
@@ -46,6 +50,7 @@ class Localize : public UIBehaviour {
   std::string lastTerm_;
   bool written_ = false;
   int connection_ = -1;
+  ILocalizationParamsManager* provider_ = nullptr;
 };
 
 }  // namespace engine
