@@ -15,7 +15,7 @@ namespace {
 bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   if (s.size() < prefix.size()) return false;
   return std::equal(prefix.begin(), prefix.end(), s.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char p, char c) { return std::tolower(static_cast<unsigned char>(c)) == p; });
 }
 
 }  // namespace
