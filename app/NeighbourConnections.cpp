@@ -1,5 +1,6 @@
 #include "app/NeighbourConnections.h"
 
+#include "app/PresentationConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
@@ -164,6 +165,7 @@ void ConnectNeighbours() {
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  ConnectPresentationNeighbours();
 }
 
 void DisconnectNeighbours() {
@@ -178,6 +180,7 @@ void DisconnectNeighbours() {
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  DisconnectPresentationNeighbours();
 }
 
 AdService& ConnectedAdService() { return All().ads; }

@@ -3,7 +3,8 @@
 set -e
 PACKAGES="g++ cmake ninja-build pkg-config libbox2d-dev zlib1g-dev libssl-dev \
 libpugixml-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core \
-googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
+googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
+xvfb xdotool imagemagick"
 
 missing=""
 for p in $PACKAGES; do

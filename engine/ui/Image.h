@@ -26,7 +26,7 @@ class Image : public Graphic {
   void Fields(V& v) {
     Graphic::Fields(v);
     v("sprite", sprite);
-    v("type", type);
+    v("imageType", type);  // "type" names the component in files
     v("fillMethod", fillMethod);
     v("fillOrigin", fillOrigin);
     v("fillClockwise", fillClockwise);

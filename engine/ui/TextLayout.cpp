@@ -126,13 +126,14 @@ class Builder {
       descent = TextMetrics::LineSkip(settings_.fontSize) - ascent;
     }
     float x = 0.0f;
+    const size_t firstOfLine = runs.size();
     for (size_t i : line) {
       const Piece& p = pieces_[i];
       const RichSpan& span = parse_.spans[p.span];
       const float h =
           p.kind == Piece::Kind::Icon ? TextMetrics::LineHeight(span.size) * 0.9f : TextMetrics::LineHeight(span.size);
       const float top = -(ascent - TextMetrics::Ascent(span.size));
-      if (p.kind != Piece::Kind::Icon && !runs.empty() && CanJoin(runs.back(), span)) {
+      if (p.kind != Piece::Kind::Icon && runs.size() > firstOfLine && CanJoin(runs.back(), span)) {
         runs.back().text += p.text;
         runs.back().box.width += p.width;
       } else {

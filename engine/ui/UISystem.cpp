@@ -165,6 +165,9 @@ void UISystem::UpdateLayouts() {
   for (LayoutGroup* g : std::vector<LayoutGroup*>(S().groups)) g->CheckChildren();
   LayoutRebuilder::RebuildQueued();
   CheckSizes();
+  // A rectangle's place depends on its parent's size: every Transform is
+  // brought up to date before anything reads it for drawing.
+  for (RectTransform* rect : std::vector<RectTransform*>(S().rects)) rect->SyncTransform();
   S().layoutComplete.Raise();
 }
 

@@ -14,8 +14,9 @@ class RectTransform;
 // The UI's part of the frame, run as the renderer's overlay pass after the
 // cameras: the canvases take the screen's size, rectangles whose size
 // changed tell their components, queued layouts are rebuilt (and sizes
-// checked again), `onLayoutComplete` is raised, and then every enabled root
-// canvas is drawn, by sorting order (then in the order they were enabled).
+// checked again), every rectangle's Transform is brought up to date,
+// `onLayoutComplete` is raised, and then every enabled root canvas is drawn,
+// by sorting order (then in the order they were enabled).
 // The pass is added when the first canvas is enabled, and again after an
 // engine Reset once one comes back.
 class UISystem {
