@@ -79,7 +79,7 @@ TEST_F(SdlUiTest, AButtonWithALabelIsDrawnWithItsTextAndTakesAMouseClick) {
   auto* button = panel->gameObject()->AddComponent<Button>();
   int clicks = 0;
   button->onClick.Connect([&] { ++clicks; });
-  RectTransform* labelRect = Rect("Label", panel->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  RectTransform* labelRect = RectIn("Label", panel->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* label = labelRect->gameObject()->AddComponent<Text>();
   label->raycastTarget = false;
   label->SetFontSize(60);

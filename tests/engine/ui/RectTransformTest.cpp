@@ -78,7 +78,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheRectAndWorldCorners) {
   RectTransform* parent = Parent();
   for (const RectCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RectTransform* rt = Rect(c.name, parent->transform(), c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+    RectTransform* rt = RectIn(c.name, parent->transform(), c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
     EXPECT_EQ(rt->rect(), c.expectedRect);
     const auto corners = uitest::Corners(*rt);
     EXPECT_NEAR(corners[0].x, c.expectedMin.x, 1e-3f);
@@ -90,7 +90,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheRectAndWorldCorners) {
 
 TEST_F(RectTransformTest, OffsetsAndSizesFollowAParentThatChanges) {
   RectTransform* parent = Parent();
-  RectTransform* child = Rect("Child", parent->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40});
+  RectTransform* child = RectIn("Child", parent->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40});
   EXPECT_EQ(child->offsetMin(), Vector2(10, 20));
   EXPECT_EQ(child->offsetMax(), Vector2(-10, -20));
   child->SetOffsetMax({-30, -20});

@@ -43,9 +43,9 @@ struct UIFixture {
   ~UIFixture() { engine::Font::SetBackend(nullptr); }
 
   // A child rectangle: anchors, pivot, anchored position and size.
-  static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
-                                     engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,
-                                     engine::Vector2 size) {
+  static engine::RectTransform* RectIn(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
+                                       engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,
+                                       engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     auto* rt = go->AddComponent<engine::RectTransform>();
@@ -59,7 +59,7 @@ struct UIFixture {
   // Centred in the parent.
   static engine::RectTransform* Centered(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                          engine::Vector2 position = {0, 0}) {
-    return Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return RectIn(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
   }
   engine::Transform* root() const { return canvas->transform(); }
 

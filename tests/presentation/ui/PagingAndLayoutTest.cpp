@@ -27,10 +27,10 @@ class PagingTest : public ::testing::Test, protected uitest::UIFixture {
     scroll->vertical = false;
     scroll->inertia = false;
     scroll->movementType = engine::MovementType::Unrestricted;
-    content = Rect("Content", view->transform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {2400, 0});
+    content = RectIn("Content", view->transform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {2400, 0});
     scroll->content = content;
     for (int i = 0; i < pages; ++i)
-      Rect("Page" + std::to_string(i), content->transform(), {0, 0}, {0, 1}, {0, 0}, {800.0f * i, 0}, {100, 0});
+      RectIn("Page" + std::to_string(i), content->transform(), {0, 0}, {0, 1}, {0, 0}, {800.0f * i, 0}, {100, 0});
     prev = ButtonAt("Prev", {-450, 0});
     next = ButtonAt("Next", {450, 0});
     pager = view->gameObject()->AddComponent<ScrollSnapRect>();

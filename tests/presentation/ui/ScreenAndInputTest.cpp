@@ -55,7 +55,7 @@ class SafeAreaTest : public ::testing::Test, protected uitest::UIFixture {
 TEST_F(SafeAreaTest, TheBannerAndTheTopInsetBecomeOffsetsAndCoversAtTheCanvasScale) {
   canvas->SetScaleFactor(3.0f);
   engine::UISystem::UpdateLayouts();
-  engine::RectTransform* area = Rect("SafeArea", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  engine::RectTransform* area = RectIn("SafeArea", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* manager = area->gameObject()->AddComponent<UI_SpaceManager>();
   manager->Setup();
   ASSERT_TRUE(manager->coverTop && manager->coverBottom);

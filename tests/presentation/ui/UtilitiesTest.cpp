@@ -136,7 +136,7 @@ class TapLinkTest : public ::testing::Test, protected uitest::UIFixture {};
 
 TEST_F(TapLinkTest, ATapOnALinkOpensItsAddressAndAnUnsafeOneIsRefused) {
   engine::Application::ResetForTests();
-  engine::RectTransform* rt = Rect("Text", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  engine::RectTransform* rt = RectIn("Text", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* text = rt->gameObject()->AddComponent<engine::Text>();
   text->SetFontSize(40);
   text->SetText("<link=\"https://example.org/chat\">Join</link> <link=\"file:///x\">Bad</link>");
