@@ -151,10 +151,13 @@ std::optional<std::string> Localization::Translate(std::string_view term, bool f
                                                    ILocalizationParamsManager* parameters) {
   std::optional<std::string> text = Translate(term);
   if (!text) return text;
-  std::string filled = ApplyParameters(*text, parameters);
+  const std::string filled = ApplyParameters(*text, parameters);
+  return fixForRTL ? FixForRTL(filled) : filled;
+}
+
+std::string Localization::FixForRTL(std::string_view text) {
   const TermTable* t = CurrentTable();
-  if (fixForRTL && t && t->rightToLeft) filled = ReverseLines(filled);
-  return filled;
+  return t && t->rightToLeft ? ReverseLines(text) : std::string(text);
 }
 
 std::string Localization::ApplyParameters(std::string_view text, ILocalizationParamsManager* parameters) {

@@ -47,6 +47,8 @@ class Localization {
   static std::optional<std::string> Translate(std::string_view term, bool fixForRTL,
                                               ILocalizationParamsManager* parameters);
   static bool HasTerm(std::string_view term);
+  // The lines reversed when the current language is written right to left.
+  static std::string FixForRTL(std::string_view text);
 
   static std::string ApplyParameters(std::string_view text, ILocalizationParamsManager* parameters);
   // Parameters every translation can use (the game's name, links).

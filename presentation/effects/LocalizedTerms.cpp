@@ -76,7 +76,9 @@ std::string LocalizedRarity::Term(CardRarity rarity) {
 std::optional<std::string> LocalizedRarity::Localize(CardRarity rarity) {
   const std::string term = Term(rarity);
   if (term.empty()) return std::nullopt;
-  return engine::Localization::Translate(term, true, nullptr);
+  const std::optional<std::string> text = engine::Localization::Translate(term);
+  if (!text) return text;
+  return engine::Localization::FixForRTL(*text);
 }
 
 }  // namespace flipride

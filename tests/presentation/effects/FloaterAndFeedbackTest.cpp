@@ -54,6 +54,18 @@ TEST_F(FloaterTest, AFloaterCutShortJustBeforeItsEndFinishesOnce) {
   EXPECT_EQ(pool->Activate(false), floater) << "back in the pool for reuse";
 }
 
+TEST_F(FloaterTest, AFloaterWithoutAPoolIsHiddenWhenItFinishesAndFinishesOnce) {
+  engine::GameObject* go = engine::GameObject::Create("Loose");
+  go->AddComponent<engine::RectTransform>();
+  auto* floater = go->AddComponent<TextFloater>();
+  floater->Initialize("");
+  int callbacks = 0;
+  floater->SetInactiveCallback([&] { ++callbacks; });
+  headless_.StepSeconds(3.0);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_FALSE(go->activeSelf());
+}
+
 TEST_F(FloaterTest, AFixedSpawnScalesTheSizeAndAFreeSpawnTheScale) {
   TextFloaterPool* pool = Pool();
   auto* point = engine::GameObject::Create("Point")->AddComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,10 @@ TEST_F(SetTextTest, ACounterTellsUpFromDownAndAnEmptyTimerReportsNothing) {
   counter->Add(-4);
   EXPECT_EQ(counter->LastValue(), 1);
   EXPECT_EQ(events, (std::vector<std::string>{"changed 5", "up 5", "changed 1", "down 1"}));
+  // A sum past the int range wraps around instead of overflowing.
+  counter->lastValue = std::numeric_limits<std::int32_t>::max();
+  counter->Add(1);
+  EXPECT_EQ(counter->LastValue(), std::numeric_limits<std::int32_t>::min());
 
   auto* timer = Make<UITimer>("Timer");
   std::vector<float> lerps;

@@ -11,7 +11,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestUtil.h"
+#include "presentation/ui/OneTimeRoutine.h"
 #include "presentation/ui/SpriteLookups.h"
+#include "presentation/ui/UI_BaseDynamicContentPanel.h"
 #include "presentation/ui/SpriteSheetAnimation.h"
 #include "presentation/ui/TextLinkOpener.h"
 #include "presentation/ui/Utilities.h"
@@ -172,6 +174,69 @@ TEST_F(TapLinkTest, ALoopingSheetShowsAllButTheLastFrameInTurn) {
     headless.StepFrames(6);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"-", "F1", "F2", "F0", "F1", "F2", "F0"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace flipride;
+
+struct Panel : UI_BaseDynamicContentPanel<engine::Image> {};
+
+class PanelTest : public ::testing::Test, protected uitest::UIFixture {};
+
+TEST_F(PanelTest, APanelFillsItselfFromATemplateAndClearsItsItems) {
+  engine::GameObject* go = engine::GameObject::Create("Panel");
+  go->AddComponent<engine::RectTransform>();
+  auto* panel = go->AddComponent<Panel>();
+  panel->content = Centered("Content", go->transform(), {100, 100});
+  engine::GameObject* templateGo = engine::GameObject::CreateTemplate("Item");
+  templateGo->AddComponent<engine::RectTransform>();
+  auto* itemTemplate = templateGo->AddComponent<engine::Image>();
+  std::vector<int> seen;
+  panel->AddInstancesOf(*itemTemplate, {[&](engine::Image&) { seen.push_back(1); }, [&](engine::Image&) { seen.push_back(2); }});
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  ASSERT_EQ(panel->items.size(), 2u);
+  EXPECT_EQ(panel->items[0]->transform()->parent(), panel->content->transform());
+  panel->FindExistingItems();
+  EXPECT_EQ(panel->items.size(), 2u) << "no item twice";
+  panel->ClearItems();
+  EXPECT_TRUE(panel->items.empty());
+  panel->Close();
+  EXPECT_FALSE(go->activeSelf());
+  panel->Open("any");
+  EXPECT_TRUE(go->activeSelf());
+}
+
+struct RoutineOwner : engine::Component {};
+
+engine::Routine Forever(int* steps) {
+  while (true) {
+    ++*steps;
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine Briefly() { co_await engine::NextFrame{}; }
+
+TEST_F(PanelTest, AOneTimeRoutineHoldsOneRoutineAtATime) {
+  auto* owner = engine::GameObject::Create("Owner")->AddComponent<RoutineOwner>();
+  OneTimeRoutine once;
+  int a = 0, b = 0;
+  once.StartRoutine(*owner, Forever(&a));
+  headless.StepFrames(2);
+  once.StartRoutine(*owner, Forever(&b));
+  const int aWhenReplaced = a;
+  headless.StepFrames(2);
+  EXPECT_EQ(a, aWhenReplaced);
+  EXPECT_GT(b, 0);
+  once.StopRoutine();
+  EXPECT_FALSE(once.IsRunning());
+  once.StartRoutine(*owner, Briefly());
+  EXPECT_TRUE(once.IsRunning());
+  headless.StepFrames(2);
+  EXPECT_FALSE(once.IsRunning()) << "an ended routine forgets itself";
 }
 
 }  // namespace
