@@ -9,6 +9,7 @@
 #include "engine/ui/UITestUtil.h"
 #include "presentation/ui/LayoutComponents.h"
 #include "presentation/ui/ScrollSnapRect.h"
+#include "presentation/ui/ScrollViewExtensions.h"
 
 namespace {
 
@@ -194,6 +195,50 @@ TEST_F(LayoutHelpersTest, AnAutoElementReportsItsChildrensMinimumsAndTheLayoutAn
   EXPECT_FLOAT_EQ(autoElement->preferredHeight(), 25);
   engine::UISystem::UpdateLayouts();
   EXPECT_GE(passes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace flipride;
+using engine::Vector2;
+
+class ScrollHelpersTest : public ::testing::Test, protected uitest::UIFixture {};
+
+TEST_F(ScrollHelpersTest, AChildIsScrolledToTheCentreAndVisibilityIsTested) {
+  engine::RectTransform* view = Centered("View", root(), {200, 200});
+  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->vertical = false;
+  engine::RectTransform* content = Centered("Content", view->transform(), {1000, 200});
+  scroll->content = content;
+  scroll->SetHorizontalNormalizedPosition(0.0f);
+  // A child 700 units from the content's left end.
+  engine::RectTransform* child =
+      RectIn("Child", content->transform(), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {700, 0}, {100, 100});
+  const auto [h, v] = ScrollViewExtensions::CalculateScrollToCenter(*scroll, *child);
+  EXPECT_NEAR(h, (700.0f - 100.0f) / 800.0f, 1e-4f);
+  ScrollViewExtensions::ScrollToCenter(*scroll, *child);
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), h, 1e-4f);
+  EXPECT_TRUE(MathUI::IsFullyVisibleIN(*child, *view));
+  scroll->SetHorizontalNormalizedPosition(0.0f);
+  EXPECT_FALSE(MathUI::IsPartiallyVisibleIN(*child, *view));
+  scroll->SetHorizontalNormalizedPosition((700.0f - 100.0f - 140.0f) / 800.0f);  // the child half in view
+  EXPECT_TRUE(MathUI::IsPartiallyVisibleIN(*child, *view));
+  EXPECT_FALSE(MathUI::IsFullyVisibleIN(*child, *view));
+  EXPECT_NEAR(ScrollViewExtensions::NormalizeScrollDistance(*scroll, 0, 400), 0.5f, 1e-4f);
+}
+
+TEST_F(ScrollHelpersTest, PaddingsLetTheEndChildrenSitInTheMiddle) {
+  engine::RectTransform* viewport = Centered("Viewport", root(), {300, 100});
+  engine::RectTransform* row = Centered("Row", viewport->transform(), {300, 100});
+  auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  ScrollViewExtensions::SetViewPadding(*layout, *viewport, 101);
+  EXPECT_EQ(layout->padding.left, 100);  // 99.5 to the even neighbour
+  EXPECT_EQ(layout->padding.right, 100);
+  EXPECT_EQ(layout->padding.top, 0);
+  ScrollViewExtensions::SetScreenPadding(*layout, 100);
+  EXPECT_EQ(layout->padding.left, 220);  // half the 540 screen, less half the child
 }
 
 }  // namespace

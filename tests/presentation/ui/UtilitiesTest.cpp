@@ -13,9 +13,9 @@
 #include "engine/ui/UITestUtil.h"
 #include "presentation/ui/OneTimeRoutine.h"
 #include "presentation/ui/SpriteLookups.h"
-#include "presentation/ui/UI_BaseDynamicContentPanel.h"
 #include "presentation/ui/SpriteSheetAnimation.h"
 #include "presentation/ui/TextLinkOpener.h"
+#include "presentation/ui/UI_BaseDynamicContentPanel.h"
 #include "presentation/ui/Utilities.h"
 
 namespace {
@@ -195,7 +195,8 @@ TEST_F(PanelTest, APanelFillsItselfFromATemplateAndClearsItsItems) {
   templateGo->AddComponent<engine::RectTransform>();
   auto* itemTemplate = templateGo->AddComponent<engine::Image>();
   std::vector<int> seen;
-  panel->AddInstancesOf(*itemTemplate, {[&](engine::Image&) { seen.push_back(1); }, [&](engine::Image&) { seen.push_back(2); }});
+  panel->AddInstancesOf(*itemTemplate,
+                        {[&](engine::Image&) { seen.push_back(1); }, [&](engine::Image&) { seen.push_back(2); }});
   EXPECT_EQ(seen, (std::vector<int>{1, 2}));
   ASSERT_EQ(panel->items.size(), 2u);
   EXPECT_EQ(panel->items[0]->transform()->parent(), panel->content->transform());
