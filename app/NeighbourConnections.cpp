@@ -1,5 +1,6 @@
 #include "app/NeighbourConnections.h"
 
+#include "app/PresentationConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/ports/AnalyticsPorts.h"
@@ -311,6 +312,7 @@ void ConnectNeighbours() {
   Port<IBoosterCards>::Install(&c.boosterCards);
   Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  ConnectPresentationNeighbours();
 }
 
 void DisconnectNeighbours() {
@@ -335,6 +337,7 @@ void DisconnectNeighbours() {
   Port<IBoosterCards>::Uninstall(&c.boosterCards);
   Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  DisconnectPresentationNeighbours();
 }
 
 UserConsentService& ConnectedConsentService() { return All().consent; }

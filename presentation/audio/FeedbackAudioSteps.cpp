@@ -54,7 +54,7 @@ void FeedbackAudioZK::CustomStop(engine::Vector3 /*position*/, float /*intensity
   if (stopAudioOnStop) StopHeld(pooledAudioSource);
 }
 
-void FeedbackAudioZK::SkipToTheEnd(engine::Vector3 /*position*/, float /*intensity*/) {
+void FeedbackAudioZK::CustomSkipToTheEnd(engine::Vector3 /*position*/, float /*intensity*/) {
   if (stopAudioOnSkip) StopHeld(pooledAudioSource);
 }
 

@@ -99,12 +99,12 @@ class FeedbackAudioZK : public engine::FeedbackStep {
         stopAudioOnSkip(other.stopAudioOnSkip) {}
 
   std::string DefaultLabel() const override { return "Audio"; }
-  void SkipToTheEnd(engine::Vector3 position, float intensity) override;
   ZK::Audio::PooledAudioSource* playing() const { return pooledAudioSource.Get(); }
 
  protected:
   void CustomPlay(engine::Vector3 position, float intensity) override;
   void CustomStop(engine::Vector3 position, float intensity) override;
+  void CustomSkipToTheEnd(engine::Vector3 position, float intensity) override;
 
  private:
   engine::Ref<ZK::Audio::PooledAudioSource> pooledAudioSource;
