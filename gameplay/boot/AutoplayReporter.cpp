@@ -53,6 +53,8 @@ int CountTree(const engine::Transform& t) {
   return count;
 }
 
+void WritePersistentRootsWhenChanged(int persistent);
+
 int CountObjects(const engine::Scene& scene) {
   int count = 0;
   for (const engine::GameObject* root : scene.GetRootGameObjects()) count += CountTree(*root->transform());
@@ -70,6 +72,21 @@ void WriteLiveObjects() {
     if (scene.isLoaded()) total += CountObjects(scene);
   }
   Write("live objects: " + std::to_string(total) + " (" + std::to_string(persistent) + " persistent)");
+  WritePersistentRootsWhenChanged(persistent);
+}
+
+// Which objects outlive their scenes, each root with the size of its tree,
+// whenever their number changes: what a growing count is made of.
+void WritePersistentRootsWhenChanged(int persistent) {
+  static int last = -1;
+  if (persistent == last) return;
+  last = persistent;
+  std::string roots;
+  for (const engine::GameObject* root : engine::SceneManager::persistentScene().GetRootGameObjects()) {
+    if (!roots.empty()) roots += ", ";
+    roots += root->name() + " " + std::to_string(CountTree(*root->transform()));
+  }
+  Write("persistent roots: " + roots);
 }
 
 void WriteRoad(const RunState* state);

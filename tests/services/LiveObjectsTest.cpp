@@ -9,6 +9,7 @@
 #include "engine/feedback/FeedbackQueue.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/routine/RoutineHost.h"
 #include "gameplay/scoring/CurrencyPickup.h"
 #include "services/ShippedGame.h"
 #include "support/TempDataFolder.h"
@@ -42,6 +43,9 @@ TEST(LiveObjectsTest, TwentyRunsInARowLeaveTheLiveObjectsUnchanged) {
     // first use (the first road element that plays a feedback, in whichever
     // run that is); made now, the counts compare runs rather than first uses.
     engine::FeedbackQueue::Add(nullptr);
+    // So does the shared routine host, first asked for when a remote-settings
+    // fetch does not finish at once (which depends on real time).
+    engine::RoutineHost::Shared();
     game.Start();
     // The game scene behind the menu after the first run, then after 20 more.
     EXPECT_TRUE(game.StepUntilWritten(kGameBehindMenu, 21, 60 * 60 * 60));
