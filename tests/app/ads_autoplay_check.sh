@@ -46,7 +46,10 @@ completes=$(count '"kind":"progression","status":"Complete","progression01":"End
 # A death is a fail: the one a revive undid and the one that ended the run.
 revived=$(grep -c '^\[autoplay\] respawned at ' "$work/session.log")
 deaths=$((finished + revived))
-[ "$fails" -eq "$deaths" ] || fail "$fails fails for $deaths deaths ($finished finished runs, $revived revived)"
+# The session may end between a death and its revive or its run's end: that
+# last death is the one fail not yet counted.
+[ "$fails" -ge "$deaths" ] && [ "$fails" -le $((deaths + 1)) ] ||
+  fail "$fails fails for $deaths deaths ($finished finished runs, $revived revived)"
 [ "$starts" -ge "$finished" ] || fail "$starts starts for $finished finished runs"
 
 shown=$(count '"kind":"interstitial","placement":"","shown":true' "$ads")
