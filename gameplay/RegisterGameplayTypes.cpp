@@ -20,6 +20,14 @@
 #include "gameplay/camera/ConstrainedFollowTarget.h"
 #include "gameplay/camera/LockCameraY.h"
 #include "gameplay/camera/SameXCoordinateAsOther.h"
+#include "gameplay/levels/LevelAsset.h"
+#include "gameplay/levels/LevelCollection.h"
+#include "gameplay/levels/LevelModeSettings.h"
+#include "gameplay/levels/LevelService.h"
+#include "gameplay/modes/BonusModeExit.h"
+#include "gameplay/modes/BonusModeSaveDataHandler.h"
+#include "gameplay/modes/BonusModeSettings.h"
+#include "gameplay/modes/BonusRideModeUnlocker.h"
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
 #include "gameplay/modes/EndlessModeSettings.h"
 #include "gameplay/modes/StandInPlayButton.h"
@@ -117,6 +125,15 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<EndlessModeSettings>("EndlessModeSettings");
   types.RegisterAsset<EndlessModeSaveDataHandler>("EndlessModeSaveDataHandler");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
+
+  types.RegisterAsset<LevelAsset>("LevelAsset");
+  types.RegisterAsset<LevelCollection>("LevelCollection");
+  types.RegisterAsset<LevelModeSettings>("LevelModeSettings");
+  types.RegisterAsset<LevelService>("LevelService");
+  types.RegisterAsset<BonusModeSettings>("BonusModeSettings");
+  types.RegisterAsset<BonusModeSaveDataHandler>("BonusModeSaveDataHandler");
+  types.RegisterComponent<BonusRideModeUnlocker>("BonusRideModeUnlocker");
+  types.RegisterComponent<BonusModeExit>("BonusModeExit");
 
   types.RegisterAsset<ModeVisualSettings>("ModeVisualSettings");
   types.RegisterAsset<WorldSettings>("WorldSettings");

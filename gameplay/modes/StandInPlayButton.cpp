@@ -1,5 +1,7 @@
 #include "gameplay/modes/StandInPlayButton.h"
 
+#include <utility>
+
 #include "engine/input/TouchInput.h"
 #include "engine/loop/Time.h"
 #include "gameplay/boot/Autoplay.h"
@@ -13,6 +15,11 @@ namespace flipride {
 void StandInPlayButton::Press() {
   SceneSwitcher* switcher = sceneSwitcher.Get();
   if (!switcher) return;
+  if (nextRun_) {
+    const RunStart start = std::exchange(nextRun_, RunStart{});
+    start(*switcher);
+    return;
+  }
   WorldManager* worlds = WorldManager::Instance();
   switcher->StartMode(std::make_shared<EndlessMode>(worlds ? worlds->CurrentWorldIndex() : 0));
 }

@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "gameplay/modes/LevelMode.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
@@ -49,6 +50,7 @@ void Player::Awake() {
     if (Grounder* g = c->FrontGrounder()) g->SetLandingEffect(frontBasicLandingEffect.Get());
     if (Grounder* g = c->BackGrounder()) g->SetLandingEffect(backBasicLandingEffect.Get());
   }
+  LevelMode::onOutOfTime.AddListener({this, &Player::OnOutOfTime});
   if (PlayerStuntChecker* s = stuntChecker.Get()) s->SetPerfectLandingEffect(perfectLandingEffect.Get());
   if (RunState* run = runState.Get()) {
     run->runStarted.AddListener({this, &Player::OnRunStarted});
@@ -64,6 +66,7 @@ void Player::OnDestroy() {
     if (go) engine::Object::Destroy(go.Get());
   }
   if (PlayerCollisionChecker* c = collisionChecker.Get()) c->ObstacleHit.RemoveListener({this, &Player::OnObstacleHit});
+  LevelMode::onOutOfTime.RemoveListener({this, &Player::OnOutOfTime});
   if (subscribed_) {
     if (RunState* run = runState.Get()) {
       run->runStarted.RemoveListener({this, &Player::OnRunStarted});
@@ -132,6 +135,8 @@ void Player::OnGravitySwitchTriggered() {
 
 void Player::OnObstacleHit() { Die(DeathReason::Obstacle); }
 
+void Player::OnOutOfTime() { Die(DeathReason::OutOfTime); }
+
 void Player::OnPlayerDied() {
   const RunEndState* end = runState ? runState->RunEndState() : nullptr;
   if (end && end->deathReason == DeathReason::RunReset) Die(DeathReason::RunReset);
@@ -198,8 +203,13 @@ void Player::DisableCannonState(float force) {
   OnLaunchedByCannon.Raise();
 }
 
-void Player::DoBonusRideModeEntryAnimation(float speed) { StartRoutine(ScaleRoutine(speed, true)); }
-void Player::DoBonusRideModeExitAnimation(float speed) { StartRoutine(ScaleRoutine(speed, false)); }
+engine::RoutineHandle Player::DoBonusRideModeEntryAnimation(float speed) {
+  return StartRoutine(ScaleRoutine(speed, true));
+}
+
+engine::RoutineHandle Player::DoBonusRideModeExitAnimation(float speed) {
+  return StartRoutine(ScaleRoutine(speed, false));
+}
 
 engine::Routine Player::ScaleRoutine(float speed, bool entry) {
   float p = 0.0f;

@@ -10,6 +10,8 @@ class IRunsTracker {
   virtual void AddEndlessRun() = 0;
   // Adds the frame's unscaled time step to the endless play time.
   virtual void AddEndlessRunTime() = 0;
+  // A timed level's run began; a tracker without level counters ignores it.
+  virtual void AddTimedLevelRun() {}
 };
 
 }  // namespace flipride

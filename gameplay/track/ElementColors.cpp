@@ -1,6 +1,5 @@
 #include "gameplay/track/ElementColors.h"
 
-#include "engine/asset/AssetDatabase.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -11,7 +10,7 @@
 namespace flipride {
 
 const ModeVisualSettings* CurrentModeVisuals() {
-  const RunState* state = engine::AssetDatabase::Main().Find<RunState>("RunState");
+  const RunState* state = RunStateOrShared(nullptr);
   const std::shared_ptr<BaseMode> mode = state ? state->Mode() : nullptr;
   const IModeSettings* settings = mode ? mode->Settings() : nullptr;
   return settings ? settings->VisualSettings() : nullptr;
