@@ -67,6 +67,10 @@ std::string GameUsage() {
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
          "  --level W-I       the first run is level I of world W (both from 1, e.g. 1-1)\n"
          "  --bonus           the first run is a bonus ride\n"
+         "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
+         "                    renderer, also headless, and write it to FILE as a PNG\n"
+         "  --opened-by-notification ID\n"
+         "                    start as if the local notification ID had been tapped\n"
          "  --help            show this text\n";
 }
 
@@ -126,6 +130,16 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.seconds = s;
+    } else if (a == "--screenshot") {
+      if (!value(a, o.screenshot)) return r;
+    } else if (a == "--opened-by-notification") {
+      if (!value(a, v)) return r;
+      long long id = 0;
+      if (!ParseCount(v, id) || id > 2147483647LL) {
+        r.error = "game: --opened-by-notification needs a notification id, not \"" + v + "\"";
+        return r;
+      }
+      o.openedByNotification = static_cast<int>(id);
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
     } else {

@@ -7,15 +7,23 @@
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
+#include "gameplay/modes/StandInBoosterCards.h"
+#include "gameplay/run/ports/BonusRidePorts.h"
+#include "gameplay/run/ports/CardPorts.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
+#include "gameplay/scoring/WorldTextFloaters.h"
 #include "presentation/audio/MusicManager.h"
 #include "services/ads/AdService.h"
+#include "services/ads/BannerManager.h"
+#include "services/ads/InterstitialManager.h"
+#include "services/ads/QuandorAdsServiceCreator.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
+#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
@@ -103,8 +111,23 @@ class AnalyticsEventsPort : public IAnalyticsEvents {
   }
 };
 
-class AnalyticsPort : public IGameplayAnalytics {
+class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public IAnalyticsSession {
  public:
+  void SendRewardedVideoOffered(RewardedVideoType type, const std::string& id) override {
+    TrovikAnalytics::SendRewardedVideoOffered(std::string(engine::EnumToName(type)), id);
+  }
+  void SendReviveHighScoreOffered() override { TrovikAnalytics::SendReviveHighScoreOffered(); }
+  void SendReviveChallengeOffered(const std::string& name) override {
+    TrovikAnalytics::SendReviveChallengeOffered(name);
+  }
+  void SendReviveBonusOffered() override { TrovikAnalytics::SendReviveBonusOffered(); }
+  void SendNoReviveIncentiveOffered() override { TrovikAnalytics::SendNoReviveIncentiveOffered(); }
+  void SendReviveHighScoreUsed() override { TrovikAnalytics::SendReviveHighScoreUsed(); }
+  void SendReviveChallengeUsed(const std::string& name) override { TrovikAnalytics::SendReviveChallengeUsed(name); }
+  void SendReviveBonusUsed() override { TrovikAnalytics::SendReviveBonusUsed(); }
+  void SendNoReviveIncentiveUsed() override { TrovikAnalytics::SendNoReviveIncentiveUsed(); }
+  std::int32_t SessionID() const override { return TrovikAnalytics::SessionID(); }
+
   void SendItemUsed() override { TrovikAnalytics::SendItemUsed(); }
   void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) override {
     TrovikAnalytics::SendEndlessModeDeath(mode, runState);
@@ -115,22 +138,36 @@ class AnalyticsPort : public IGameplayAnalytics {
   }
 };
 
+// The pacing decides, the core's ad service shows; without either nothing
+// is shown and the answer comes at once.
 class InterstitialsPort : public IInterstitials {
  public:
-  explicit InterstitialsPort(AdService& ads) : ads_(ads) {}
-  bool ShouldShow() const override { return InterstitialManager::ShouldShow(); }
-  void Show(const std::string& placement, std::function<void(bool)> done) override {
-    ads_.Interstitial().Show(placement, std::move(done));
+  bool ShouldShow() const override {
+    InterstitialManager* pacing = InterstitialManager::Instance();
+    return pacing && pacing->ShouldShow("");
   }
+  void Show(const std::string& placement, std::function<void(bool)> done) override {
+    ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance();
+    ZK::Ads::IInterstitialHandler* handler = ads ? ads->Interstitial() : nullptr;
+    if (!handler) {
+      if (done) done(false);
+      return;
+    }
+    handler->Show(placement, std::move(done));
+  }
+};
 
- private:
-  AdService& ads_;
+class BannerPort : public IBannerManager {
+ public:
+  float bottomOffset() const override { return BannerManager::BottomOffset(); }
+  float topOffset() const override { return BannerManager::TopOffset(); }
 };
 
 class ConsentPort : public IUserConsent {
  public:
   explicit ConsentPort(UserConsentService& consent) : consent_(consent) {}
-  bool PublisherConsent() const override { return consent_.publisherConsent; }
+  // The advertising SDK's own stored answer.
+  bool PublisherConsent() const override { return PlatformServices::Current().ads().GdprConsent(); }
   void SetConsentStatus(ConsentTypes type, bool accepted) override { consent_.SetConsentStatus(type, accepted); }
 
  private:
@@ -142,13 +179,22 @@ class ShopPort : public IShopAnalytics {
   void SendEvents() override { ShopAnalyticsHandler::SendEvents(); }
 };
 
+// Until the player rank and the bonus ride keep their unlocks and the daily
+// cooldown, the ride counts as unlocked and ready, so runs hand out letters
+// until a set is held.
+class BonusLetterGatePort : public IBonusLetterGate {
+ public:
+  bool IsBonusUnlocked() const override { return true; }
+  bool HasUnlockedBonusMode() const override { return true; }
+  bool IsNotOnCooldown() const override { return true; }
+};
+
 void ForwardUnlock(UnlockRewardDataType data) {
   UnlockRewards::UnlockRewardGiven.Raise(
       UnlockRewardGrant{static_cast<std::int32_t>(data.unlockType), data.worldID, data.slotID});
 }
 
 struct Connections {
-  AdService ads;
   UserConsentService consent;
   MusicPort music;
   FeedbackQueuePort feedbacks;
@@ -157,9 +203,14 @@ struct Connections {
   WalletPort wallet;
   AnalyticsPort analytics;
   AnalyticsEventsPort analyticsEvents;
-  InterstitialsPort interstitials{ads};
+  InterstitialsPort interstitials;
+  BannerPort banners;
   ConsentPort consentPort{consent};
   ShopPort shop;
+  // Until the presentation toolkit has its floating texts.
+  WorldTextFloaters floaters;
+  StandInBoosterCards boosterCards;
+  BonusLetterGatePort bonusLetters;
 };
 
 Connections& All() {
@@ -179,9 +230,15 @@ void ConnectNeighbours() {
   Port<IBonusLetterSpending>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
   Port<IAnalyticsEvents>::Install(&c.analyticsEvents);
+  Port<IReviveAnalytics>::Install(&c.analytics);
+  Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
+  Port<IBannerManager>::Install(&c.banners);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
+  Port<IFloatingTexts>::Install(&c.floaters);
+  Port<IBoosterCards>::Install(&c.boosterCards);
+  Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
@@ -195,13 +252,18 @@ void DisconnectNeighbours() {
   Port<IBonusLetterSpending>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsEvents>::Uninstall(&c.analyticsEvents);
+  Port<IReviveAnalytics>::Uninstall(&c.analytics);
+  Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
+  Port<IBannerManager>::Uninstall(&c.banners);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
+  Port<IFloatingTexts>::Uninstall(&c.floaters);
+  Port<IBoosterCards>::Uninstall(&c.boosterCards);
+  Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
-AdService& ConnectedAdService() { return All().ads; }
 UserConsentService& ConnectedConsentService() { return All().consent; }
 
 }  // namespace flipride

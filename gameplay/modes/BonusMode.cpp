@@ -16,7 +16,6 @@
 #include "gameplay/boot/ScreensPorts.h"
 #include "gameplay/modes/BonusModeExit.h"
 #include "gameplay/modes/BonusModeSettings.h"
-#include "gameplay/modes/BonusRideParts.h"
 #include "gameplay/modes/ReviveQualification.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
@@ -24,6 +23,7 @@
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/ScreensPorts.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
 
 namespace flipride {
@@ -31,15 +31,6 @@ namespace flipride {
 namespace {
 
 constexpr std::size_t kGemCapacity = 64;
-
-// A component of the object that the ride can collect as a pickup.
-engine::Component* PickupOn(engine::GameObject& object) {
-  for (int i = 0; i < object.componentCount(); ++i) {
-    engine::Component* component = object.GetComponentAt(i);
-    if (dynamic_cast<ICollectablePickup*>(component) != nullptr) return component;
-  }
-  return nullptr;
-}
 
 // `point` turned about `pivot` in the plane by `degrees`, counter-clockwise.
 engine::Vector3 TurnedAbout(engine::Vector3 point, engine::Vector3 pivot, float degrees) {
@@ -56,13 +47,13 @@ engine::Vector3 TurnedAbout(engine::Vector3 point, engine::Vector3 pivot, float 
 // ---- attractions ----
 
 engine::Transform* BonusMode::CurrencyAttraction::CoinTransform() const {
-  engine::Component* component = coin.Get();
-  return component ? component->transform() : nullptr;
+  BasePickup* pickup = coin.Get();
+  return pickup ? pickup->transform() : nullptr;
 }
 
 bool BonusMode::CurrencyAttraction::IsVisible() const {
-  const engine::Component* component = coin.Get();
-  return component != nullptr && component->gameObject()->activeInHierarchy();
+  const BasePickup* pickup = coin.Get();
+  return pickup != nullptr && pickup->gameObject()->activeInHierarchy();
 }
 
 // ---- the mode ----
@@ -170,23 +161,22 @@ void BonusMode::StopListeningToAccelerate() {
 void BonusMode::ListenToScore() {
   StopListeningToScore();
   const GameManager* manager = GameManager::Instance();
-  engine::Component* score = manager ? manager->scoreManager.Get() : nullptr;
-  if (auto* source = dynamic_cast<IScoreAddedSource*>(score)) {
-    source->ScoreAddedEvent().AddListener(ZK::Callback<std::int32_t>{this, &BonusMode::OnScoreAdded});
+  if (ScoreManager* score = manager ? manager->scoreManager.Get() : nullptr) {
+    score->scoreAdded.AddListener(ZK::Callback<std::int32_t>{this, &BonusMode::OnScoreAdded});
     scoreSource_ = score;
   }
 }
 
 void BonusMode::StopListeningToScore() {
-  if (auto* source = dynamic_cast<IScoreAddedSource*>(scoreSource_.Get())) {
-    source->ScoreAddedEvent().RemoveListener(ZK::Callback<std::int32_t>{this, &BonusMode::OnScoreAdded});
+  if (ScoreManager* score = scoreSource_.Get()) {
+    score->scoreAdded.RemoveListener(ZK::Callback<std::int32_t>{this, &BonusMode::OnScoreAdded});
   }
   scoreSource_ = nullptr;
 }
 
 void BonusMode::OnScoreAdded(std::int32_t points) {
   const BonusModeSettings& config = Config();
-  if (ICurrencyPickupProcessor* pickups = config.PickupController()) {
+  if (PickupController* pickups = config.PickupController()) {
     pickups->ProcessCurrencyPickup(config.ScoreRewardTypeOverride(), points);
   }
 }
@@ -316,7 +306,7 @@ std::vector<BonusMode::CurrencyAttraction> BonusMode::FindGems(engine::Vector3 t
   std::vector<CurrencyAttraction> gems;
   longestPull = 0.0f;
   for (engine::Collider2D* collider : currencyGetResults) {
-    engine::Component* pickup = collider ? PickupOn(*collider->gameObject()) : nullptr;
+    BasePickup* pickup = collider ? collider->gameObject()->GetComponent<BasePickup>() : nullptr;
     if (pickup == nullptr) continue;
     // A pickup with several colliders is pulled once.
     const bool known = std::any_of(gems.begin(), gems.end(),
@@ -373,10 +363,10 @@ void BonusMode::Attract(CurrencyAttraction& gem, engine::Vector3 target, float t
 }
 
 void BonusMode::Collect(CurrencyAttraction& gem) {
-  engine::Component* coin = gem.coin.Get();
+  BasePickup* coin = gem.coin.Get();
   if (coin == nullptr) return;
   coin->gameObject()->SetActive(false);
-  if (auto* pickup = dynamic_cast<ICollectablePickup*>(coin)) pickup->HandlePickup();
+  coin->HandlePickup();
 }
 
 }  // namespace flipride

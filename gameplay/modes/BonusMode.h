@@ -12,6 +12,8 @@
 #include "engine/routine/Routine.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/PersistentRoutine.h"
+#include "gameplay/scoring/BasePickup.h"
+#include "gameplay/scoring/ScoreManager.h"
 
 namespace engine {
 class Collider2D;
@@ -22,9 +24,10 @@ namespace flipride {
 
 class BonusModeExit;
 class BonusModeSettings;
-class ICollectablePickup;
+class BasePickup;
 class Player;
 class SceneSwitcher;
+class ScoreManager;
 
 // The bonus ride: a timed run in which every point of score becomes
 // currency. The bonus letters held are used up at the first acceleration;
@@ -44,8 +47,7 @@ class BonusMode : public BaseMode {
 
   // One gem being pulled to the bike.
   struct CurrencyAttraction {
-    // The pickup component (implementing ICollectablePickup).
-    engine::Ref<engine::Component> coin;
+    engine::Ref<BasePickup> coin;
     float pullTime = 0.0f;
     float rotationalSpeed = 0.0f;
     float distanceToTravel = 0.0f;
@@ -121,7 +123,7 @@ class BonusMode : public BaseMode {
   RunState* runState_ = nullptr;
   bool listeningToAccelerate_ = false;
   // The score manager whose additions are heard, while they are.
-  engine::Ref<engine::Component> scoreSource_;
+  engine::Ref<ScoreManager> scoreSource_;
   std::unique_ptr<BonusModeSettings> defaults_;
 };
 

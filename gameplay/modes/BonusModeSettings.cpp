@@ -1,16 +1,11 @@
 #include "gameplay/modes/BonusModeSettings.h"
 
 #include "core/time/TimeChecking.h"
-#include "gameplay/modes/BonusRideParts.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
 
 namespace flipride {
-
-ICurrencyPickupProcessor* BonusModeSettings::PickupController() const {
-  return dynamic_cast<ICurrencyPickupProcessor*>(pickupController.Get());
-}
 
 ZK::DateTime BonusModeSettings::LastClaimed() const {
   BonusModeSaveDataHandler* state = bonusModeState.Get();

@@ -12,6 +12,7 @@
 #include "gameplay/modes/BonusModeSaveDataHandler.h"
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/modes/JumpBonusScore.h"
+#include "gameplay/scoring/PickupController.h"
 #include "gameplay/track/ChunkCollection.h"
 
 namespace ZK {
@@ -22,7 +23,6 @@ class Addressable;
 namespace flipride {
 
 class FlowDirectorConfig;
-class ICurrencyPickupProcessor;
 
 // The daily bonus and the bonus ride. The daily bonus resets at UTC
 // midnight of trusted time and counts as on cooldown while trusted time is
@@ -37,9 +37,8 @@ class BonusModeSettings : public engine::Asset, public IModeSettings {
   std::int32_t bonusRunDuration = 40;
   std::int32_t bonusRunAlmostOver = 5;
   engine::Ref<BonusModeSaveDataHandler> bonusModeState;
-  // Turns score into currency during a ride (an asset implementing
-  // ICurrencyPickupProcessor).
-  engine::Ref<engine::Asset> pickupController;
+  // Turns score into currency during a ride.
+  engine::Ref<flipride::PickupController> pickupController;
   CurrencyType scoreRewardTypeOverride = CurrencyType::Soft;
   flipride::JumpBonusScore jumpBonusScore;
   // Progress per real second of the slow-down at the end of a ride.
@@ -95,7 +94,7 @@ class BonusModeSettings : public engine::Asset, public IModeSettings {
   flipride::FlowDirectorConfig* FlowDirectorConfig() const { return nullptr; }
   std::int32_t BonusRunDuration() const { return bonusRunDuration; }
   std::int32_t BonusRunAlmostOver() const { return bonusRunAlmostOver; }
-  ICurrencyPickupProcessor* PickupController() const;
+  flipride::PickupController* PickupController() const { return pickupController.Get(); }
   CurrencyType ScoreRewardTypeOverride() const { return scoreRewardTypeOverride; }
   BonusModeSaveDataHandler* BonusModeState() const { return bonusModeState.Get(); }
 

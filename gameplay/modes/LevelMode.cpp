@@ -10,7 +10,6 @@
 #include "gameplay/levels/LevelModeSettings.h"
 #include "gameplay/levels/LevelService.h"
 #include "gameplay/modes/ReviveQualification.h"
-#include "gameplay/run/IRunsTracker.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/track/ChunkCollection.h"
 #include "gameplay/track/TrovikChunk.h"
@@ -68,7 +67,7 @@ const IModeSettings* LevelMode::Settings() const { return LevelSettings(); }
 void LevelMode::Initialize(RunState& /*runState*/) {}
 
 void LevelMode::Begin(RunState& runState) {
-  if (auto* tracker = runState.AnalyticsRunsTracker()) tracker->AddTimedLevelRun();
+  if (RunsTracker* tracker = runState.AnalyticsRunsTracker()) tracker->AddTimedLevelRun();
   if (TimeLimit()) clock_.Start(WatchClock(&runState));
 }
 

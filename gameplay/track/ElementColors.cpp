@@ -9,8 +9,10 @@
 
 namespace flipride {
 
-const ModeVisualSettings* CurrentModeVisuals() {
-  const RunState* state = RunStateOrShared(nullptr);
+const ModeVisualSettings* CurrentModeVisuals() { return ModeVisualsOf(nullptr); }
+
+const ModeVisualSettings* ModeVisualsOf(const RunState* run) {
+  const RunState* state = RunStateOrShared(run);
   const std::shared_ptr<BaseMode> mode = state ? state->Mode() : nullptr;
   const IModeSettings* settings = mode ? mode->Settings() : nullptr;
   return settings ? settings->VisualSettings() : nullptr;

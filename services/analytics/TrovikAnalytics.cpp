@@ -1,14 +1,19 @@
 #include "services/analytics/TrovikAnalytics.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
+#include "core/log/DevLog.h"
 #include "engine/platform/Application.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunState.h"
+#include "services/analytics/AnalyticsHandler.h"
+#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
@@ -28,19 +33,26 @@ std::string WorldOf(const BaseMode& mode) {
     return "world" + std::to_string(endless->WorldID());
   return "world" + mode.UniqueName();
 }
+
+GAProgressionStatus StatusOf(const std::string& status) {
+  if (status == "Start") return GAProgressionStatus::Start;
+  if (status == "Complete") return GAProgressionStatus::Complete;
+  if (status == "Fail") return GAProgressionStatus::Fail;
+  return GAProgressionStatus::Undefined;
+}
 }  // namespace
 
-void TrovikAnalytics::Record(const std::string& line) {
+void TrovikAnalytics::Keep(const std::string& line) {
   auto& events = Events();
   events.push_back(line);
   while (events.size() > KEPT_EVENTS) events.pop_front();
-  const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / LOG_FILE;
-  std::ofstream out(file, std::ios::app);
-  if (out) out << line << '\n';
 }
 
 void TrovikAnalytics::SendItemUsed() {
-  for (const std::string& item : EquippedItems()) Record("ItemUsed:" + item);
+  for (const std::string& item : EquippedItems()) {
+    Keep("ItemUsed:" + item);
+    Trovik2Analytics::AnalyticsHandler::SendDesignEvent("ItemUsed:" + item);
+  }
 }
 
 void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) {
@@ -61,11 +73,62 @@ void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState
   SendDesignEvent("Endless:SoftCurrency:" + world + ":" + std::to_string(stats ? stats->SoftCurrency() : 0));
 }
 
-void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Design:" + eventId); }
+void TrovikAnalytics::SendReviveHighScoreOffered() { SendDesignEvent("ReviveIncentive:HighScoreOffered"); }
+void TrovikAnalytics::SendReviveBonusOffered() { SendDesignEvent("ReviveIncentive:BonusLetterOffered"); }
+void TrovikAnalytics::SendNoReviveIncentiveOffered() { SendDesignEvent("ReviveIncentive:NoneOffered"); }
+void TrovikAnalytics::SendReviveHighScoreUsed() { SendDesignEvent("ReviveIncentive:HighScoreUsed"); }
+void TrovikAnalytics::SendReviveBonusUsed() { SendDesignEvent("ReviveIncentive:BonusLetterUsed"); }
+void TrovikAnalytics::SendNoReviveIncentiveUsed() { SendDesignEvent("ReviveIncentive:NoneUsed"); }
+
+void TrovikAnalytics::SendReviveChallengeOffered(const std::string& challengeClassName) {
+  SendChallengeIncentive("ChalRunOffered", challengeClassName);
+}
+
+void TrovikAnalytics::SendReviveChallengeUsed(const std::string& challengeClassName) {
+  SendChallengeIncentive("ChalRunUsed", challengeClassName);
+}
+
+void TrovikAnalytics::SendChallengeIncentive(const std::string& what, const std::string& challengeClassName) {
+  static constexpr std::string_view kSuffix = "Challenge";
+  if (challengeClassName.size() < kSuffix.size() || !challengeClassName.ends_with(kSuffix)) {
+    ZK::DevLog::LogError("Analytics", "Challenge class name without the Challenge suffix: " + challengeClassName);
+    return;
+  }
+  SendDesignEvent("ReviveIncentive:" + what + ":" +
+                  challengeClassName.substr(0, challengeClassName.size() - kSuffix.size()));
+}
+
+void TrovikAnalytics::SendRewardedVideoOffered(const std::string& type, const std::string& id) {
+  const std::string line = "RewardedVideoOffered:" + type + (id.empty() ? std::string() : ":" + id);
+  Keep(line);
+  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(line);
+}
+
+std::int32_t TrovikAnalytics::SessionID() {
+  static std::int32_t session = [] {
+    const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / SESSION_FILE;
+    std::int64_t previous = 0;
+    if (std::ifstream in(file); !(in >> previous) || previous < 0 || previous >= INT32_MAX) previous = 0;
+    const auto next = static_cast<std::int32_t>(previous + 1);
+    if (std::ofstream out(file, std::ios::trunc); out) out << next << '\n';
+    return next;
+  }();
+  return session;
+}
+
+void TrovikAnalytics::SendInterstitialWatchedEndless() { SendDesignEvent("InterstitialWatched:AfterEndless"); }
+
+void TrovikAnalytics::SendInterstitialWatchedLevel() { SendDesignEvent("InterstitialWatched:AfterLevel"); }
+
+void TrovikAnalytics::SendDesignEvent(const std::string& eventId) {
+  Keep("Design:" + eventId);
+  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(eventId);
+}
 
 void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
                                            const std::string& progression02) {
-  Record("Progression:" + status + ":" + progression01 + ":" + progression02);
+  Keep("Progression:" + status + ":" + progression01 + ":" + progression02);
+  Trovik2Analytics::AnalyticsHandler::SendProgressionEvent(StatusOf(status), progression01, progression02);
 }
 
 void TrovikAnalytics::SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
@@ -73,7 +136,22 @@ void TrovikAnalytics::SendEvent(const std::string& name, const std::vector<Analy
   for (const AnalyticsParameter& p : parameters) {
     std::visit([&](const auto& value) { object[p.name] = value; }, p.value);
   }
-  Record("Event:" + name + " " + object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  Keep("Event:" + name + " " + object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  // The typed parameters, in order, to the mobile-analytics record.
+  std::vector<MobileAnalyticsParameter> typed;
+  for (const AnalyticsParameter& p : parameters) {
+    std::visit(
+        [&](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::string>) {
+            typed.push_back({p.name, value});
+          } else {
+            typed.push_back({p.name, static_cast<std::int64_t>(value)});
+          }
+        },
+        p.value);
+  }
+  PlatformServices::Current().mobile().LogEvent(name, typed);
 }
 
 std::vector<std::string> TrovikAnalytics::RecentEvents() { return {Events().begin(), Events().end()}; }

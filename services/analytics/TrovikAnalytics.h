@@ -11,12 +11,12 @@ namespace flipride {
 class BaseMode;
 class RunState;
 
-// The static analytics facade. No analytics SDK exists here: every event is
-// kept in a short in-memory list and appended to "analytics.log" in the
-// data folder, one line per event ("Design:ReviveIncentive:NoneOffered").
+// The static analytics facade. Design and progression events go to the
+// product-analytics service through the game analytics handler; the latest
+// are also kept in a short in-memory list as text
+// ("Design:ReviveIncentive:NoneOffered", "Progression:Start:Endless:world0").
 class TrovikAnalytics {
  public:
-  static constexpr const char* LOG_FILE = "analytics.log";
   static constexpr std::size_t KEPT_EVENTS = 256;
 
   // One item-used event per equipped cosmetic (vehicle, colour, death
@@ -30,6 +30,29 @@ class TrovikAnalytics {
   // Progression Complete "Endless" "world<id>", then the run's score and
   // soft currency.
   static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
+  // Design events "ReviveIncentive:<what>": HighScoreOffered,
+  // BonusLetterOffered, NoneOffered, ChalRunOffered:<challenge>, and the
+  // same with Used. The challenge is its class name without the
+  // "Challenge" suffix; a name without that suffix sends nothing and logs
+  // an error.
+  static void SendReviveHighScoreOffered();
+  static void SendReviveBonusOffered();
+  static void SendNoReviveIncentiveOffered();
+  static void SendReviveChallengeOffered(const std::string& challengeClassName);
+  static void SendReviveHighScoreUsed();
+  static void SendReviveBonusUsed();
+  static void SendNoReviveIncentiveUsed();
+  static void SendReviveChallengeUsed(const std::string& challengeClassName);
+  // A rewarded-video opportunity: "RewardedVideoOffered:<type>[:<id>]".
+  static void SendRewardedVideoOffered(const std::string& type, const std::string& id);
+  // The session count: one more for every run of the program, kept in
+  // SESSION_FILE in the data folder (a real service counts its own).
+  static std::int32_t SessionID();
+  static constexpr const char* SESSION_FILE = "analytics-session";
+  // "InterstitialWatched:AfterEndless": after an endless, seeded endless or
+  // score-showdown run; "InterstitialWatched:AfterLevel": after a timed level.
+  static void SendInterstitialWatchedEndless();
+  static void SendInterstitialWatchedLevel();
   static void SendDesignEvent(const std::string& eventId);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
@@ -47,7 +70,8 @@ class TrovikAnalytics {
   static void SetEquippedItems(std::vector<std::string> items);
 
  private:
-  static void Record(const std::string& line);
+  static void Keep(const std::string& line);
+  static void SendChallengeIncentive(const std::string& what, const std::string& challengeClassName);
 };
 
 }  // namespace flipride

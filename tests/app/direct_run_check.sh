@@ -35,6 +35,8 @@ grep -q '^\[autoplay\] run finished: Victory None$' "$out" || fail "the run was 
 sed -n '/run finished/,$p' "$out" | grep -q '^\[autoplay\] scene loaded: MainGame | loaded: Menu, MainGame$' ||
   fail "the run did not come back to the menu"
 dump=$("$game" save dump --data-dir "$data" 2>&1) || fail "the save does not decode: $dump"
+# The bike scaled in and out of the bonus ride leaves the physics quiet.
+if grep -q '\[Physics\]' "$data/stderr.log"; then fail "physics errors: $(grep '\[Physics\]' "$data/stderr.log")"; fi
 
 if [ "$kind" = level ]; then
   line=$(grep "^\[direct\] level $name finished: Victory None after " "$out") || fail "no summary of the level"

@@ -13,7 +13,6 @@
 #include "engine/platform/Log.h"
 #include "gameplay/modes/BonusMode.h"
 #include "gameplay/modes/BonusModeSettings.h"
-#include "gameplay/modes/BonusRideParts.h"
 #include "gameplay/modes/EndlessTestSupport.h"
 #include "gameplay/modes/ReviveQualification.h"
 #include "gameplay/modes/TimedRunTestSupport.h"
@@ -23,6 +22,9 @@
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
+#include "gameplay/scoring/BasePickup.h"
+#include "gameplay/scoring/PickupController.h"
+#include "gameplay/scoring/ScoreManager.h"
 
 namespace flipride {
 namespace {
@@ -35,29 +37,18 @@ class RecordingLetters : public IBonusLetterSpending {
   void SpendAllBonusLetters(const std::string& placement) override { spent.push_back(placement); }
 };
 
-class RecordingPickups : public engine::Asset, public ICurrencyPickupProcessor {
- public:
-  std::vector<std::pair<CurrencyType, std::int32_t>> processed;
-  void ProcessCurrencyPickup(CurrencyType type, std::int32_t amount) override { processed.emplace_back(type, amount); }
-  template <class V>
-  void Fields(V&) {}
-};
-
-// A gem the ride can pull in; it notes when it was collected (real time).
-class FakeGem : public engine::Component, public ICollectablePickup {
+// A gem the ride can pull in; it notes when its gain was handed out (real
+// time).
+class FakeGem : public BasePickup {
  public:
   double collectedAt = -1.0;
   int collected = 0;
-  void HandlePickup() override {
+
+ protected:
+  void HandleGain() override {
     ++collected;
     collectedAt = engine::Time::realtimeSinceStartupAsDouble();
   }
-};
-
-class FakeScoreSource : public engine::Component, public IScoreAddedSource {
- public:
-  ZK::EventActionOf<std::int32_t> scoreAdded;
-  ZK::EventActionOf<std::int32_t>& ScoreAddedEvent() override { return scoreAdded; }
 };
 
 // The run assets with a timer, a time manager, a scene host and a bike made
@@ -76,6 +67,7 @@ class BonusModeTest : public ::testing::Test {
     host->journal = &journal;
     run.runState->Initialize(host);
     bike = BikeRig::Build(run, {0.0f, 0.0f});
+    pickups.runState = run.runState.get();
     settings.pickupController = &pickups;
     settings.scoreRewardTypeOverride = CurrencyType::Hard;
     container->bonusSettings = &settings;
@@ -113,7 +105,7 @@ class BonusModeTest : public ::testing::Test {
   timedtest::JournalHost* host = nullptr;
   BikeRig::Parts bike;
   BonusModeSettings settings;
-  RecordingPickups pickups;
+  PickupController pickups;
   ZK::SettingsContainer* container = engine::GameObject::Create("Settings")->AddComponent<ZK::SettingsContainer>();
   RecordingLetters letters;
   ScopedPort<IBonusLetterSpending> lettersPort{&letters};
@@ -275,23 +267,23 @@ TEST_F(BonusModeTest, RewardsAreTheCollectedSoftAndHardCurrencyOnlyAfterAWonRide
 
 TEST_F(BonusModeTest, EveryScoreAdditionBecomesCurrencyWhileTheRideRuns) {
   // The game scene's manager only hands out its score manager: no frame is
-  // stepped, so it never sets up a run of its own.
+  // stepped, so neither sets up a run of its own.
   engine::GameObject* scene = engine::GameObject::Create("GameScene");
-  auto* source = scene->AddComponent<FakeScoreSource>();
+  auto* score = scene->AddComponent<ScoreManager>();
   auto* manager = scene->AddComponent<GameManager>();
   manager->runState = run.runState.get();
-  manager->scoreManager = source;
+  manager->scoreManager = score;
   manager->Initialize();
 
   auto mode = StartRide();
-  source->scoreAdded.Raise(7);
-  source->scoreAdded.Raise(0);
-  EXPECT_EQ(pickups.processed,
-            (std::vector<std::pair<CurrencyType, std::int32_t>>{{CurrencyType::Hard, 7}, {CurrencyType::Hard, 0}}));
+  score->scoreAdded.Raise(7);
+  score->scoreAdded.Raise(0);
+  EXPECT_EQ(run.runState->StatTracker()->HardCurrency(), 7) << "the settings turn score into hard currency";
+  EXPECT_EQ(run.runState->StatTracker()->SoftCurrency(), 0);
   run.runState->Finish(DeathReason::RunCancel, EndState::Defeat);
-  source->scoreAdded.Raise(5);
-  EXPECT_EQ(pickups.processed.size(), 2u) << "the finished ride stops listening";
-  EXPECT_FALSE(source->scoreAdded.HasListeners());
+  score->scoreAdded.Raise(5);
+  EXPECT_EQ(run.runState->StatTracker()->HardCurrency(), 7) << "the finished ride stops listening";
+  EXPECT_FALSE(score->scoreAdded.HasListeners());
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(LevelModeTest, TheClockRunningOutEndsTheRunWithoutARevive) {
   const auto counter = ZK::Callback<>::Bind(this, [&] { ++outOfTime; });
   LevelMode::onOutOfTime.AddListener(counter);
   auto mode = StartLevel(LevelDifficulty::Hard);
-  EXPECT_EQ(rig.runs.levels, 1);
+  EXPECT_EQ(rig.runs.CountLifetimeTimedLevels(), 1);
   EXPECT_TRUE(mode->IsWatchingClock());
 
   world.engine.StepSeconds(9.0);

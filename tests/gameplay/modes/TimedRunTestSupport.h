@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "gameplay/RunTestSupport.h"
 #include "gameplay/run/IRunSceneHost.h"
-#include "gameplay/run/IRunsTracker.h"
+#include "gameplay/run/RunsTracker.h"
 
 namespace timedtest {
 
@@ -28,17 +28,6 @@ class JournalHost : public engine::Component, public flipride::IRunSceneHost {
   void ResetValuesForGameMode() override { journal->Note("host.ResetValuesForGameMode"); }
 };
 
-class CountingRunsTracker : public engine::Asset, public flipride::IRunsTracker {
- public:
-  int endless = 0;
-  int levels = 0;
-  void AddEndlessRun() override { ++endless; }
-  void AddEndlessRunTime() override {}
-  void AddTimedLevelRun() override { ++levels; }
-  template <class V>
-  void Fields(V&) {}
-};
-
 // The run rig as a game scene holds it: timer hooked, host registered,
 // respawns written to the journal.
 struct TimedRunRig {
@@ -46,6 +35,7 @@ struct TimedRunRig {
     host = engine::GameObject::Create("Game")->AddComponent<JournalHost>();
     host->journal = &journal;
     run.state.Initialize(host);
+    runs.CreateNewSaveData();
     run.state.analyticsRunsTracker = &runs;
     run.timer.Initialize();
     run.state.runRespawnPlayer.AddListener(ZK::Callback<engine::Vector3>::Bind(this, [this](engine::Vector3 p) {
@@ -59,7 +49,8 @@ struct TimedRunRig {
 
   runtest::RunRig run;
   runtest::Journal journal;
-  CountingRunsTracker runs;
+  // Counts from a fresh save.
+  flipride::RunsTracker runs;
   JournalHost* host = nullptr;
 };
 
