@@ -12,6 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
 #include "gameplay/modes/BonusMode.h"
+#include "gameplay/modes/BonusModeExit.h"
 #include "gameplay/modes/BonusModeSettings.h"
 #include "gameplay/modes/EndlessTestSupport.h"
 #include "gameplay/modes/ReviveQualification.h"
@@ -172,6 +173,42 @@ TEST_F(BonusModeTest, TheRideScalesInEndsAtItsDurationSlowsToAStopAndIsWon) {
   EXPECT_EQ(Scale().x, 0.0f);
   EXPECT_EQ(run.endState->endState, EndState::Victory);
   EXPECT_EQ(run.endState->deathReason, DeathReason::None);
+}
+
+TEST_F(BonusModeTest, APortalOpensAndClosesOverItsLengthOfRealTimeAndHidesOnceClosed) {
+  auto* portal = engine::GameObject::Create("Portal")->AddComponent<BonusModeExit>();
+  portal->gameObject()->SetActive(false);
+  portal->openLength = 0.5f;
+  portal->Open();
+  EXPECT_TRUE(portal->gameObject()->activeSelf());
+  EXPECT_TRUE(portal->IsBusy());
+  engine.StepSeconds(0.45);
+  EXPECT_TRUE(portal->IsBusy());
+  engine.StepSeconds(0.1);
+  EXPECT_FALSE(portal->IsBusy());
+  EXPECT_TRUE(portal->gameObject()->activeSelf());
+  portal->SetPosition({3.0f, 4.0f, 0.0f});
+  EXPECT_EQ(portal->transform()->position().x, 3.0f);
+  portal->Close();
+  engine.StepSeconds(0.55);
+  EXPECT_FALSE(portal->IsBusy());
+  EXPECT_FALSE(portal->gameObject()->activeSelf());
+}
+
+TEST_F(BonusModeTest, TheEntryClosesAPortalItWasGivenAndLetsTheBikeGoAfterwards) {
+  Hook();
+  auto* portal = engine::GameObject::Create("Portal")->AddComponent<BonusModeExit>();
+  portal->openLength = 0.5f;
+  auto mode = std::make_shared<BonusMode>();
+  mode->portal = portal;
+  run.runState->SetNewMode(mode);
+  run.runState->StartRun();
+  engine.StepSeconds(0.5);
+  EXPECT_EQ(Scale().x, 1.0f);
+  EXPECT_TRUE(Kinematic()) << "held while the portal closes";
+  ASSERT_TRUE(StepUntil([&] { return mode->portal.Get() == nullptr; }, 60));
+  engine.StepFrame();
+  EXPECT_FALSE(Kinematic());
 }
 
 TEST_F(BonusModeTest, GemsWithinTheRadiusArePulledToTheBikeAndCollectedAfterTheirPullTimes) {
