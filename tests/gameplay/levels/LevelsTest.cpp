@@ -8,7 +8,6 @@
 #include "core/lifecycle/LifecycleTestSupport.h"
 #include "core/save/SaveLayers.h"
 #include "core/save/SerializationUtility.h"
-#include "core/save/XmlUtility.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/TypeRegistry.h"
@@ -21,6 +20,7 @@
 #include "gameplay/levels/LocalizedLevelDifficulty.h"
 #include "gameplay/track/FinishlineTrigger.h"
 #include "gameplay/track/TrovikChunk.h"
+#include "support/SavedXml.h"
 
 namespace flipride {
 namespace {
@@ -41,16 +41,6 @@ Names NamesOf(const LevelCollection::LevelList& list) {
   Names names;
   for (const auto& level : list) names.push_back(level ? level->UniqueName() : "none");
   return names;
-}
-
-// The XML text of a saved state, without the byte-order mark.
-template <class T>
-std::string XmlOf(const T& state) {
-  const auto bytes = ZK::Serialization::SerializationUtility::SerializeToByteArray(state, false, nullptr);
-  std::string text(bytes.begin(), bytes.end());
-  const std::string bom = ZK::Serialization::XmlUtility::BOM;
-  if (text.rfind(bom, 0) == 0) text.erase(0, bom.size());
-  return text;
 }
 
 TEST(LevelAssetTest, WorldOneIndexThreeIsNamedAfterBothAndCountsItsIdsFromZero) {
@@ -202,7 +192,7 @@ TEST_F(LevelServiceTest, BestTimesAreSavedUnderTimedLevelVersionTwoAndReadBack) 
   EXPECT_EQ(record.version, 2);
   LevelSaveData stored;
   ASSERT_TRUE(ZK::Serialization::SerializationUtility::TryDeserializeFromBase64(*record.data, stored, false, nullptr));
-  EXPECT_EQ(XmlOf(stored),
+  EXPECT_EQ(testsupport::SavedXml(stored),
             "<LevelSaveData><bestTimes><item><key><string>1-1</string></key><value><int>16867</int></value></item>"
             "<item><key><string>1-4</string></key><value><int>30333</int></value></item></bestTimes>"
             "</LevelSaveData>");

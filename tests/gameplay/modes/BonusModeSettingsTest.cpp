@@ -6,7 +6,6 @@
 #include "core/collections/SettingsContainer.h"
 #include "core/events/EventAction.h"
 #include "core/save/SerializationUtility.h"
-#include "core/save/XmlUtility.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/ITrustedTime.h"
 #include "core/time/TrustedTimeSource.h"
@@ -18,6 +17,7 @@
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
+#include "support/SavedXml.h"
 
 namespace flipride {
 namespace {
@@ -166,21 +166,13 @@ TEST_F(DailyBonusTest, TheLetterButtonShowsOnceTheRankUnlocksItAndTheBonusWasCla
 
 // ---- the saved state ----
 
-std::string XmlOf(const BonusModeSaveData& state) {
-  const auto bytes = ZK::Serialization::SerializationUtility::SerializeToByteArray(state, false, nullptr);
-  std::string text(bytes.begin(), bytes.end());
-  const std::string bom = ZK::Serialization::XmlUtility::BOM;
-  if (text.rfind(bom, 0) == 0) text.erase(0, bom.size());
-  return text;
-}
-
 TEST_F(DailyBonusTest, TheStateIsSavedUnderBonusModeSaveDataVersionTwoAndReadBack) {
   EXPECT_EQ(handler.SaveDataKey(), "BonusModeSaveData");
   EXPECT_EQ(handler.SaveDataVersion(), 2);
   handler.SetIsUnlocked(true);
   ClaimAt(Utc(10, 10));
   ASSERT_NE(handler.State(), nullptr);
-  EXPECT_EQ(XmlOf(*handler.State()),
+  EXPECT_EQ(testsupport::SavedXml(*handler.State()),
             "<BonusModeSaveData><isUnlocked>true</isUnlocked><lastBonusClaimed>2024-03-10T10:00:00Z</lastBonusClaimed>"
             "</BonusModeSaveData>");
   const std::optional<std::string> saved = handler.GetSaveData();
