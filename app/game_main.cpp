@@ -21,12 +21,14 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlScreenshot.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
@@ -79,6 +81,19 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
 
   engine::SdlWindow window;
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
+  // Without a sound device the game plays on, silent. The device closes
+  // before the window shuts SDL down, whichever way this function ends.
+  struct SoundDevice {
+    SoundDevice() {
+      std::string error;
+      if (auto device = engine::SdlAudioBackend::Open(&error)) {
+        engine::AudioSystem::SetBackend(std::move(device));
+      } else {
+        std::cerr << "game: no sound: " << error << "\n";
+      }
+    }
+    ~SoundDevice() { engine::AudioSystem::SetBackend(nullptr); }
+  } sound;
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
   auto shot = flipride::StartScreenshot(o, shotError);
@@ -91,6 +106,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   const int code = flipride::FinishScreenshot(shot.get(), engine::Application::exitCode());
   shot.reset();
   watch.reset();
+  engine::AudioSystem::SetBackend(nullptr);
   window.Close();
   engine::Engine::Reset();
   return code;

@@ -125,6 +125,14 @@ void TrovikAnalytics::SendDesignEvent(const std::string& eventId) {
   Trovik2Analytics::AnalyticsHandler::SendDesignEvent(eventId);
 }
 
+void TrovikAnalytics::SendAudioStateStartEvent(bool isMuted) {
+  SendDesignEvent(std::string("PlayingWithAudio:StartedMuted:") + (isMuted ? "true" : "false"));
+}
+
+void TrovikAnalytics::SendAudioStateChangedEvent(bool isMuted) {
+  SendDesignEvent(std::string("PlayingWithAudio:MuteStateChanged:") + (isMuted ? "true" : "false"));
+}
+
 void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
                                            const std::string& progression02) {
   Keep("Progression:" + status + ":" + progression01 + ":" + progression02);

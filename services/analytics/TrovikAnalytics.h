@@ -54,6 +54,10 @@ class TrovikAnalytics {
   static void SendInterstitialWatchedEndless();
   static void SendInterstitialWatchedLevel();
   static void SendDesignEvent(const std::string& eventId);
+  // "PlayingWithAudio:StartedMuted:<true|false>" and
+  // "PlayingWithAudio:MuteStateChanged:<true|false>".
+  static void SendAudioStateStartEvent(bool isMuted);
+  static void SendAudioStateChangedEvent(bool isMuted);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
 
