@@ -10,10 +10,10 @@
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
 #include "gameplay/modes/StandInBoosterCards.h"
-#include "gameplay/run/ports/BonusRidePorts.h"
-#include "gameplay/run/ports/CardPorts.h"
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/run/ports/BonusRidePorts.h"
+#include "gameplay/run/ports/CardPorts.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -24,6 +24,7 @@
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/PooledAudioSource.h"
 #include "presentation/ui/BloomPerformance.h"
+#include "services/ads/AdPayment.h"
 #include "services/ads/AdService.h"
 #include "services/ads/BannerManager.h"
 #include "services/ads/InterstitialManager.h"
@@ -32,6 +33,7 @@
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
 #include "services/platform/PlatformServices.h"
+#include "shop/payment/PaymentHandler.h"
 
 namespace flipride {
 
@@ -176,6 +178,33 @@ class WalletPort : public IBonusLetterWallet, public IBonusLetterSpending {
 };
 
 // The economy's analytics events go to the analytics stand-in.
+// Payments by rewarded video, over the ad service's rewarded ads.
+class RewardedVideoPaymentsPort : public IRewardedVideoPayments {
+ public:
+  bool IsRewardedVideoAvailable() override {
+    ZK::Ads::IRewardedAdHandler* ads = Rewarded();
+    return ads != nullptr && ads->IsAvailable("", false);
+  }
+  void ShowRewardedVideo(const std::string& sink, PaymentCallback callback) override {
+    ZK::Ads::IRewardedAdHandler* ads = Rewarded();
+    if (ads == nullptr) {
+      Answer(callback, PaymentResponse::Failure);
+      return;
+    }
+    // A video that was not there is a failed payment, as an error is.
+    ads->Show(sink, [callback](const ZK::Ads::RewardedAdResult& result) {
+      const PaymentResponse response = AdPayment::ResponseOf(result.state);
+      Answer(callback, response == PaymentResponse::NotAvailable ? PaymentResponse::Failure : response);
+    });
+  }
+
+ private:
+  static ZK::Ads::IRewardedAdHandler* Rewarded() {
+    ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance();
+    return ads ? ads->RewardedAd() : nullptr;
+  }
+};
+
 class AnalyticsEventsPort : public IAnalyticsEvents {
  public:
   void SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
@@ -280,6 +309,7 @@ struct Connections {
   AnalyticsPort analytics;
   AnalyticsEventsPort analyticsEvents;
   InterstitialsPort interstitials;
+  RewardedVideoPaymentsPort rewardedVideoPayments;
   BannerPort banners;
   ConsentPort consentPort{consent};
   ShopPort shop;
@@ -312,6 +342,7 @@ void ConnectNeighbours() {
   Port<IReviveAnalytics>::Install(&c.analytics);
   Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
+  Port<IRewardedVideoPayments>::Install(&c.rewardedVideoPayments);
   Port<IBannerManager>::Install(&c.banners);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
@@ -338,6 +369,7 @@ void DisconnectNeighbours() {
   Port<IReviveAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
+  Port<IRewardedVideoPayments>::Uninstall(&c.rewardedVideoPayments);
   Port<IBannerManager>::Uninstall(&c.banners);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);

@@ -19,22 +19,6 @@ enum class HapticType : std::int32_t {
 };
 ENGINE_ENUM_NAMES(HapticType, Selection, Success, Warning, Failure, Light, Medium, Heavy)
 
-// Where vibrations go. The desktop has no vibration motor: its back end
-// does nothing but count, so the game's haptics are still testable.
-class Haptics {
- public:
-  class Backend {
-   public:
-    virtual ~Backend() = default;
-    virtual void Play(HapticType type) = 0;
-  };
-  static void SetBackend(std::shared_ptr<Backend> backend);
-  static void Play(HapticType type);
-  // Vibrations asked for since the start (or the last reset), on any back end.
-  static int playCount();
-  static void ResetCount();
-};
-
 // Plays one vibration at each play.
 class FeedbackHaptic : public FeedbackStep {
  public:
@@ -49,7 +33,8 @@ class FeedbackHaptic : public FeedbackStep {
   std::string DefaultLabel() const override { return "Haptic"; }
 
  protected:
-  void CustomPlay(Vector3 /*position*/, float /*intensity*/) override { Haptics::Play(hapticType); }
+  // Through the device haptics, which honour the player's switch.
+  void CustomPlay(Vector3 position, float intensity) override;
 };
 
 }  // namespace engine

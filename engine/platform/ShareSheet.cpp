@@ -6,9 +6,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileNames.h"
-#include "engine/platform/Image.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformRecorder.h"
+#include "engine/platform/RgbaImage.h"
 #include "engine/platform/ScriptedQueue.h"
 
 namespace engine {
@@ -49,7 +49,7 @@ fs::path NewOutboxFolder(std::string& error) {
   return {};
 }
 
-bool WriteRequest(const fs::path& folder, const std::string& text, const Image& image, const std::string& fileName,
+bool WriteRequest(const fs::path& folder, const std::string& text, const RgbaImage& image, const std::string& fileName,
                   std::string& error) {
   if (!image.WritePng((folder / fileName).string(), &error)) return false;
   std::ofstream out(folder / "text.txt", std::ios::binary | std::ios::trunc);
@@ -61,7 +61,7 @@ bool WriteRequest(const fs::path& folder, const std::string& text, const Image& 
 
 }  // namespace
 
-void ShareSheet::Share(const std::string& text, const Image& image, const std::string& fileName, Callback done) {
+void ShareSheet::Share(const std::string& text, const RgbaImage& image, const std::string& fileName, Callback done) {
   const std::string name = SafeFileName(fileName);
   std::string error;
   const fs::path folder = NewOutboxFolder(error);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Image;
+class RgbaImage;
 class PlatformRecorder;
 
 enum class ShareOutcome { Shared = 0, NotShared = 1, Unknown = 2 };
@@ -26,7 +26,7 @@ class ShareSheet {
 
   // `fileName` is the image's file name in the outbox; anything that is not
   // a plain file name (a path, "..", empty) is replaced by "Share.png".
-  static void Share(const std::string& text, const Image& image, const std::string& fileName, Callback done);
+  static void Share(const std::string& text, const RgbaImage& image, const std::string& fileName, Callback done);
 
   static void SetDefaultOutcome(ShareOutcome outcome);
   // Outcomes for the next requests, in order.

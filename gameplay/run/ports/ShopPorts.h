@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/CurrencyType.h"
 #include "engine/asset/Fields.h"
 
 namespace flipride {
@@ -17,11 +18,20 @@ enum class PaymentOption : std::int32_t {
 };
 ENGINE_ENUM_NAMES(PaymentOption, NotAvailable, Free, RewardedVideo, IAP, Currency)
 
-// A price as the shop reads it; configured in gameplay's settings (the
-// revive prices) and copied whole when a price is derived from it.
+// How an item is paid: free, by a rewarded video, in a currency, or not at
+// all, and how much. For Currency `amount` is the price and `data` the
+// currency's name; for Free and RewardedVideo under the shop's handler
+// `amount` is the uses per day and `data` the cool-down after a use in whole
+// minutes. Configured in settings (the revive prices, the shop's items) and
+// copied whole when a price is derived from it.
 struct PaymentDefinition {
+  PaymentDefinition() = default;
+  PaymentDefinition(const PaymentDefinition&) = default;
+  PaymentDefinition& operator=(const PaymentDefinition&) = default;
+  virtual ~PaymentDefinition() = default;
+
   PaymentOption pay = PaymentOption::NotAvailable;
-  std::int32_t amount = 0;
+  std::int32_t amount = 1;
   std::string data;
   bool overrideAnalyticsTag = false;
   std::string analyticsTag;
@@ -34,6 +44,15 @@ struct PaymentDefinition {
     v("overrideAnalyticsTag", overrideAnalyticsTag);
     v("analyticsTag", analyticsTag);
   }
+
+  bool IsCurrency() const { return pay == PaymentOption::Currency; }
+  // `data` as a whole number of minutes; -1 when it is not one.
+  std::int32_t DataAsMinutes() const;
+  // `data` as a currency name (exact) or number; Soft when it is neither.
+  CurrencyType DataAsCurrency() const;
+  // The buy button's text: "<data>:<amount>" for a currency, else the
+  // option's name.
+  virtual std::string BuyString() const;
 };
 
 }  // namespace flipride

@@ -11,9 +11,9 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Image.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformRecorder.h"
+#include "engine/platform/RgbaImage.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/UrlOpener.h"
@@ -129,7 +129,7 @@ TEST_F(PlatformStandInsTest, SharingWritesTheImageAndTextToTheOutboxAndAnswersNe
   engine::HeadlessEngine engine;
   engine::ShareSheet::ResetForTests();
   engine::ShareSheet::QueueOutcomes({engine::ShareOutcome::NotShared});
-  engine::Image image(2, 2);
+  engine::RgbaImage image(2, 2);
   image.SetPixel(0, 0, {1.0f, 0.0f, 0.0f, 1.0f});  // bottom left
   image.SetPixel(1, 1, {0.0f, 0.0f, 1.0f, 1.0f});  // top right
   std::vector<engine::ShareOutcome> outcomes;

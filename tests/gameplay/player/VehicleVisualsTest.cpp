@@ -119,9 +119,9 @@ TEST_F(VehicleVisualsTest, ExplosionPartsLiveAlongTheirCurveAndGoBelowTheFloor) 
     auto* part = engine::GameObject::Create("Part")->AddComponent<PlayerExplosionPart>();
     part->transform()->SetPosition({0, c.y, 0});
     part->Setup(c.life, despawnBelow);
+    const engine::Ref<PlayerExplosionPart> ref(part);
     part->Step(c.step);
     headless_.StepFrame(0.0);
-    const engine::Ref<PlayerExplosionPart> ref(part);
     EXPECT_EQ(static_cast<bool>(ref), c.alive);
     if (ref) {
       EXPECT_NEAR(part->transform()->localScale().x, c.scale, 1e-5f);

@@ -12,11 +12,11 @@ class BannerManagerTest : public AdsTest {
  protected:
   BannerManagerTest() {
     flipride::BannerManager::mainMenuExists = [] { return true; };
-    flipride::BannerManager::OnBannerChanged.AddListener(ZK::Callback<>::Bind(this, [this] { ++changes_; }));
+    flipride::BannerManager::OnBannerChanged.AddListener(counter_);
   }
-  ~BannerManagerTest() override {
-    flipride::BannerManager::OnBannerChanged.RemoveListener(ZK::Callback<>::Bind(this, [this] { ++changes_; }));
-  }
+  // The same callback value as added: a callable's identity is its owner and
+  // its lambda expression.
+  ~BannerManagerTest() override { flipride::BannerManager::OnBannerChanged.RemoveListener(counter_); }
 
   flipride::BannerManager* MakeBanners() {
     StartCore();
@@ -38,6 +38,7 @@ class BannerManagerTest : public AdsTest {
   }
 
   int changes_ = 0;
+  const ZK::Callback<> counter_ = ZK::Callback<>::Bind(this, [this] { ++changes_; });
   flipride::ScopedPort<flipride::INoAdsShop> shopPort_{&shop_};
 };
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Image.h"
+#include "engine/platform/RgbaImage.h"
 
 #include <zlib.h>
 
@@ -30,18 +30,18 @@ void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vec
 
 }  // namespace
 
-Image::Image(int width, int height)
+RgbaImage::RgbaImage(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
 
-Color Image::GetPixel(int x, int y) const {
+Color RgbaImage::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0.0f, 0.0f, 0.0f, 0.0f};
   const std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::SetPixel(int x, int y, Color color) {
+void RgbaImage::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(color.r);
@@ -50,7 +50,7 @@ void Image::SetPixel(int x, int y, Color color) {
   p[3] = ToByte(color.a);
 }
 
-bool Image::WritePng(const std::string& path, std::string* error) const {
+bool RgbaImage::WritePng(const std::string& path, std::string* error) const {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;

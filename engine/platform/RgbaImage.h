@@ -10,11 +10,11 @@ namespace engine {
 
 // An RGBA picture in memory, 8 bits a channel, rows from the bottom up like
 // screen coordinates: what a screen capture gives and a share request takes.
-class Image {
+class RgbaImage {
  public:
-  Image() = default;
+  RgbaImage() = default;
   // Transparent black; a negative size counts as 0.
-  Image(int width, int height);
+  RgbaImage(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
