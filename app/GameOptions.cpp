@@ -28,6 +28,26 @@ bool ParseSeconds(const std::string& text, double& out) {
   return true;
 }
 
+// "WORLD-INDEX": two whole numbers from 1.
+bool IsLevelName(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) return false;
+  long long world = 0;
+  long long index = 0;
+  return ParseCount(text.substr(0, dash), world) && ParseCount(text.substr(dash + 1), index) && world >= 1 &&
+         index >= 1;
+}
+
+// The direct starts exclude each other and a track ride; empty when the
+// options agree.
+std::string CheckRunChoice(const GameOptions& o) {
+  if (!o.level.empty() && o.bonus) return "game: --level and --bonus cannot be combined";
+  if (!o.track.empty() && (!o.level.empty() || o.bonus)) {
+    return "game: --track rides a track on its own; it cannot be combined with --level or --bonus";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string GameUsage() {
@@ -45,6 +65,8 @@ std::string GameUsage() {
          "  --autoplay        play runs without a person (menu play button and bike)\n"
          "  --dev-tools       developer tools: record every chunk ride (see game chunks)\n"
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
+         "  --level W-I       the first run is level I of world W (both from 1, e.g. 1-1)\n"
+         "  --bonus           the first run is a bonus ride\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
          "  --opened-by-notification ID\n"
@@ -84,6 +106,14 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--track") {
       if (!value(a, o.track)) return r;
+    } else if (a == "--level") {
+      if (!value(a, o.level)) return r;
+      if (!IsLevelName(o.level)) {
+        r.error = "game: --level needs WORLD-INDEX, both whole numbers from 1 (e.g. 1-1), not \"" + o.level + "\"";
+        return r;
+      }
+    } else if (a == "--bonus") {
+      o.bonus = true;
     } else if (a == "--frames") {
       if (!value(a, v)) return r;
       long long n = 0;
@@ -117,6 +147,7 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  r.error = CheckRunChoice(o);
   return r;
 }
 

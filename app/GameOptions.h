@@ -16,6 +16,11 @@ struct GameOptions {
   bool autoplay = false;
   // Rides the track asset tracks/<track> instead of booting the game.
   std::string track;
+  // The first run is this timed level ("WORLD-INDEX", both counted from 1,
+  // as the level is named: "1-3") instead of an endless run.
+  std::string level;
+  // The first run is a bonus ride.
+  bool bonus = false;
   // Developer tools on (chunk recording, save slots); never in a normal start.
   bool devTools = false;
   std::optional<long long> frames;

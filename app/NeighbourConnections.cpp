@@ -143,6 +143,7 @@ class RewardFactoryPort : public IRunRewardFactory {
     return set;
   }
   ZK::RewardID BonusLetterRewardID() const override { return CurrencyHelper::GetRewardID(CurrencyType::Bonus); }
+  ZK::RewardID CurrencyRewardID(CurrencyType type) const override { return CurrencyHelper::GetRewardID(type); }
 
  private:
   static std::shared_ptr<RewardDefinition> MakeDefinition(const RunReward& reward) {
@@ -161,13 +162,18 @@ class RewardFactoryPort : public IRunRewardFactory {
   }
 };
 
-class WalletPort : public IBonusLetterWallet {
+class WalletPort : public IBonusLetterWallet, public IBonusLetterSpending {
  public:
   std::optional<std::int32_t> BonusLetterBalance() const override {
     const CurrencyService* wallet = CurrencyService::Instance();
     const BonusCurrency* letters = wallet ? wallet->BonusLetter() : nullptr;
     if (!letters) return std::nullopt;
     return letters->CurrentValue();
+  }
+  void SpendAllBonusLetters(const std::string& placement) override {
+    const CurrencyService* wallet = CurrencyService::Instance();
+    BonusCurrency* letters = wallet ? wallet->BonusLetter() : nullptr;
+    if (letters && letters->CurrentValue() > 0) letters->Spend(letters->CurrentValue(), placement);
   }
 };
 
@@ -330,6 +336,7 @@ void ConnectNeighbours() {
   Port<IRunRewards>::Install(&c.rewards);
   Port<IRunRewardFactory>::Install(&c.rewardFactory);
   Port<IBonusLetterWallet>::Install(&c.wallet);
+  Port<IBonusLetterSpending>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
   Port<IAnalyticsEvents>::Install(&c.analyticsEvents);
   Port<IReviveAnalytics>::Install(&c.analytics);
@@ -356,6 +363,7 @@ void DisconnectNeighbours() {
   Port<IRunRewards>::Uninstall(&c.rewards);
   Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
+  Port<IBonusLetterSpending>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsEvents>::Uninstall(&c.analyticsEvents);
   Port<IReviveAnalytics>::Uninstall(&c.analytics);

@@ -9,6 +9,7 @@
 
 #include "app/ConfigAssets.h"
 #include "app/DevTools.h"
+#include "app/DirectRun.h"
 #include "app/GameOptions.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
@@ -52,8 +53,11 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db, kBuildOrder);
   if (std::string err = source->CheckBuildOrder(); !err.empty()) return "game: " + err;
   engine::SceneManager::SetSceneSource(source);
+  const flipride::DirectRun direct{o.level, o.bonus};
+  if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
+  flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));
   watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));
   return {};
 }
@@ -148,8 +152,9 @@ int main(int argc, char** argv) {
   if (!o.headless) platform.ads().SetPresenter(std::make_shared<flipride::AdOverlayPresenter>());
   if (o.openedByNotification) platform.notifications()->SetOpeningNotificationId(*o.openedByNotification);
   flipride::Autoplay::SetEnabled(o.autoplay);
-  // Endless runs end by a crash now and then; a test track is ridden through.
-  if (o.track.empty()) flipride::Autoplay::RideEndless();
+  // Endless runs (and bonus rides, which revive) end by a crash now and
+  // then; a test track and a timed level are ridden through.
+  if (o.track.empty() && o.level.empty()) flipride::Autoplay::RideEndless();
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
   flipride::PlatformServices::FlushAll();
   engine::Tasks::Shutdown();

@@ -22,6 +22,14 @@
 #include "gameplay/camera/ConstrainedFollowTarget.h"
 #include "gameplay/camera/LockCameraY.h"
 #include "gameplay/camera/SameXCoordinateAsOther.h"
+#include "gameplay/levels/LevelAsset.h"
+#include "gameplay/levels/LevelCollection.h"
+#include "gameplay/levels/LevelModeSettings.h"
+#include "gameplay/levels/LevelService.h"
+#include "gameplay/modes/BonusModeExit.h"
+#include "gameplay/modes/BonusModeSaveDataHandler.h"
+#include "gameplay/modes/BonusModeSettings.h"
+#include "gameplay/modes/BonusRideModeUnlocker.h"
 #include "gameplay/modes/BoosterManager.h"
 #include "gameplay/modes/BoosterSettings.h"
 #include "gameplay/modes/EndlessModeChunkProcess.h"
@@ -30,26 +38,23 @@
 #include "gameplay/modes/GemChunkProcesses.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/player/BasicLandingEffect.h"
-#include "gameplay/player/BikeCosmetics.h"
-#include "gameplay/player/PlayerExplosion.h"
-#include "gameplay/player/PlayerVehicle.h"
-#include "gameplay/player/RoadVisualEffects.h"
-#include "gameplay/player/TrailEffect.h"
-#include "gameplay/player/VehicleAnimations.h"
-#include "gameplay/scoring/ComplimentSettings.h"
-#include "gameplay/scoring/ComplimentSpawner.h"
-#include "gameplay/scoring/WorldTextFloaters.h"
 #include "gameplay/player/BikeAutoplay.h"
+#include "gameplay/player/BikeCosmetics.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
+#include "gameplay/player/PlayerExplosion.h"
 #include "gameplay/player/PlayerInput.h"
 #include "gameplay/player/PlayerMagnetismChecker.h"
 #include "gameplay/player/PlayerMovement.h"
 #include "gameplay/player/PlayerSnapToGroundOnSpawn.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/player/PlayerStuntChecker.h"
+#include "gameplay/player/PlayerVehicle.h"
+#include "gameplay/player/RoadVisualEffects.h"
+#include "gameplay/player/TrailEffect.h"
+#include "gameplay/player/VehicleAnimations.h"
 #include "gameplay/player/WheelCollisionPropagate.h"
 #include "gameplay/run/FlowDirectorStatTracker.h"
 #include "gameplay/run/GameManager.h"
@@ -59,12 +64,15 @@
 #include "gameplay/run/RunTimer.h"
 #include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/TimeManager.h"
+#include "gameplay/scoring/ComplimentSettings.h"
+#include "gameplay/scoring/ComplimentSpawner.h"
 #include "gameplay/scoring/CurrencyPickup.h"
 #include "gameplay/scoring/CurrencyPool.h"
 #include "gameplay/scoring/PickupController.h"
 #include "gameplay/scoring/PoolController.h"
 #include "gameplay/scoring/PositionalMarker.h"
 #include "gameplay/scoring/ScoreManager.h"
+#include "gameplay/scoring/WorldTextFloaters.h"
 #include "gameplay/track/BackgroundChunkManager.h"
 #include "gameplay/track/BonusRideChunkCollection.h"
 #include "gameplay/track/CannonLauncher.h"
@@ -152,6 +160,15 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<CurrencyPool>("CurrencyPool");
   types.RegisterComponent<PoolController>("PoolController");
   types.RegisterComponent<PositionalMarker>("PositionalMarker");
+
+  types.RegisterAsset<LevelAsset>("LevelAsset");
+  types.RegisterAsset<LevelCollection>("LevelCollection");
+  types.RegisterAsset<LevelModeSettings>("LevelModeSettings");
+  types.RegisterAsset<LevelService>("LevelService");
+  types.RegisterAsset<BonusModeSettings>("BonusModeSettings");
+  types.RegisterAsset<BonusModeSaveDataHandler>("BonusModeSaveDataHandler");
+  types.RegisterComponent<BonusRideModeUnlocker>("BonusRideModeUnlocker");
+  types.RegisterComponent<BonusModeExit>("BonusModeExit");
 
   types.RegisterAsset<ModeVisualSettings>("ModeVisualSettings");
   types.RegisterAsset<WorldSettings>("WorldSettings");

@@ -21,6 +21,9 @@ namespace {
 
 // Smallest half extent or radius handed to Box2D.
 constexpr float kMinExtent = 0.5f * b2_linearSlop;
+// An object scaled below this (to nothing, as a vanishing animation does)
+// takes its shapes out of the world: no pieces, and no fault to report.
+constexpr float kMinPlacementScale = 1e-3f;
 constexpr float kMinPieceArea = 1e-6f;
 
 const char* TypeName(ShapeType2D t) {
@@ -209,6 +212,9 @@ bool BuildPieces(const ShapeDef2D& d, std::vector<Piece>& pieces, std::string& p
   if (!FinitePlacement(d)) {
     problem = "its position, angle, scale or offset is not a number";
     return false;
+  }
+  if (std::fabs(d.placement.scale.x) < kMinPlacementScale || std::fabs(d.placement.scale.y) < kMinPlacementScale) {
+    return true;
   }
   Placer place(d);
   switch (d.type) {

@@ -63,14 +63,7 @@ void EndlessMode::Begin(RunState& runState) {
   if (RunsTracker* tracker = runState.AnalyticsRunsTracker()) tracker->AddEndlessRun();
   StopRunTimeTracking();
   // On the persistent core object: the routine outlives the menu's unload.
-  ZK::CoreBehaviour* core = ZK::CoreBehaviour::Instance();
-  if (core && core->isActiveAndEnabled()) {
-    routineOwner_ = core;
-    updateRunRoutine_ = core->StartRoutine(UpdateRun(&runState, alive_));
-  } else {
-    routineOwner_ = nullptr;
-    updateRunRoutine_ = engine::RoutineHost::Run(UpdateRun(&runState, alive_));
-  }
+  updateRunRoutine_.Start(UpdateRun(&runState, alive_));
   if (IGameplayAnalytics* analytics = Port<IGameplayAnalytics>::Current()) analytics->SendEndlessModeStart(*this);
 }
 
@@ -82,16 +75,7 @@ engine::Routine EndlessMode::UpdateRun(RunState* runState, std::shared_ptr<bool>
   }
 }
 
-void EndlessMode::StopRunTimeTracking() {
-  if (updateRunRoutine_.IsRunning()) {
-    if (engine::Component* owner = routineOwner_.Get()) {
-      owner->StopRoutine(updateRunRoutine_);
-    } else {
-      engine::RoutineHost::Stop(updateRunRoutine_);
-    }
-  }
-  updateRunRoutine_.Reset();
-}
+void EndlessMode::StopRunTimeTracking() { updateRunRoutine_.Stop(); }
 
 void EndlessMode::Finished(RunState& runState) {
   const flipride::EndlessModeSettings* settings = EndlessModeSettings();

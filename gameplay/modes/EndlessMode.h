@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/modes/BaseMode.h"
+#include "gameplay/modes/PersistentRoutine.h"
 
 namespace flipride {
 
@@ -63,9 +64,7 @@ class EndlessMode : public BaseMode {
 
   std::optional<std::int32_t> seed_;
   std::int32_t worldID_ = -1;
-  engine::RoutineHandle updateRunRoutine_;
-  // The core behaviour that runs the routine; none: the shared host.
-  engine::Ref<engine::Component> routineOwner_;
+  PersistentRoutine updateRunRoutine_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

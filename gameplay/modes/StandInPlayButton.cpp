@@ -1,5 +1,7 @@
 #include "gameplay/modes/StandInPlayButton.h"
 
+#include <utility>
+
 #include "core/collections/SettingsContainer.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
@@ -30,6 +32,11 @@ void StandInPlayButton::Press() {
   SceneSwitcher* switcher = sceneSwitcher.Get();
   if (!switcher || !MenuIsUp()) return;
   ++presses_;
+  if (nextRun_) {
+    const RunStart start = std::exchange(nextRun_, RunStart{});
+    start(*switcher);
+    return;
+  }
   WorldManager* worlds = WorldManager::Instance();
   switcher->StartMode(std::make_shared<EndlessMode>(worlds ? worlds->CurrentWorldIndex() : 0));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/asset/Fields.h"
 #include "engine/localization/Localization.h"
@@ -19,10 +21,11 @@ namespace flipride {
 class SceneSwitcher;
 
 // The home page until the menu's screens exist: a play button that starts
-// an endless run of the current world, and the current world's number, name
-// and best score; it starts the menu music when the menu comes up. Under autoplay it presses itself `autoPressDelay`
-// seconds of game time after the menu is up. A press counts only while the scene flow is idle; until then the button is
-// not interactable.
+// an endless run of the current world (or the run set with SetNextRun), and
+// the current world's number, name and best score; it starts the menu music
+// when the menu comes up. Under autoplay it presses itself `autoPressDelay`
+// seconds of game time after the menu is up. A press counts only while the
+// scene flow is idle; until then the button is not interactable.
 class StandInPlayButton : public engine::Component {
  public:
   engine::Ref<SceneSwitcher> sceneSwitcher;
@@ -46,6 +49,13 @@ class StandInPlayButton : public engine::Component {
 
   StandInPlayButton() = default;
   StandInPlayButton(const StandInPlayButton& other);
+
+  // Starts the run that the next press starts instead of the endless run
+  // (the command line's direct starts of a level or a bonus ride); the
+  // press uses it up. An empty one clears it.
+  using RunStart = std::function<void(SceneSwitcher& switcher)>;
+  static void SetNextRun(RunStart start) { nextRun_ = std::move(start); }
+  static bool HasNextRun() { return static_cast<bool>(nextRun_); }
 
   void Press();
   void Start() override;
@@ -72,6 +82,7 @@ class StandInPlayButton : public engine::Component {
   int presses_ = 0;
   ValueParameter worldIndexValue_;
   ValueParameter bestScoreValue_;
+  static inline RunStart nextRun_;
 };
 
 }  // namespace flipride

@@ -13,6 +13,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "gameplay/modes/LevelMode.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeCosmetics.h"
 #include "gameplay/player/BikeParts.h"
@@ -56,6 +57,7 @@ void Player::Awake() {
     if (Grounder* g = c->FrontGrounder()) g->SetLandingEffect(frontBasicLandingEffect.Get());
     if (Grounder* g = c->BackGrounder()) g->SetLandingEffect(backBasicLandingEffect.Get());
   }
+  LevelMode::onOutOfTime.AddListener({this, &Player::OnOutOfTime});
   if (PlayerStuntChecker* s = stuntChecker.Get()) s->SetPerfectLandingEffect(perfectLandingEffect.Get());
   if (!gameObject()->isTemplate()) {
     SubscribeCards(true);
@@ -76,6 +78,7 @@ void Player::OnDestroy() {
     if (go) engine::Object::Destroy(go.Get());
   }
   if (PlayerCollisionChecker* c = collisionChecker.Get()) c->ObstacleHit.RemoveListener({this, &Player::OnObstacleHit});
+  LevelMode::onOutOfTime.RemoveListener({this, &Player::OnOutOfTime});
   SubscribeCards(false);
   if (subscribed_) {
     if (RunState* run = runState.Get()) {
@@ -145,6 +148,8 @@ void Player::OnGravitySwitchTriggered() {
 }
 
 void Player::OnObstacleHit() { Die(DeathReason::Obstacle); }
+
+void Player::OnOutOfTime() { Die(DeathReason::OutOfTime); }
 
 void Player::OnPlayerDied() {
   const RunEndState* end = runState ? runState->RunEndState() : nullptr;
@@ -344,8 +349,13 @@ void Player::DisableCannonState(float force) {
   OnLaunchedByCannon.Raise();
 }
 
-void Player::DoBonusRideModeEntryAnimation(float speed) { StartRoutine(ScaleRoutine(speed, true)); }
-void Player::DoBonusRideModeExitAnimation(float speed) { StartRoutine(ScaleRoutine(speed, false)); }
+engine::RoutineHandle Player::DoBonusRideModeEntryAnimation(float speed) {
+  return StartRoutine(ScaleRoutine(speed, true));
+}
+
+engine::RoutineHandle Player::DoBonusRideModeExitAnimation(float speed) {
+  return StartRoutine(ScaleRoutine(speed, false));
+}
 
 engine::Routine Player::ScaleRoutine(float speed, bool entry) {
   float p = 0.0f;

@@ -58,8 +58,10 @@ class Player : public engine::Component {
   void DisableCannonState(float force);
   // Plays gravitySwitchFeedbacks.
   void OnGravitySwitchTriggered();
-  void DoBonusRideModeEntryAnimation(float speed);
-  void DoBonusRideModeExitAnimation(float speed);
+  // The bonus ride's scaling in and out, on unscaled time; the handle ends
+  // with the animation.
+  engine::RoutineHandle DoBonusRideModeEntryAnimation(float speed);
+  engine::RoutineHandle DoBonusRideModeExitAnimation(float speed);
 
   // ---- cosmetics (the equipped cards of the card service) ----
   // Before the run only: shows or hides the trail (the collection's preview).
@@ -147,6 +149,7 @@ class Player : public engine::Component {
  private:
   void FallCheck();
   void OnObstacleHit();
+  void OnOutOfTime();
   void OnPlayerDied();
   void OnRunStarted();
   void OnRunFinished();

@@ -4,6 +4,7 @@
 
 #include "core/log/DevLog.h"
 #include "core/util/ArgumentException.h"
+#include "engine/asset/AssetDatabase.h"
 #include "engine/object/Component.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/player/PlayerState.h"
@@ -167,6 +168,10 @@ void RunState::CompleteJump(const JumpData& jumpData) { jumpCompleted.Raise(jump
 
 void RunState::EditorAddOneBonusCurrency() {
   if (statTracker_) statTracker_->AddBonusLetterCurrency(1);
+}
+
+RunState* RunStateOrShared(RunState* configured) {
+  return configured ? configured : engine::AssetDatabase::Main().Find<RunState>("RunState");
 }
 
 }  // namespace flipride

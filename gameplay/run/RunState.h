@@ -153,4 +153,11 @@ class RunState : public engine::Asset {
   flipride::RunEarnings runEarnings_;
 };
 
+// `configured` when set, else the game's run state asset, "RunState": the
+// track elements of chunk templates, which cannot reference it, find it so.
+RunState* RunStateOrShared(RunState* configured);
+inline const RunState* RunStateOrShared(const RunState* configured) {
+  return configured ? configured : RunStateOrShared(static_cast<RunState*>(nullptr));
+}
+
 }  // namespace flipride

@@ -66,6 +66,10 @@ void RunTimer::ResumeTimer() {
   running_ = true;
 }
 
+void RunTimer::ResumeIfStarted() {
+  if (DidTimerStart()) ResumeTimer();
+}
+
 bool RunTimer::DidTimerStart() const { return GetElapsedTime(false).Ticks() >= ZK::TimeSpan::TicksPerMillisecond; }
 
 void RunTimer::OnTimeScaleEvent(float timescale) {

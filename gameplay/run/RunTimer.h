@@ -28,6 +28,10 @@ class RunTimer : public engine::Asset {
   void StopTimer();
   void ResumeTimer();
   void ResetTimer();
+  // Runs on from its value when it has run before: a revived run's clock
+  // goes on where the death stopped it. A stopwatch that never ran stays
+  // at zero.
+  void ResumeIfStarted();
   // More than 0 whole milliseconds on the stopwatch.
   bool DidTimerStart() const;
   bool IsTimerRunning() const { return running_; }

@@ -1,6 +1,5 @@
 #include "gameplay/track/ElementColors.h"
 
-#include "engine/asset/AssetDatabase.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +12,7 @@ namespace flipride {
 const ModeVisualSettings* CurrentModeVisuals() { return ModeVisualsOf(nullptr); }
 
 const ModeVisualSettings* ModeVisualsOf(const RunState* run) {
-  const RunState* state = run ? run : engine::AssetDatabase::Main().Find<RunState>("RunState");
+  const RunState* state = RunStateOrShared(run);
   const std::shared_ptr<BaseMode> mode = state ? state->Mode() : nullptr;
   const IModeSettings* settings = mode ? mode->Settings() : nullptr;
   return settings ? settings->VisualSettings() : nullptr;

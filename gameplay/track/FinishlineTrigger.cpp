@@ -34,7 +34,7 @@ void FinishlineTrigger::SetVisuals(const ModeVisualSettings* s) {
 }
 
 void FinishlineTrigger::HandleInteraction(engine::Collider2D& /*other*/) {
-  RunState* run = runState.Get();
+  RunState* run = RunStateOrShared(runState.Get());
   if (run == nullptr || !run->IsRunning()) return;
   PlayerAudio::Play(AudioSampleID::UI_LevelComplete);
   run->Finish(DeathReason::None, EndState::Victory);

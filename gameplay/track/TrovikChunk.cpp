@@ -1,6 +1,5 @@
 #include "gameplay/track/TrovikChunk.h"
 
-#include "engine/asset/AssetDatabase.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
@@ -24,7 +23,7 @@ ChunkAnchor MarkerAnchor(const engine::Ref<engine::Transform>& marker) {
 void TrovikChunk::Awake() { ApplyModeVisuals(); }
 
 void TrovikChunk::ApplyModeVisuals() {
-  RunState* state = runState ? runState.Get() : engine::AssetDatabase::Main().Find<RunState>("RunState");
+  RunState* state = RunStateOrShared(runState.Get());
   const std::shared_ptr<BaseMode> mode = state ? state->Mode() : nullptr;
   const IModeSettings* settings = mode ? mode->Settings() : nullptr;
   const ModeVisualSettings* visuals = settings ? settings->VisualSettings() : nullptr;

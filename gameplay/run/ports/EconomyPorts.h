@@ -10,6 +10,7 @@
 #include "core/events/EventAction.h"
 #include "core/values/CardRarity.h"
 #include "core/values/CardType.h"
+#include "core/values/CurrencyType.h"
 #include "engine/asset/Fields.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ class IRunRewardFactory {
   virtual std::shared_ptr<RewardSet> MakeRewardSet(const std::vector<RunReward>& rewards) = 0;
   // The reward id of the bonus-letter currency.
   virtual ZK::RewardID BonusLetterRewardID() const = 0;
+  // The reward id of a currency (the bonus ride pays soft and hard currency).
+  virtual ZK::RewardID CurrencyRewardID(CurrencyType type) const = 0;
 };
 
 // The wallet's bonus letters.
@@ -59,6 +62,14 @@ class IBonusLetterWallet {
   virtual ~IBonusLetterWallet() = default;
   // Absent while no currency service exists.
   virtual std::optional<std::int32_t> BonusLetterBalance() const = 0;
+};
+
+// Spends the wallet's bonus letters: a bonus ride uses all of them up.
+class IBonusLetterSpending {
+ public:
+  virtual ~IBonusLetterSpending() = default;
+  // Every held letter, reported under `placement`; nothing when none is held.
+  virtual void SpendAllBonusLetters(const std::string& placement) = 0;
 };
 
 // What an unlock reward carries, as the worlds read it.

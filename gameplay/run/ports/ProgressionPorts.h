@@ -22,6 +22,15 @@ class IPlayerRank {
   virtual ~IPlayerRank() = default;
   virtual std::int32_t CurrentRank() const = 0;
   virtual std::int32_t HighestRankIndex() const = 0;
+  // The rank settings' rank from which the daily bonus and the bonus letters
+  // are available.
+  virtual std::int32_t BonusUnlockRank() const = 0;
+
+  // The current rank (never below 0 as the progression keeps it) is at
+  // least the unlock rank.
+  bool IsBonusUnlocked() const {
+    return static_cast<std::int64_t>(CurrentRank()) >= static_cast<std::int64_t>(BonusUnlockRank());
+  }
 };
 
 // One slotted challenge as the revive offer weighs it.

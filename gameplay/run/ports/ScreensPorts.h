@@ -41,4 +41,12 @@ class IScoreHud {
   virtual engine::Component* ScoreDisplay() const = 0;
 };
 
+// The run's HUD as the bonus ride's ending uses it: it hides the pause
+// button. Implemented by the HUD component the game manager references.
+class IPauseButtonHud {
+ public:
+  virtual ~IPauseButtonHud() = default;
+  virtual void HidePauseButton() = 0;
+};
+
 }  // namespace flipride

@@ -34,3 +34,15 @@ class ITutorialService {
 };
 
 }  // namespace flipride
+
+namespace flipride {
+
+// The tutorial overlay's full-screen input blocker.
+class ITouchBlocker {
+ public:
+  virtual ~ITouchBlocker() = default;
+  virtual void DisableTouch() = 0;
+  virtual void EnableTouch() = 0;
+};
+
+}  // namespace flipride

@@ -126,6 +126,25 @@ TEST(PhysicsShape2D, ResizingATriggerKeepsOrEndsItsContactByOverlap) {
   EXPECT_EQ(events[1].otherShape, box);
 }
 
+TEST(PhysicsShape2D, AShapeScaledToNothingLeavesTheWorldQuietlyAndComesBackWithItsScale) {
+  Scene s;
+  LogCapture log;
+  ShapeDef2D circle;
+  circle.type = ShapeType2D::Circle;
+  circle.radius = 0.2f;
+  PhysicsShape2D* c = s.Shape(s.Body(RT::Kinematic, {0, 0}), circle, "wheel");
+  ASSERT_EQ(c->pieceCount(), 1);
+  for (Vector2 scale : {Vector2{0, 0}, Vector2{1e-7f, 1e-7f}, Vector2{1, 0}}) {
+    circle.placement.scale = scale;
+    c->SetDef(circle);
+    EXPECT_EQ(c->pieceCount(), 0);
+  }
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+  circle.placement.scale = {0.05f, 0.05f};
+  c->SetDef(circle);
+  EXPECT_EQ(c->pieceCount(), 1);
+}
+
 TEST(PhysicsShape2D, BadGeometryIsReportedAndLeavesNoPieces) {
   Scene s;
   LogCapture log;

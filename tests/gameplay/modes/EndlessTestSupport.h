@@ -33,6 +33,9 @@ class RecordingRewardFactory : public flipride::IRunRewardFactory {
                                                 static_cast<flipride::RewardSet*>(static_cast<void*>(&token)));
   }
   ZK::RewardID BonusLetterRewardID() const override { return ZK::RewardID("Currency_Bonus"); }
+  ZK::RewardID CurrencyRewardID(flipride::CurrencyType type) const override {
+    return ZK::RewardID("Currency_" + std::string(engine::EnumToName(type)));
+  }
 };
 
 struct EndlessRig {

@@ -5,6 +5,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "gameplay/modes/LevelMode.h"
 #include "gameplay/player/BikeRig.h"
 
 namespace flipride {
@@ -159,6 +160,16 @@ TEST_F(PlayerDeathTest, ACrashFromTheCheckerKillsWithObstacle) {
   EXPECT_TRUE(bike.checker->IsHit());
   EXPECT_TRUE(bike.player->IsDead());
   EXPECT_EQ(run.endState->deathReason, DeathReason::Obstacle);
+}
+
+TEST_F(PlayerDeathTest, ALevelClockRunningOutKillsWithOutOfTimeUntilTheBikeIsGone) {
+  LevelMode::onOutOfTime.Raise();
+  EXPECT_TRUE(bike.player->IsDead());
+  EXPECT_EQ(run.endState->deathReason, DeathReason::OutOfTime);
+  EXPECT_EQ(run.endState->endState, EndState::Defeat);
+  engine::Object::Destroy(bike.root);
+  engine.StepFrame();
+  EXPECT_FALSE(LevelMode::onOutOfTime.HasListeners());
 }
 
 TEST_F(PlayerDeathTest, GlassHitKeepsThePreStepVelocityScaled) {
