@@ -20,7 +20,6 @@ namespace {
 // The card service, its settings and database, every card asset kind, and
 // the collection classes that the service's settings name.
 void RegisterCardTypes(engine::TypeRegistry& types) {
-  using CardSystem::CardCollectionTypes;
   types.RegisterAsset<CardSystem::CardDatabase>("CardDatabase");
   types.RegisterAsset<CardSystem::CardServiceSettings>("CardServiceSettings");
   types.RegisterAsset<CardSystem::CardService>("CardService");
@@ -35,6 +34,13 @@ void RegisterCardTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<BoosterCardAsset>("BoosterCardAsset");
   types.RegisterAsset<CurrencyCardAsset>("CurrencyCardAsset");
 
+  RegisterCardCollectionTypes();
+}
+
+}  // namespace
+
+void RegisterCardCollectionTypes() {
+  using CardSystem::CardCollectionTypes;
   CardCollectionTypes::Register<VehicleCardCollection>("VehicleCardCollection");
   CardCollectionTypes::Register<VehicleColorCardCollection>("VehicleColorCardCollection");
   CardCollectionTypes::Register<VehicleTrailCardCollection>("VehicleTrailCardCollection");
@@ -43,8 +49,6 @@ void RegisterCardTypes(engine::TypeRegistry& types) {
   CardCollectionTypes::Register<BoosterCardCollection>("BoosterCardCollection");
   CardCollectionTypes::Register<CurrencyCardController>("CurrencyCardController");
 }
-
-}  // namespace
 
 void RegisterEconomyTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<CurrencySettings>("CurrencySettings");

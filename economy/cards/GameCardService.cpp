@@ -29,11 +29,30 @@ namespace {
                                         "Specified argument was out of the range of valid values.");
 }
 
-// The card of `id` in a cosmetic collection; null without the collection.
+// The card of `id` in a cosmetic collection; null without the collection or
+// when the collection has no such card.
 template <class TCollection>
 auto* CardIn(CardID id) {
   TCollection* collection = TCollection::Instance();
-  return collection ? &collection->GetCard(id) : nullptr;
+  return collection && collection->HoldsAsset(id) ? &collection->GetCard(id) : nullptr;
+}
+
+// The default card of a cosmetic kind.
+CardID DefaultCard(CardType type) {
+  switch (type) {
+    case CardType::Vehicle:
+      return VehicleCardCollection::DEFAULT_CARD;
+    case CardType::VehicleColor:
+      return VehicleColorCardCollection::DEFAULT_CARD;
+    case CardType::VehicleTrail:
+      return VehicleTrailCardCollection::DEFAULT_CARD;
+    case CardType::VehicleDeath:
+      return VehicleDeathCardCollection::DEFAULT_CARD;
+    case CardType::VehicleLanding:
+      return VehicleLandingCardCollection::DEFAULT_CARD;
+    default:
+      ThrowNotCosmetic(type);
+  }
 }
 
 }  // namespace
@@ -94,6 +113,7 @@ std::unique_ptr<GameCardServiceSaveData> GameCardService::HandleUpgrade(const ZK
 
 void GameCardService::OnSaveDataLoaded(std::int32_t version) {
   if (version != ServiceSaveVersion()) HandleSaveUpgrade();
+  EquipDefaultsForUnknownCards();
   HookUpRankEvents();
   InitializeCosmeticsMarbleBag();
   RandomizeCosmetics();
@@ -105,6 +125,21 @@ void GameCardService::HandleSaveUpgrade() {
   const std::vector<std::uint32_t> stored = State()->previousKnownCardRequirement;
   for (ICosmeticCardCollection* collection : CosmeticCollections::Ranked()) {
     collection->AdjustCardAmount(config->cardsNeeded, stored);
+  }
+}
+
+// A stored equipped id that names no card of its kind (content removed
+// since, or a damaged save) would break every lookup of the equipped card;
+// the kind's default is equipped instead.
+void GameCardService::EquipDefaultsForUnknownCards() {
+  for (const CardType type : COSMETIC_CARD_TYPES) {
+    const CardID equipped = GetSelectedCardID(type);
+    if (RankChangedEvent(type, equipped) || !RankChangedEvent(type, DefaultCard(type))) continue;
+    ZK::DevLog::LogError(LOG_CATEGORY, "The equipped {0} card {1} is no card of the game; {2} is equipped instead",
+                         CardSystem::CardTypeName(type), CardSystem::CardIDName(equipped),
+                         CardSystem::CardIDName(DefaultCard(type)));
+    StoreSelected(type, DefaultCard(type));
+    SetSaveGameDirty();
   }
 }
 

@@ -137,6 +137,7 @@ class GameCardService : public CardSystem::BaseCardService<GameCardServiceSaveDa
   const GameCardServiceSaveData& Data() const;
   void OnSaveDataLoaded(std::int32_t version);
   void HandleSaveUpgrade();
+  void EquipDefaultsForUnknownCards();
   void HookUpRankEvents();
   void InitializeCosmeticsMarbleBag();
   void SetSelected(CardSystem::CardType type, CardSystem::CardID id);
@@ -144,7 +145,7 @@ class GameCardService : public CardSystem::BaseCardService<GameCardServiceSaveDa
   ZK::EventAction& ChangedEvent(CardSystem::CardType type);
   ZK::EventAction::Notify Relay(CardSystem::CardType type);
   // The rank-changed event of a cosmetic card; null while its collection is
-  // not registered.
+  // not registered or has no such card.
   ZK::EventAction* RankChangedEvent(CardSystem::CardType type, CardSystem::CardID id) const;
   std::vector<CardSystem::CardID> ShuffledUsableCards(CardSystem::CardType type, CardSystem::CardID without) const;
   void RelayVehicle() { onVehicleChanged.Raise(); }
