@@ -45,6 +45,8 @@ std::string GameUsage() {
          "  --autoplay        play runs without a person (menu play button and bike)\n"
          "  --dev-tools       developer tools: record every chunk ride (see game chunks)\n"
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
+         "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
+         "                    renderer, also headless, and write it to FILE as a PNG\n"
          "  --help            show this text\n";
 }
 
@@ -96,6 +98,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.seconds = s;
+    } else if (a == "--screenshot") {
+      if (!value(a, o.screenshot)) return r;
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
     } else {

@@ -20,6 +20,9 @@ struct GameOptions {
   bool devTools = false;
   std::optional<long long> frames;
   std::optional<double> seconds;
+  // Draws the last frame (--frames N, --seconds S, else the first) with the
+  // software renderer and writes it here as a PNG.
+  std::string screenshot;
   std::string dataDir;
   std::string assetsDir;
   std::string command;

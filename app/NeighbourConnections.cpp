@@ -7,10 +7,14 @@
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
+#include "gameplay/modes/StandInBoosterCards.h"
+#include "gameplay/run/ports/BonusRidePorts.h"
+#include "gameplay/run/ports/CardPorts.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
+#include "gameplay/scoring/WorldTextFloaters.h"
 #include "presentation/audio/MusicManager.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
@@ -97,8 +101,23 @@ class AnalyticsEventsPort : public IAnalyticsEvents {
   }
 };
 
-class AnalyticsPort : public IGameplayAnalytics {
+class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public IAnalyticsSession {
  public:
+  void SendRewardedVideoOffered(RewardedVideoType type, const std::string& id) override {
+    TrovikAnalytics::SendRewardedVideoOffered(std::string(engine::EnumToName(type)), id);
+  }
+  void SendReviveHighScoreOffered() override { TrovikAnalytics::SendReviveHighScoreOffered(); }
+  void SendReviveChallengeOffered(const std::string& name) override {
+    TrovikAnalytics::SendReviveChallengeOffered(name);
+  }
+  void SendReviveBonusOffered() override { TrovikAnalytics::SendReviveBonusOffered(); }
+  void SendNoReviveIncentiveOffered() override { TrovikAnalytics::SendNoReviveIncentiveOffered(); }
+  void SendReviveHighScoreUsed() override { TrovikAnalytics::SendReviveHighScoreUsed(); }
+  void SendReviveChallengeUsed(const std::string& name) override { TrovikAnalytics::SendReviveChallengeUsed(name); }
+  void SendReviveBonusUsed() override { TrovikAnalytics::SendReviveBonusUsed(); }
+  void SendNoReviveIncentiveUsed() override { TrovikAnalytics::SendNoReviveIncentiveUsed(); }
+  std::int32_t SessionID() const override { return TrovikAnalytics::SessionID(); }
+
   void SendItemUsed() override { TrovikAnalytics::SendItemUsed(); }
   void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) override {
     TrovikAnalytics::SendEndlessModeDeath(mode, runState);
@@ -136,6 +155,16 @@ class ShopPort : public IShopAnalytics {
   void SendEvents() override { ShopAnalyticsHandler::SendEvents(); }
 };
 
+// Until the player rank and the bonus ride keep their unlocks and the daily
+// cooldown, the ride counts as unlocked and ready, so runs hand out letters
+// until a set is held.
+class BonusLetterGatePort : public IBonusLetterGate {
+ public:
+  bool IsBonusUnlocked() const override { return true; }
+  bool HasUnlockedBonusMode() const override { return true; }
+  bool IsNotOnCooldown() const override { return true; }
+};
+
 void ForwardUnlock(UnlockRewardDataType data) {
   UnlockRewards::UnlockRewardGiven.Raise(
       UnlockRewardGrant{static_cast<std::int32_t>(data.unlockType), data.worldID, data.slotID});
@@ -154,6 +183,10 @@ struct Connections {
   InterstitialsPort interstitials{ads};
   ConsentPort consentPort{consent};
   ShopPort shop;
+  // Until the presentation toolkit has its floating texts.
+  WorldTextFloaters floaters;
+  StandInBoosterCards boosterCards;
+  BonusLetterGatePort bonusLetters;
 };
 
 Connections& All() {
@@ -172,9 +205,14 @@ void ConnectNeighbours() {
   Port<IBonusLetterWallet>::Install(&c.wallet);
   Port<IGameplayAnalytics>::Install(&c.analytics);
   Port<IAnalyticsEvents>::Install(&c.analyticsEvents);
+  Port<IReviveAnalytics>::Install(&c.analytics);
+  Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
+  Port<IFloatingTexts>::Install(&c.floaters);
+  Port<IBoosterCards>::Install(&c.boosterCards);
+  Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 
@@ -187,9 +225,14 @@ void DisconnectNeighbours() {
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
   Port<IGameplayAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsEvents>::Uninstall(&c.analyticsEvents);
+  Port<IReviveAnalytics>::Uninstall(&c.analytics);
+  Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
+  Port<IFloatingTexts>::Uninstall(&c.floaters);
+  Port<IBoosterCards>::Uninstall(&c.boosterCards);
+  Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
 }
 

@@ -10,7 +10,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
-#include "engine/render/PhysicsDebugView.h"
+#include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/track/TrackRideHost.h"
@@ -69,7 +69,6 @@ std::string LoadTrack(const std::filesystem::path& assets, const std::string& na
     ride.run->runFinished.AddListener(ride.onFinish);
   }
 
-  engine::GameObject::Create("Physics View")->AddComponent<engine::PhysicsDebugView>();
   return {};
 }
 
@@ -88,27 +87,34 @@ std::string Outcome(const Ride& ride) {
 }  // namespace
 
 int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
-  const int maxFrames = o.frames ? static_cast<int>(std::min<long long>(*o.frames, 1LL << 30)) : 0;
+  const int maxFrames = FrameBound(o);
+  std::string shotError;
   Ride ride;
   if (o.headless) {
     engine::HeadlessEngine headless;
     if (std::string err = LoadTrack(assets, o.track, false, ride); !err.empty()) return FailStart(err);
-    const double seconds = o.seconds.value_or(o.frames ? 0.0 : kDefaultHeadlessSeconds);
+    const auto shot = StartScreenshot(o, shotError);
+    if (!shotError.empty()) return FailStart(shotError);
+    const double seconds = SecondsBound(o).value_or(o.frames ? 0.0 : kDefaultHeadlessSeconds);
     headless.Run(maxFrames, seconds);
     std::cout << "track " << o.track << ": " << Outcome(ride) << "\n";
     const RunEndState* end = ride.run->RunEndState();
     // An unattended ride that crashes is a failed ride.
     if (o.autoplay && end && end->IsDefeated()) return 1;
-    return engine::Application::exitCode();
+    return FinishScreenshot(shot.get(), engine::Application::exitCode());
   }
 
   engine::SdlWindow window;
   if (std::string err = OpenGameWindow(window); !err.empty()) return FailStart(err);
   if (std::string err = LoadTrack(assets, o.track, true, ride); !err.empty()) return FailStart(err);
-  RunWindowed(maxFrames, o.seconds);
+  auto shot = StartScreenshot(o, shotError);
+  if (!shotError.empty()) return FailStart(shotError);
+  RunWindowed(maxFrames, SecondsBound(o));
+  const int code = FinishScreenshot(shot.get(), engine::Application::exitCode());
+  shot.reset();
   window.Close();
   engine::Engine::Reset();
-  return engine::Application::exitCode();
+  return code;
 }
 
 }  // namespace flipride

@@ -24,8 +24,8 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
-#include "engine/render/PhysicsDebugView.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
@@ -55,38 +55,39 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
 }
 
 int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
-  const int maxFrames = o.frames ? static_cast<int>(std::min<long long>(*o.frames, 1LL << 30)) : 0;
+  const int maxFrames = flipride::FrameBound(o);
+  std::string shotError;
   if (o.headless) {
     engine::HeadlessEngine headless;
     std::unique_ptr<flipride::StartupWatch> watch;
     if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
+    const auto shot = flipride::StartScreenshot(o, shotError);
+    if (!shotError.empty()) return flipride::FailStart(shotError);
     if (o.frames && *o.frames == 0) {
       engine::Engine::Quit();
     } else {
-      headless.Run(maxFrames, o.seconds.value_or(0.0));
+      headless.Run(maxFrames, flipride::SecondsBound(o).value_or(0.0));
     }
-    return engine::Application::exitCode();
+    return flipride::FinishScreenshot(shot.get(), engine::Application::exitCode());
   }
 
   engine::SdlWindow window;
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
-  // Until the renderer draws the game's shapes, the window shows the physics
-  // world (road, bike, obstacles) through the scenes' cameras; headless runs
-  // do without the drawing.
-  engine::GameObject* physicsView = engine::GameObject::Create("Physics View");
-  physicsView->AddComponent<engine::PhysicsDebugView>();
-  engine::Object::DontDestroyOnLoad(physicsView);
+  auto shot = flipride::StartScreenshot(o, shotError);
+  if (!shotError.empty()) return flipride::FailStart(shotError);
   if (o.frames && *o.frames == 0) {
     engine::Engine::Quit();
   } else {
-    flipride::RunWindowed(maxFrames, o.seconds);
+    flipride::RunWindowed(maxFrames, flipride::SecondsBound(o));
   }
+  const int code = flipride::FinishScreenshot(shot.get(), engine::Application::exitCode());
+  shot.reset();
   watch.reset();
   window.Close();
   engine::Engine::Reset();
-  return engine::Application::exitCode();
+  return code;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/RegisterCoreTypes.h"
 
+#include "core/util/AnimatedTextureOffset.h"
+#include "core/util/ColorAnimation.h"
 #include "core/collections/CollectionsResource.h"
 #include "core/collections/SingletonAssetCollection.h"
 #include "core/lifecycle/Core.h"
@@ -9,6 +11,7 @@
 #include "core/save/AssetSaveDataHandlers.h"
 #include "core/save/CoreSaveUpgrade_4_0_0.h"
 #include "core/util/DebugOnly.h"
+#include "core/util/MeshAddressables.h"
 #include "core/util/ReleaseOnly.h"
 #include "core/values/BuildInfoRuntime.h"
 #include "engine/asset/TypeRegistration.h"
@@ -19,6 +22,10 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<BuildInfoRuntime>("BuildInfoRuntime");
   types.RegisterComponent<DebugOnly>("DebugOnly");
   types.RegisterComponent<ReleaseOnly>("ReleaseOnly");
+  types.RegisterComponent<MeshAddressables>("MeshAddressables");
+  types.RegisterComponent<SkinnedMeshAddressables>("SkinnedMeshAddressables");
+  types.RegisterComponent<AnimatedTextureOffset>("AnimatedTextureOffset");
+  types.RegisterComponent<ColorAnimation>("ColorAnimation");
 
   types.RegisterAsset<Core>("Core");
   types.RegisterAsset<CollectionsResource>("CollectionsResource");

@@ -1,6 +1,8 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/asset/TypeRegistration.h"
+#include "engine/feedback/FeedbackHaptic.h"
+#include "engine/feedback/FeedbackObjects.h"
 #include "engine/feedback/FeedbackParticles.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulse.h"
@@ -21,9 +24,14 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PhysicsDebugView.h"
+#include "engine/render/RoadRenderer.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/ShapeSprite.h"
+#include "engine/render/ShapeSpriteRenderer.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -51,6 +59,15 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<PhysicsDebugView>("PhysicsDebugView");
   types.RegisterComponent<ParticleSystem>("ParticleSystem");
   types.RegisterComponent<Light>("Light");
+  types.RegisterComponent<Animator>("Animator");
+  types.RegisterAsset<ShapeSprite>("ShapeSprite");
+  types.RegisterComponent<ShapeSpriteRenderer>("ShapeSpriteRenderer");
+  types.RegisterComponent<MeshFilter>("MeshFilter");
+  types.RegisterComponent<MeshRenderer>("MeshRenderer");
+  types.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  types.RegisterComponent<RoadRenderer>("RoadRenderer");
+  types.RegisterComponent<SkyGradient>("SkyGradient");
+  types.RegisterAsset<SortingLayerList>("SortingLayerList");
 
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");
@@ -58,6 +75,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterValue<FeedbackRotation, FeedbackStep>("FeedbackRotation");
   types.RegisterValue<FeedbackParticles, FeedbackStep>("FeedbackParticles");
   types.RegisterValue<FeedbackSpriteColor, FeedbackStep>("FeedbackSpriteColor");
+  types.RegisterValue<FeedbackParticlesInstantiation, FeedbackStep>("FeedbackParticlesInstantiation");
+  types.RegisterValue<FeedbackHaptic, FeedbackStep>("FeedbackHaptic");
+  types.RegisterValue<FeedbackSetActive, FeedbackStep>("FeedbackSetActive");
 }
 
 }  // namespace engine

@@ -20,10 +20,23 @@
 #include "gameplay/camera/ConstrainedFollowTarget.h"
 #include "gameplay/camera/LockCameraY.h"
 #include "gameplay/camera/SameXCoordinateAsOther.h"
+#include "gameplay/modes/BoosterManager.h"
+#include "gameplay/modes/BoosterSettings.h"
+#include "gameplay/modes/EndlessModeChunkProcess.h"
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
 #include "gameplay/modes/EndlessModeSettings.h"
+#include "gameplay/modes/GemChunkProcesses.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeCosmetics.h"
+#include "gameplay/player/PlayerExplosion.h"
+#include "gameplay/player/PlayerVehicle.h"
+#include "gameplay/player/RoadVisualEffects.h"
+#include "gameplay/player/TrailEffect.h"
+#include "gameplay/player/VehicleAnimations.h"
+#include "gameplay/scoring/ComplimentSettings.h"
+#include "gameplay/scoring/ComplimentSpawner.h"
+#include "gameplay/scoring/WorldTextFloaters.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
@@ -42,7 +55,14 @@
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunTimer.h"
+#include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/TimeManager.h"
+#include "gameplay/scoring/CurrencyPickup.h"
+#include "gameplay/scoring/CurrencyPool.h"
+#include "gameplay/scoring/PickupController.h"
+#include "gameplay/scoring/PoolController.h"
+#include "gameplay/scoring/PositionalMarker.h"
+#include "gameplay/scoring/ScoreManager.h"
 #include "gameplay/track/BackgroundChunkManager.h"
 #include "gameplay/track/BonusRideChunkCollection.h"
 #include "gameplay/track/CannonLauncher.h"
@@ -111,12 +131,25 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<RunEndState>("RunEndState");
   types.RegisterAsset<RunTimer>("RunTimer");
   types.RegisterAsset<TimeManager>("TimeManager");
+  types.RegisterAsset<RunsTracker>("RunsTracker");
   types.RegisterComponent<FlowDirectorStatTracker>("FlowDirectorStatTracker");
 
   types.RegisterComponent<GameManager>("GameManager");
+  types.RegisterComponent<ScoreManager>("ScoreManager");
   types.RegisterAsset<EndlessModeSettings>("EndlessModeSettings");
   types.RegisterAsset<EndlessModeSaveDataHandler>("EndlessModeSaveDataHandler");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
+  types.RegisterAsset<EndlessModeChunkProcess>("EndlessModeChunkProcess");
+  types.RegisterAsset<SoftCurrencyChunkProcess>("SoftCurrencyChunkProcess");
+  types.RegisterAsset<BonusModeChunkProcess>("BonusModeChunkProcess");
+  types.RegisterAsset<BoosterSettings>("BoosterSettings");
+  types.RegisterComponent<BoosterManager>("BoosterManager");
+
+  types.RegisterAsset<PickupController>("PickupController");
+  types.RegisterComponent<CurrencyPickup>("CurrencyPickup");
+  types.RegisterComponent<CurrencyPool>("CurrencyPool");
+  types.RegisterComponent<PoolController>("PoolController");
+  types.RegisterComponent<PositionalMarker>("PositionalMarker");
 
   types.RegisterAsset<ModeVisualSettings>("ModeVisualSettings");
   types.RegisterAsset<WorldSettings>("WorldSettings");
@@ -136,6 +169,24 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<BasicLandingEffect>("BasicLandingEffect");
   types.RegisterComponent<PerfectLandingEffect>("PerfectLandingEffect");
   types.RegisterComponent<BikeAutoplay>("BikeAutoplay");
+  types.RegisterAsset<BikeCosmetics>("BikeCosmetics");
+  types.RegisterComponent<PlayerVehicle>("PlayerVehicle");
+  types.RegisterComponent<VehicleAirAnimations>("VehicleAirAnimations");
+  types.RegisterComponent<VehicleSpeedAnimations>("VehicleSpeedAnimations");
+  types.RegisterComponent<JumpPadEffect>("JumpPadEffect");
+  types.RegisterComponent<TrailEffect>("TrailEffect");
+  types.RegisterComponent<PlayerExplosion>("PlayerExplosion");
+  types.RegisterComponent<PlayerExplosionPart>("PlayerExplosionPart");
+  types.RegisterComponent<ExplosionScatter>("ExplosionScatter");
+  types.RegisterComponent<MagneticRoadEffect>("MagneticRoadEffect");
+  types.RegisterComponent<GlassRoadShatterEffect>("GlassRoadShatterEffect");
+  types.RegisterComponent<GlassRoadEffect>("GlassRoadEffect");
+  types.RegisterComponent<MoveScript>("MoveScript");
+  types.RegisterComponent<RotateScript>("RotateScript");
+  types.RegisterAsset<ComplimentSettings>("ComplimentSettings");
+  types.RegisterComponent<ComplimentSpawner>("ComplimentSpawner");
+  types.RegisterComponent<FloaterSpawnPoint>("FloaterSpawnPoint");
+  types.RegisterComponent<WorldTextFloater>("WorldTextFloater");
 
   types.RegisterComponent<RoadPiece>("RoadPiece");
   types.RegisterComponent<GlassRoadLinker>("GlassRoadLinker");

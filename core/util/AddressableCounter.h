@@ -8,6 +8,8 @@
 
 #include "core/log/DevLog.h"
 #include "core/util/Addressable.h"
+#include "core/util/AddressableGO.h"
+#include "core/util/AddressableReference.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
@@ -24,9 +26,9 @@ class AddressableCounter {
   // destroyed) and then counting the load as finished. A load that fails,
   // is released, or cannot start at all counts as finished too, the
   // failures with an Error line, so nothing waits for ever.
-  template <class TAddressable, class TAsset>
-  static void LoadAddressable(TAddressable& add, std::function<void(TAsset*)> loadComplete,
-                              const engine::Object* owner = nullptr) {
+  template <class Derived, class TLoaded, class TAsset>
+  static void LoadAddressable(AddressableReference<Derived, TLoaded, TAsset>& add,
+                              std::function<void(TAsset*)> loadComplete, const engine::Object* owner = nullptr) {
     auto finished = std::make_shared<bool>(false);
     auto finish = [finished] {
       if (*finished) return;
@@ -53,7 +55,12 @@ class AddressableCounter {
   template <class TAsset>
   static void LoadAddressable(Addressable<TAsset>& add, std::function<void(TAsset*)> loadComplete = {},
                               const engine::Object* owner = nullptr) {
-    LoadAddressable<Addressable<TAsset>, TAsset>(add, std::move(loadComplete), owner);
+    LoadAddressable<Addressable<TAsset>, TAsset, TAsset>(add, std::move(loadComplete), owner);
+  }
+  template <class TAsset>
+  static void LoadAddressable(AddressableGO<TAsset>& add, std::function<void(TAsset*)> loadComplete = {},
+                              const engine::Object* owner = nullptr) {
+    LoadAddressable<AddressableGO<TAsset>, engine::Prefab, TAsset>(add, std::move(loadComplete), owner);
   }
 
   static bool NoAddressableLoading() { return loadCounter == 0; }

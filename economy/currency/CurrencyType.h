@@ -1,21 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/asset/Fields.h"
-
-namespace flipride {
-
-// The five currencies; the value indexes per-currency tables and the name
-// is the currency's name everywhere. Run pickups accept the first three.
-enum class CurrencyType : std::int32_t {
-  Soft = 0,
-  Hard = 1,
-  Bonus = 2,
-  Star = 3,
-  Ticket = 4,
-};
-
-ENGINE_ENUM_NAMES(CurrencyType, Soft, Hard, Bonus, Star, Ticket)
-
-}  // namespace flipride
+// The wallet's currencies are shared with the run's pickups below the
+// economy.
+#include "core/values/CurrencyType.h"

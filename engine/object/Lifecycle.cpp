@@ -116,8 +116,22 @@ void EngineContextAccess::RefreshActive(GameObject* go) {
     }
     if (!self->target || go->activeInHierarchy_ != want) return;
   }
+  // A child may leave (or another join) while it wakes: the children are
+  // taken first and each is refreshed only while it is still a child, so a
+  // child that moves itself out never makes its neighbour be skipped.
+  const std::vector<Transform*> children = go->transform_->children_;
+  for (Transform* child : children) {
+    const auto& now = go->transform_->children_;
+    if (std::find(now.begin(), now.end(), child) == now.end()) continue;
+    RefreshActive(child->gameObject());
+    if (!self->target || go->activeInHierarchy_ != want) return;
+  }
+  // Children added while the others woke (made by their Awake) get their
+  // state too.
   for (size_t i = 0; i < go->transform_->children_.size(); ++i) {
-    RefreshActive(go->transform_->children_[i]->gameObject());
+    Transform* child = go->transform_->children_[i];
+    if (std::find(children.begin(), children.end(), child) != children.end()) continue;
+    RefreshActive(child->gameObject());
     if (!self->target || go->activeInHierarchy_ != want) return;
   }
 }

@@ -24,11 +24,21 @@ enum class TextAnchor {
 ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                   LowerCenter, LowerRight)
 
-// A vertex in screen pixels (bottom-left origin, y up).
+// A vertex in screen pixels (bottom-left origin, y up), with its place on
+// the command's texture (0..1 both ways, v down) when it has one.
 struct DrawVertex {
   Vector2 position;
   Color color;
+  Vector2 uv;
+
+  DrawVertex() = default;
+  DrawVertex(Vector2 position_, Color color_, Vector2 uv_ = {}) : position(position_), color(color_), uv(uv_) {}
 };
+
+// How a command's pixels mix with what is already drawn: over it by their
+// alpha, or added to it (glows and sparks).
+enum class DrawBlend { Alpha = 0, Additive = 1 };
+ENGINE_ENUM_NAMES(DrawBlend, Alpha, Additive)
 
 // One drawing operation handed to a backend, already in screen space.
 struct DrawCommand {
@@ -47,6 +57,13 @@ struct DrawCommand {
   // Geometry: triangles, three indices each.
   std::vector<DrawVertex> vertices;
   std::vector<int> indices;
+  // The texture the triangles are filled from, by name (a back end's
+  // built-in soft shape such as "glow", or an image file); empty for plain
+  // vertex colours.
+  std::string texture;
+  DrawBlend blend = DrawBlend::Alpha;
+  // Outer edges get a soft one-pixel fringe (back ends that can).
+  bool antialias = true;
 
   // Text: `position` is the anchor point; glyphs are rasterised at
   // `fontSize` pixels and drawn `scale` times that size, turned by `angle`

@@ -32,6 +32,7 @@ Vector2 DrawContext::ToScreen(Vector3 world) const {
 }
 
 void DrawContext::SetSource(const Renderer* renderer) {
+  blend_ = DrawBlend::Alpha;
   if (!renderer) {
     sourceId_ = 0;
     sourceName_.clear();
@@ -53,6 +54,7 @@ DrawCommand& DrawContext::NewCommand(DrawCommand::Kind kind, Color color) {
   c.sortingLayer = sortingLayer_;
   c.sortingOrder = sortingOrder_;
   c.color = color;
+  c.blend = blend_;
   return c;
 }
 
@@ -64,6 +66,17 @@ void DrawContext::FillPolygon(std::span<const Vector2> worldPoints, Color color)
   DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
   c.vertices.reserve(screen.size());
   for (Vector2 p : screen) c.vertices.push_back({p, color});
+  render::TriangulatePolygon(screen, c.indices);
+}
+
+void DrawContext::FillPolygon(std::span<const Vector2> worldPoints, std::span<const Color> colors) {
+  if (worldPoints.size() < 3 || colors.empty()) return;
+  std::vector<Vector2> screen;
+  screen.reserve(worldPoints.size());
+  for (Vector2 p : worldPoints) screen.push_back(ToScreen(p));
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, colors[0]);
+  c.vertices.reserve(screen.size());
+  for (size_t i = 0; i < screen.size(); ++i) c.vertices.push_back({screen[i], colors[std::min(i, colors.size() - 1)]});
   render::TriangulatePolygon(screen, c.indices);
 }
 
@@ -90,12 +103,14 @@ void DrawContext::FillEllipse(Vector2 center, Vector2 axisX, Vector2 axisY, Colo
   }
 }
 
-void DrawContext::Polyline(std::span<const Vector2> worldPoints, std::span<const float> widths,
-                           std::span<const Color> colors, bool loop) {
+bool DrawContext::Stroke(std::span<const Vector2> worldPoints, std::span<const float> widths,
+                         std::span<const Color> colors, bool& loop, StrokePoints& out) const {
   // Screen points without repeats, each with its half width and colour.
-  std::vector<Vector2> p;
+  std::vector<Vector2>& p = out.points;
   std::vector<float> h;
-  std::vector<Color> col;
+  std::vector<Color>& col = out.colors;
+  p.clear();
+  col.clear();
   for (size_t i = 0; i < worldPoints.size(); ++i) {
     const Vector2 s = ToScreen(worldPoints[i]);
     if (!p.empty() && (s - p.back()).sqrMagnitude() < 1e-8f) continue;
@@ -110,11 +125,9 @@ void DrawContext::Polyline(std::span<const Vector2> worldPoints, std::span<const
     col.pop_back();
   }
   const size_t n = p.size();
-  if (n < 2) return;
+  if (n < 2) return false;
   loop = loop && n > 2;
-
-  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, col.front());
-  c.vertices.reserve(n * 2);
+  out.offsets.assign(n, Vector2{0.0f, 0.0f});
   for (size_t i = 0; i < n; ++i) {
     const bool hasPrev = loop || i > 0;
     const bool hasNext = loop || i + 1 < n;
@@ -135,13 +148,48 @@ void DrawContext::Polyline(std::span<const Vector2> worldPoints, std::span<const
     } else {
       offset = Normal(prev, p[i]) * h[i];
     }
-    c.vertices.push_back({p[i] + offset, col[i]});
-    c.vertices.push_back({p[i] - offset, col[i]});
+    out.offsets[i] = offset;
+  }
+  return true;
+}
+
+void DrawContext::Polyline(std::span<const Vector2> worldPoints, std::span<const float> widths,
+                           std::span<const Color> colors, bool loop) {
+  StrokePoints s;
+  if (!Stroke(worldPoints, widths, colors, loop, s)) return;
+  const size_t n = s.points.size();
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, s.colors.front());
+  c.vertices.reserve(n * 2);
+  for (size_t i = 0; i < n; ++i) {
+    c.vertices.push_back({s.points[i] + s.offsets[i], s.colors[i]});
+    c.vertices.push_back({s.points[i] - s.offsets[i], s.colors[i]});
   }
   const size_t segments = loop ? n : n - 1;
-  for (size_t s = 0; s < segments; ++s) {
-    const int a = static_cast<int>(2 * s), b = static_cast<int>(2 * ((s + 1) % n));
+  for (size_t k = 0; k < segments; ++k) {
+    const int a = static_cast<int>(2 * k), b = static_cast<int>(2 * ((k + 1) % n));
     c.indices.insert(c.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+  }
+}
+
+void DrawContext::GlowLine(std::span<const Vector2> worldPoints, std::span<const float> widths,
+                           std::span<const Color> colors) {
+  StrokePoints s;
+  bool loop = false;
+  if (!Stroke(worldPoints, widths, colors, loop, s)) return;
+  const size_t n = s.points.size();
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, s.colors.front());
+  c.antialias = false;
+  c.vertices.reserve(n * 3);
+  for (size_t i = 0; i < n; ++i) {
+    Color edge = s.colors[i];
+    edge.a = 0.0f;
+    c.vertices.push_back({s.points[i] + s.offsets[i], edge});
+    c.vertices.push_back({s.points[i], s.colors[i]});
+    c.vertices.push_back({s.points[i] - s.offsets[i], edge});
+  }
+  for (size_t k = 0; k + 1 < n; ++k) {
+    const int a = static_cast<int>(3 * k), b = a + 3;
+    c.indices.insert(c.indices.end(), {a, a + 1, b, b, a + 1, b + 1, a + 1, a + 2, b + 1, b + 1, a + 2, b + 2});
   }
 }
 
@@ -177,10 +225,21 @@ void DrawContext::ScreenText(Vector2 screenAnchor, const std::string& text, int 
   c.anchor = anchor;
 }
 
-void DrawContext::Geometry(std::vector<DrawVertex> vertices, std::vector<int> indices, Color color) {
+DrawCommand& DrawContext::Geometry(std::vector<DrawVertex> vertices, std::vector<int> indices, Color color) {
   DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
   c.vertices = std::move(vertices);
   c.indices = std::move(indices);
+  return c;
+}
+
+void DrawContext::ScreenGradient(Rect r, Color top, Color bottom) {
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, top);
+  c.antialias = false;
+  c.vertices = {{{r.xMin(), r.yMin()}, bottom, {0.0f, 1.0f}},
+                {{r.xMax(), r.yMin()}, bottom, {1.0f, 1.0f}},
+                {{r.xMax(), r.yMax()}, top, {1.0f, 0.0f}},
+                {{r.xMin(), r.yMax()}, top, {0.0f, 0.0f}}};
+  c.indices = {0, 1, 2, 0, 2, 3};
 }
 
 }  // namespace engine

@@ -47,4 +47,18 @@ std::unique_ptr<Material> Material::Copy() const {
   return copy;
 }
 
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+  const auto it = textureOffsets.find(name);
+  return it == textureOffsets.end() ? Vector2{0.0f, 0.0f} : it->second;
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  auto it = textureOffsets.find(name);
+  if (it == textureOffsets.end()) {
+    textureOffsets.emplace(std::string(name), offset);
+  } else {
+    it->second = offset;
+  }
+}
+
 }  // namespace engine

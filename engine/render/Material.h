@@ -8,6 +8,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class Material : public Asset {
   std::string mainColorProperty = kDefaultColorProperty;
   std::map<std::string, Color, std::less<>> colors;
   std::map<std::string, float, std::less<>> floats;
+  // Offsets of textures by property name (scrolling textures).
+  std::map<std::string, Vector2, std::less<>> textureOffsets;
 
   // The main colour (white when the material does not define it).
   Color color() const;
@@ -47,6 +50,9 @@ class Material : public Asset {
   Color GetColor(std::string_view name) const;
   float GetFloat(std::string_view name) const;
   bool HasProperty(std::string_view name) const;
+  // (0, 0) for a texture without an offset.
+  Vector2 GetTextureOffset(std::string_view name) const;
+  void SetTextureOffset(std::string_view name, Vector2 offset);
 
   // A private copy named "<name> (Instance)", owned by the caller.
   std::unique_ptr<Material> Copy() const;
@@ -57,6 +63,7 @@ class Material : public Asset {
     v("mainColorProperty", mainColorProperty);
     v("colors", colors);
     v("floats", floats);
+    v("textureOffsets", textureOffsets);
   }
 };
 

@@ -8,13 +8,13 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/ParticleDrawing.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float kTwoPi = 6.283185307179586f;
-constexpr int kParticleSides = 6;
 
 Vector2 Xy(Vector3 v) { return {v.x, v.y}; }
 
@@ -214,27 +214,6 @@ Rect ParticleSystem::bounds() const {
   return Rect::MinMaxRect(minX, minY, maxX, maxY);
 }
 
-void ParticleSystem::Render(DrawContext& context) {
-  if (particles_.empty()) return;
-  std::vector<DrawVertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(particles_.size() * (kParticleSides + 1));
-  indices.reserve(particles_.size() * kParticleSides * 3);
-  const float ppu = context.pixelsPerUnit();
-  for (const Particle& p : particles_) {
-    const Color c = ParticleColor(p);
-    const Vector2 centre = context.ToScreen(WorldPosition(p));
-    const float r = std::max(std::abs(p.size) * 0.5f * ppu, 0.5f);
-    const int base = static_cast<int>(vertices.size());
-    vertices.push_back({centre, c});
-    for (int i = 0; i < kParticleSides; ++i) {
-      const float a = kTwoPi * static_cast<float>(i) / kParticleSides;
-      vertices.push_back({centre + Vector2{std::cos(a), std::sin(a)} * r, c});
-      indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % kParticleSides});
-    }
-  }
-  const Color first = vertices.front().color;
-  context.Geometry(std::move(vertices), std::move(indices), first);
-}
+void ParticleSystem::Render(DrawContext& context) { DrawParticles(context, *this); }
 
 }  // namespace engine

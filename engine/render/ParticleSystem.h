@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/asset/Fields.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/OriginShiftListener.h"
+#include "engine/render/DrawCommand.h"
 #include "engine/render/MinMaxGradient.h"
 #include "engine/render/Renderer.h"
 
@@ -100,6 +102,35 @@ struct ParticleTrailModule {
   }
 };
 
+// How particles look on screen: soft quads of a texture (a built-in glow by
+// default), quads stretched along their motion (sparks, speed lines), one
+// ribbon through the particles in the order they were born (a trail behind a
+// moving emitter), or flat discs. Particles shrink towards `endSize` times
+// their size over their life.
+enum class ParticleRenderMode { Billboard = 0, Stretch = 1, Ribbon = 2, Flat = 3 };
+ENGINE_ENUM_NAMES(ParticleRenderMode, Billboard, Stretch, Ribbon, Flat)
+
+struct ParticleRenderModule {
+  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+  std::string texture = "glow";
+  DrawBlend blend = DrawBlend::Additive;
+  float endSize = 1.0f;
+  // Stretch: a quad is its size wide and size x lengthScale + speed x
+  // velocityScale long.
+  float lengthScale = 1.0f;
+  float velocityScale = 0.05f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("renderMode", renderMode);
+    v("texture", texture);
+    v("blend", blend);
+    v("endSize", endSize, FieldFlags::NonNegative);
+    v("lengthScale", lengthScale, FieldFlags::NonNegative);
+    v("velocityScale", velocityScale, FieldFlags::NonNegative);
+  }
+};
+
 // A simple 2D particle system: round particles emitted over time or at
 // once, moving in a straight line (plus gravity), coloured by a start colour
 // and a colour over their lifetime, times the material's tint. It runs on
@@ -121,6 +152,7 @@ class ParticleSystem : public Renderer {
   ParticleShapeModule shape;
   ParticleColorOverLifetimeModule colorOverLifetime;
   ParticleTrailModule trails;
+  ParticleRenderModule renderer;
   int randomSeed = 0;  // 0: a seed of its own
 
   void Awake() override;
@@ -162,6 +194,7 @@ class ParticleSystem : public Renderer {
     v("shape", shape);
     v("colorOverLifetime", colorOverLifetime);
     v("trails", trails);
+    v("renderer", renderer);
     v("randomSeed", randomSeed);
   }
 

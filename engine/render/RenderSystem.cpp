@@ -78,6 +78,8 @@ RenderBackend& RenderSystem::backend() {
   return *s.nullBackend;
 }
 
+std::shared_ptr<RenderBackend> RenderSystem::installedBackend() { return S().backend; }
+
 NullRenderBackend& RenderSystem::nullBackend() { return *S().nullBackend; }
 
 const std::vector<Renderer*>& RenderSystem::renderers() { return S().renderers; }

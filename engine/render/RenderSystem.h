@@ -27,6 +27,8 @@ class RenderSystem {
   // is kept across engine Resets (it belongs to the window).
   static void SetBackend(std::shared_ptr<RenderBackend> backend);
   static RenderBackend& backend();
+  // The backend set with SetBackend; null while the built-in one is active.
+  static std::shared_ptr<RenderBackend> installedBackend();
   // The built-in headless backend (active unless another was set).
   static NullRenderBackend& nullBackend();
 

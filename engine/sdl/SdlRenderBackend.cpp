@@ -1,13 +1,12 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/platform/Log.h"
-#include "engine/render/TextRenderer.h"
 
 namespace engine {
 
@@ -15,22 +14,60 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Text textures not drawn for this many frames are released.
-constexpr int kTextKeepFrames = 120;
+// Width of the soft fringe on shapes' outer edges, in pixels.
+constexpr float kFringePixels = 1.0f;
+constexpr int kBuiltInSize = 64;
+
+// Alpha of a built-in soft shape at distance r (0 centre, 1 edge) from its
+// middle; false for a name that is not built in.
+bool BuiltInAlpha(const std::string& name, float r, float& alpha) {
+  if (name == "glow") {
+    alpha = r >= 1.0f ? 0.0f : std::exp(-r * r * 4.0f) * (1.0f - r * r);
+  } else if (name == "disc") {
+    alpha = std::clamp((1.0f - r) * kBuiltInSize * 0.5f / 1.5f, 0.0f, 1.0f);
+  } else if (name == "ring") {
+    const float d = std::abs(r - 0.8f) / 0.2f;
+    alpha = d >= 1.0f ? 0.0f : (1.0f - d * d);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+SDL_Texture* MakeBuiltIn(SDL_Renderer* renderer, const std::string& name) {
+  float probe = 0.0f;
+  if (!BuiltInAlpha(name, 0.0f, probe)) return nullptr;
+  std::vector<Uint32> pixels(static_cast<size_t>(kBuiltInSize) * kBuiltInSize);
+  const float half = kBuiltInSize * 0.5f;
+  for (int y = 0; y < kBuiltInSize; ++y) {
+    for (int x = 0; x < kBuiltInSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
+      float a = 0.0f;
+      BuiltInAlpha(name, std::sqrt(dx * dx + dy * dy), a);
+      pixels[static_cast<size_t>(y) * kBuiltInSize + x] = (static_cast<Uint32>(Byte(a)) << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kBuiltInSize, kBuiltInSize);
+  if (t) SDL_UpdateTexture(t, nullptr, pixels.data(), kBuiltInSize * 4);
+  return t;
+}
 
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SdlFont> font, bool present)
-    : renderer_(renderer), font_(std::move(font)), present_(present) {}
+    : renderer_(renderer), font_(std::move(font)), present_(present) {
+  if (renderer_ && font_) atlas_ = std::make_unique<SdlGlyphAtlas>(renderer_, *font_);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
-  for (auto& [key, t] : texts_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  atlas_.reset();
+  for (auto& [name, t] : textures_) {
+    if (t) SDL_DestroyTexture(t);
   }
 }
 
 void SdlRenderBackend::BeginFrame(int width, int height) {
-  ++frame_;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   if (!renderer_) return;
@@ -52,118 +89,70 @@ void SdlRenderBackend::Submit(const DrawCommand& command) {
   if (!renderer_) return;
   if (command.kind == DrawCommand::Kind::Geometry) {
     DrawGeometry(command);
-  } else {
-    DrawText(command);
+  } else if (atlas_) {
+    atlas_->Draw(command, static_cast<float>(height_));
   }
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const std::string& name) {
+  auto it = textures_.find(name);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* t = MakeBuiltIn(renderer_, name);
+  if (!t) {
+    t = IMG_LoadTexture(renderer_, name.c_str());
+    if (!t) Debug::LogError("SDL renderer: no texture \"" + name + "\" (" + IMG_GetError() + "); drawn without it");
+  }
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_.emplace(name, t);
+  return t;
 }
 
 void SdlRenderBackend::DrawGeometry(const DrawCommand& c) {
   if (c.vertices.empty() || c.indices.size() < 3) return;
-  std::vector<SDL_Vertex> v(c.vertices.size());
+  const size_t count = c.indices.size() / 3 * 3;
+  for (size_t i = 0; i < count; ++i) {
+    const int index = c.indices[i];
+    if (index < 0 || static_cast<size_t>(index) >= c.vertices.size()) return;  // a bad list draws nothing
+  }
+  const std::vector<DrawVertex>* vertices = &c.vertices;
+  const std::vector<int>* indices = &c.indices;
+  if (c.antialias && c.texture.empty()) {
+    fringed_.assign(c.vertices.begin(), c.vertices.end());
+    fringedIndices_.assign(c.indices.begin(), c.indices.begin() + static_cast<long>(count));
+    render::AppendEdgeFringe(fringed_, fringedIndices_, kFringePixels, scratch_);
+    vertices = &fringed_;
+    indices = &fringedIndices_;
+  }
+  sdlVertices_.resize(vertices->size());
   const float h = static_cast<float>(height_);
-  for (size_t i = 0; i < c.vertices.size(); ++i) {
-    const DrawVertex& d = c.vertices[i];
-    v[i].position = {d.position.x, h - d.position.y};
-    v[i].color = {Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a)};
-    v[i].tex_coord = {0.0f, 0.0f};
+  for (size_t i = 0; i < vertices->size(); ++i) {
+    const DrawVertex& d = (*vertices)[i];
+    sdlVertices_[i].position = {d.position.x, h - d.position.y};
+    sdlVertices_[i].color = {Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a)};
+    sdlVertices_[i].tex_coord = {d.uv.x, d.uv.y};
   }
-  const int count = static_cast<int>(c.indices.size() / 3 * 3);
-  for (int i = 0; i < count; ++i) {
-    const int index = c.indices[static_cast<size_t>(i)];
-    if (index < 0 || static_cast<size_t>(index) >= v.size()) return;  // a bad list draws nothing
+  SDL_Texture* texture = c.texture.empty() ? nullptr : TextureFor(c.texture);
+  const SDL_BlendMode blend = c.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
   }
-  if (SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), c.indices.data(), count) != 0) {
+  const int n = static_cast<int>(indices == &c.indices ? count : indices->size());
+  if (SDL_RenderGeometry(renderer_, texture, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                         indices->data(), n) != 0) {
     static bool reported = false;
     if (!reported) {
       reported = true;
       Debug::LogError(std::string("SDL renderer: cannot draw triangles: ") + SDL_GetError());
     }
   }
-}
-
-SdlRenderBackend::TextTexture* SdlRenderBackend::LineTexture(const std::string& line, int fontSize) {
-  const std::string key = std::to_string(fontSize) + '\n' + line;
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsedFrame = frame_;
-    return &it->second;
-  }
-  TTF_Font* face = font_->Face(fontSize);
-  if (!face) return nullptr;
-  // White glyphs, tinted per draw by colour and alpha modulation.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  TextTexture t;
-  t.texture = texture;
-  t.width = surface->w;
-  t.height = surface->h;
-  t.lastUsedFrame = frame_;
-  SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return &texts_.emplace(key, t).first->second;
-}
-
-void SdlRenderBackend::DrawText(const DrawCommand& c) {
-  if (c.text.empty() || c.scale <= 0.0f) return;
-  if (!font_) return;
-  TTF_Font* face = font_->Face(c.fontSize);
-  if (!face) return;
-  float boxW = 0.0f, boxH = 0.0f;
-  font_->Measure(c.text, c.fontSize, boxW, boxH);
-  const float s = c.scale;
-  const float lineSkip = static_cast<float>(TTF_FontLineSkip(face)) * s;
-  // Box corners in screen space (y up), then each line placed from the top.
-  const Vector2 offset = TextAnchorOffset(c.anchor, boxW * s, boxH * s);
-  const float boxLeft = c.position.x + offset.x;
-  const float boxTop = c.position.y + offset.y + boxH * s;
-  const int column = static_cast<int>(c.anchor) % 3;
-  const float h = static_cast<float>(height_);
-
-  size_t start = 0;
-  int lineIndex = 0;
-  while (true) {
-    const size_t end = c.text.find('\n', start);
-    const std::string line = c.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty()) {
-      if (TextTexture* t = LineTexture(line, c.fontSize)) {
-        const float w = static_cast<float>(t->width) * s;
-        const float lh = static_cast<float>(t->height) * s;
-        const float x = boxLeft + (boxW * s - w) * 0.5f * static_cast<float>(column);
-        const float top = boxTop - lineSkip * static_cast<float>(lineIndex);
-        SDL_FRect dst{x, h - top, w, lh};
-        SDL_SetTextureColorMod(t->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-        SDL_SetTextureAlphaMod(t->texture, Byte(c.color.a));
-        if (c.angle == 0.0f) {
-          SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-        } else {
-          // Turned about the anchor; SDL turns clockwise in its y-down space.
-          SDL_FPoint centre{c.position.x - x, (h - c.position.y) - (h - top)};
-          SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -c.angle, &centre, SDL_FLIP_NONE);
-        }
-      }
-    }
-    ++lineIndex;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-}
-
-void SdlRenderBackend::DropUnusedTexts() {
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsedFrame > kTextKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  if (!texture && blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::EndFrame() {
   if (!renderer_) return;
-  DropUnusedTexts();
+  if (atlas_) atlas_->EndFrame();
   if (present_) SDL_RenderPresent(renderer_);
 }
 

@@ -1,8 +1,11 @@
 #include "gameplay/boot/AutoplayReporter.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "engine/scene/SceneManager.h"
+#include "gameplay/modes/EndlessModeSaveData.h"
+#include "gameplay/modes/ReviveQualification.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
@@ -44,7 +47,51 @@ void Write(const std::string& line) {
 
 void OnRunStarted() { Write("run started (" + std::to_string(++Current().runs) + ")"); }
 
+int CountTree(const engine::Transform& t) {
+  int count = 1;
+  for (int i = 0; i < t.childCount(); ++i) count += CountTree(*t.GetChild(i));
+  return count;
+}
+
+int CountObjects(const engine::Scene& scene) {
+  int count = 0;
+  for (const engine::GameObject* root : scene.GetRootGameObjects()) count += CountTree(*root->transform());
+  return count;
+}
+
+// Every object of the loaded scenes, the persistent ones among them. Taken
+// when a scene has loaded, before its objects start, the count is the same
+// for every load of the same scenes unless something outlives its scene.
+void WriteLiveObjects() {
+  const int persistent = CountObjects(engine::SceneManager::persistentScene());
+  int total = persistent;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    const engine::Scene scene = engine::SceneManager::GetSceneAt(i);
+    if (scene.isLoaded()) total += CountObjects(scene);
+  }
+  Write("live objects: " + std::to_string(total) + " (" + std::to_string(persistent) + " persistent)");
+}
+
 void WriteRoad(const RunState* state);
+void WriteGains(const RunState* state);
+
+// The revive flow: the offer and why, the answer, the respawn.
+void OnRevivePrompted() {
+  const RunState* state = Current().runState;
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  const ReviveQualificationData* q = stats ? stats->LastReviveQualification().get() : nullptr;
+  Write("revive offered: " + (q ? std::string(engine::EnumToName(q->reason)) : std::string("?")) + " " +
+        std::to_string(q ? q->progress : 0));
+}
+
+void OnReviveAnswered(RevivalState answer) { Write("revive answered: " + std::string(engine::EnumToName(answer))); }
+
+void OnRespawn(engine::Vector3 position) {
+  Write("respawned at " + std::to_string(static_cast<int>(std::lround(position.x))) + ", " +
+        std::to_string(static_cast<int>(std::lround(position.y))));
+}
+
+void WriteScore(const RunState* state);
 
 void OnRunFinished() {
   const RunState* state = Current().runState;
@@ -54,6 +101,28 @@ void OnRunFinished() {
           : std::string("?");
   Write("run finished: " + how);
   WriteRoad(state);
+  WriteGains(state);
+  WriteScore(state);
+}
+
+// The run's score and revives, and the world's best before the run is
+// recorded (the mode records it after the run's end).
+void WriteScore(const RunState* state) {
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  if (!stats) return;
+  const GameManager* manager = GameManager::Instance();
+  const HighScores* best = manager ? manager->EndlessModeHighScores() : nullptr;
+  Write("run score: " + std::to_string(stats->Score()) + ", revives " + std::to_string(stats->RevivesClaimed()) +
+        " of " + std::to_string(stats->Revives()) + " offers, best before " +
+        std::to_string(best ? best->highScore : 0));
+}
+
+// What the run's pickups credited.
+void WriteGains(const RunState* state) {
+  const StatisticsTrackerState* stats = state ? state->StatTracker() : nullptr;
+  if (!stats) return;
+  Write("run gains: " + std::to_string(stats->SoftCurrency()) + " gems, " +
+        std::to_string(stats->BonusLetterCurrency()) + " letters");
 }
 
 // The road of the run that just ended: every chunk it spawned, and how many
@@ -81,6 +150,7 @@ void AutoplayReporter::Attach(RunState* runState) {
   s.lines.clear();
   s.loaded = engine::SceneManager::sceneLoaded().Connect([](engine::Scene scene, engine::LoadSceneMode) {
     Write("scene loaded: " + scene.name() + " | loaded: " + LoadedScenes());
+    WriteLiveObjects();
   });
   s.unloaded = engine::SceneManager::sceneUnloaded().Connect(
       [](engine::Scene scene) { Write("scene unloaded: " + scene.name() + " | loaded: " + LoadedScenes()); });
@@ -90,6 +160,9 @@ void AutoplayReporter::Attach(RunState* runState) {
   if (runState) {
     runState->runStarted.AddListener(ZK::Callback<>{&OnRunStarted});
     runState->runFinished.AddListener(ZK::Callback<>{&OnRunFinished});
+    runState->revivePrompted.AddListener(ZK::Callback<>{&OnRevivePrompted});
+    runState->reviveAnswered.AddListener(ZK::Callback<RevivalState>{&OnReviveAnswered});
+    runState->runRespawnPlayer.AddListener(ZK::Callback<engine::Vector3>{&OnRespawn});
   }
 }
 
@@ -102,6 +175,9 @@ void AutoplayReporter::Detach() {
   if (s.runState) {
     s.runState->runStarted.RemoveListener(ZK::Callback<>{&OnRunStarted});
     s.runState->runFinished.RemoveListener(ZK::Callback<>{&OnRunFinished});
+    s.runState->revivePrompted.RemoveListener(ZK::Callback<>{&OnRevivePrompted});
+    s.runState->reviveAnswered.RemoveListener(ZK::Callback<RevivalState>{&OnReviveAnswered});
+    s.runState->runRespawnPlayer.RemoveListener(ZK::Callback<engine::Vector3>{&OnRespawn});
   }
   s.runState = nullptr;
   s.runs = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "gameplay/boot/TransitionSettings.h"
 
@@ -22,6 +23,15 @@ class ITransitionScreen {
   virtual bool IsFading() const = 0;
   // The persistent component the scene switcher runs its routines on.
   virtual engine::Component* RoutineRunner() = 0;
+};
+
+// A 3D text that shows a localised term in the current language's font (the
+// distance markers' labels). Implemented by a component of the screens'
+// text layer.
+class ILocalizedText3D {
+ public:
+  virtual ~ILocalizedText3D() = default;
+  virtual void SetContent(const std::string& term) = 0;
 };
 
 }  // namespace flipride

@@ -50,6 +50,7 @@ void CameraRig::Initialize() {
     run->playerDied.AddListener({this, &CameraRig::OnPlayerDied});
     run->runStarted.AddListener({this, &CameraRig::OnRunStarted});
     run->playerSpawned.AddListener({this, &CameraRig::OnPlayerSpawned});
+    run->OnGameModeChanged.AddListener({this, &CameraRig::OnGameModeChanged});
     subscribed_ = true;
   }
 
@@ -58,6 +59,11 @@ void CameraRig::Initialize() {
 }
 
 void CameraRig::Start() { ApplyVisuals(); }
+
+// The scene may start before its mode is set: the colours come with the mode.
+void CameraRig::OnGameModeChanged(std::shared_ptr<BaseMode> mode) {
+  if (mode) ApplyVisuals();
+}
 
 void CameraRig::OnDestroy() {
   StopRoutine(movingToNextChunkRoutine);
@@ -75,6 +81,7 @@ void CameraRig::Unsubscribe() {
     run->playerDied.RemoveListener({this, &CameraRig::OnPlayerDied});
     run->runStarted.RemoveListener({this, &CameraRig::OnRunStarted});
     run->playerSpawned.RemoveListener({this, &CameraRig::OnPlayerSpawned});
+    run->OnGameModeChanged.RemoveListener({this, &CameraRig::OnGameModeChanged});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -21,6 +22,8 @@
 #include "gameplay/camera/ProgressionScreenCameraSettings.h"
 
 namespace flipride {
+
+class BaseMode;
 
 class MenuState;
 class Player;
@@ -125,6 +128,7 @@ class CameraRig : public OrderedBehaviour {
   void OnRunStarted();
   void OnPlayerDied();
   void OnPlayerSpawned(Player* player);
+  void OnGameModeChanged(std::shared_ptr<BaseMode> mode);
   // The followed points move back with the world; a pan keeps its own ends,
   // so the origin is not shifted while one runs.
   void OnOriginShifted(engine::Vector2 offset);

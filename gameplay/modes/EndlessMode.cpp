@@ -6,10 +6,9 @@
 #include "core/lifecycle/CoreBehaviour.h"
 #include "core/log/DevLog.h"
 #include "engine/routine/RoutineHost.h"
+#include "gameplay/modes/EndlessModeRevive.h"
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
 #include "gameplay/modes/EndlessModeSettings.h"
-#include "gameplay/modes/IEndlessRevive.h"
-#include "gameplay/run/IRunsTracker.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
@@ -61,7 +60,7 @@ void EndlessMode::Initialize(RunState& runState) {
 }
 
 void EndlessMode::Begin(RunState& runState) {
-  if (IRunsTracker* tracker = runState.AnalyticsRunsTracker()) tracker->AddEndlessRun();
+  if (RunsTracker* tracker = runState.AnalyticsRunsTracker()) tracker->AddEndlessRun();
   StopRunTimeTracking();
   // On the persistent core object: the routine outlives the menu's unload.
   ZK::CoreBehaviour* core = ZK::CoreBehaviour::Instance();
@@ -78,7 +77,7 @@ void EndlessMode::Begin(RunState& runState) {
 engine::Routine EndlessMode::UpdateRun(RunState* runState, std::shared_ptr<bool> alive) {
   // A revive does not start it again: time after a crash is not counted.
   while (*alive && runState->IsRunning()) {
-    if (IRunsTracker* tracker = runState->AnalyticsRunsTracker()) tracker->AddEndlessRunTime();
+    if (RunsTracker* tracker = runState->AnalyticsRunsTracker()) tracker->AddEndlessRunTime();
     co_await engine::NextFrame{};
   }
 }
@@ -110,9 +109,8 @@ void EndlessMode::Finished(RunState& runState) {
 bool EndlessMode::ResumeWithRevive(RunState& runState, engine::Asset*, std::function<void()> die,
                                    std::function<void()> revive) {
   const flipride::EndlessModeSettings* settings = EndlessModeSettings();
-  IEndlessRevive* offer = Port<IEndlessRevive>::Current();
-  if (!settings || !offer) return false;
-  return offer->ResumeWithRevive(runState, settings->Revive(), std::move(die), std::move(revive));
+  if (!settings) return false;
+  return EndlessModeRevive::ResumeWithRevive(runState, settings->Revive(), std::move(die), std::move(revive));
 }
 
 std::shared_ptr<RewardSet> EndlessMode::GetRewards(RunState& runState) {

@@ -73,14 +73,13 @@ std::int32_t EndlessModeSaveDataHandler::WorldHighScore(std::int32_t worldID) co
   return entry ? entry->highScore : 0;
 }
 
-void EndlessModeSaveDataHandler::ValidateDailyScores(HighScores& highScores) {
-  const ZK::DateTime now = ZK::DateTime::Now();
+void EndlessModeSaveDataHandler::ValidateDailyScores(HighScores& highScores, const ZK::DateTime& now) {
   if (highScores.dailyScores && SameLocalDay(highScores.dailyScores->currentScoreDate, now)) return;
   highScores.dailyScores = std::make_shared<DailyScores>();
   highScores.dailyScores->currentScoreDate = now;
 }
 
-void EndlessModeSaveDataHandler::ProcessRunStats(const StatisticsTrackerState& runStats) {
+void EndlessModeSaveDataHandler::ProcessRunStats(const StatisticsTrackerState& runStats, const ZK::DateTime& now) {
   HighScores* h = CurrentWorldHighScores();
   if (!h) return;
   h->lastScore = runStats.Score();
@@ -96,7 +95,7 @@ void EndlessModeSaveDataHandler::ProcessRunStats(const StatisticsTrackerState& r
   KeepBest(h->distanceTraveled, runStats.Distance());
   KeepBest(h->distanceTraveledOnRoad, runStats.DistanceOnRoad());
   ++h->totalWorldRuns;
-  ValidateDailyScores(*h);
+  ValidateDailyScores(*h, now);
   // The chunk the run ended in does not count.
   const std::int32_t chunks = std::max(runStats.ChunksPassed() - 1, 0);
   DailyScores& daily = *h->dailyScores;

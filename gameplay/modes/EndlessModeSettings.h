@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/values/Percentage.h"
 #include "engine/asset/Asset.h"
 #include "engine/asset/Fields.h"
 #include "engine/object/Ref.h"
 #include "gameplay/modes/EndlessModeSaveDataHandler.h"
+#include "gameplay/modes/EndlessReviveSettings.h"
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/modes/JumpBonusScore.h"
+#include "gameplay/modes/RequiredEntries.h"
 #include "gameplay/modes/RewardMultipliers.h"
 
 namespace ZK {
@@ -25,7 +26,9 @@ class FlowDirectorConfig;
 class RunState;
 
 // One gem bracket: while the run's gems are below `gemThreshold`, gems go on
-// the first `spawnX` chunks of every `spawnY`.
+// the first `spawnX` chunks of every `spawnY`. A `spawnY` of 0 gives gems
+// only while the chunk count is below `spawnX`; a negative one counts as
+// its size (so -1 gives gems on every chunk while `spawnX` is above 0).
 struct GemSpawningOverride {
   std::int32_t gemThreshold = 0;
   std::int32_t spawnX = 1;
@@ -34,38 +37,12 @@ struct GemSpawningOverride {
   template <class V>
   void Fields(V& v) {
     v("gemThreshold", gemThreshold);
-    v("spawnX", spawnX, engine::FieldFlags::NonNegative);
-    v("spawnY", spawnY, engine::FieldFlags::Positive);
+    v("spawnX", spawnX);
+    v("spawnY", spawnY);
   }
-};
 
-// When an endless run qualifies for a revive offer; the offer itself is the
-// revive flow's.
-struct EndlessReviveSettings {
-  engine::Ref<flipride::RunState> runState;
-  std::int32_t rvRevivesPerRun = 1;
-  ZK::Percentage highScore;
-  ZK::Percentage highScoreMilestone;
-  ZK::Percentage challenge;
-  std::int32_t bonusLetters = 0;
-  std::int32_t chunksAwayFromNextBonusLetter = 0;
-  std::int32_t minimumDistance = 30;
-  bool logVerbose = false;
-  bool logDecision = false;
-
-  template <class V>
-  void Fields(V& v) {
-    v("runState", runState);
-    v("rvRevivesPerRun", rvRevivesPerRun, engine::FieldFlags::NonNegative);
-    v("highScore", highScore);
-    v("highScoreMilestone", highScoreMilestone);
-    v("challenge", challenge);
-    v("bonusLetters", bonusLetters, engine::FieldFlags::NonNegative);
-    v("chunksAwayFromNextBonusLetter", chunksAwayFromNextBonusLetter, engine::FieldFlags::NonNegative);
-    v("minimumDistance", minimumDistance, engine::FieldFlags::NonNegative);
-    v("logVerbose", logVerbose);
-    v("logDecision", logDecision);
-  }
+  // Gems go on a chunk when `chunkCount` chunk changes have been made.
+  bool AllowsGems(std::int32_t chunkCount) const;
 };
 
 // The configuration of endless runs: gem brackets, the high-score handler,
@@ -89,6 +66,7 @@ class EndlessModeSettings : public engine::Asset, public IModeSettings {
     v("calculateSoftCurrency", calculateSoftCurrency);
     v("jumpBonusScore", jumpBonusScore);
     v("revive", revive);
+    RequireEntries(v, "gemBrackets", gemBrackets);
   }
 
   // ---- IModeSettings ----

@@ -27,4 +27,20 @@ class JumpBonusScore {
   }
 };
 
+// The seconds that flips take off a timed level's clock, read by the score
+// manager when a run starts.
+class JumpBonusTimeReduction {
+ public:
+  // Seconds per flip.
+  float perFlip = 0.5f;
+  // Factor on the seconds of a perfect landing.
+  std::int32_t perfectMultiplier = 2;
+
+  template <class V>
+  void Fields(V& v) {
+    v("perFlip", perFlip);
+    v("perfectMultiplier", perfectMultiplier);
+  }
+};
+
 }  // namespace flipride

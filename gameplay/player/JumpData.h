@@ -9,6 +9,7 @@
 
 namespace flipride {
 
+class JumpBonusScore;
 class RoadPiece;
 
 // One landed jump, as the stunt checker hands it to RunState::CompleteJump.
@@ -29,6 +30,10 @@ struct JumpData {
   // list matches nothing; a missing piece never matches.
   bool DidLandOnSpecialRoad(std::span<const RoadPieceType> types) const;
 
+  // perFlip x the flips, times perfectMultiplier on a perfect landing
+  // (saturating at the int32 limits).
+  std::int32_t CalculateJumpScore(const JumpBonusScore& settingScore) const;
+
   // "Flips: {0} - Perfect: {1} - Duration {2}"
   std::string ToString() const;
 
@@ -40,5 +45,8 @@ struct JumpData {
     v("airtime", airtime);
   }
 };
+
+// perFlip x flips x multiplier, saturating at the int32 limits.
+std::int32_t JumpPoints(std::int32_t perFlip, std::int32_t flips, std::int32_t multiplier);
 
 }  // namespace flipride

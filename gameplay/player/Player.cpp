@@ -4,12 +4,17 @@
 
 #include "core/log/DevLog.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/feedback/FeedbackHaptic.h"
+#include "engine/feedback/FeedbackObjects.h"
+#include "engine/feedback/FeedbackParticles.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/player/BasicLandingEffect.h"
+#include "gameplay/player/BikeCosmetics.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Grounder.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
@@ -18,6 +23,8 @@
 #include "gameplay/player/PlayerMovement.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/player/PlayerStuntChecker.h"
+#include "gameplay/player/PlayerVehicle.h"
+#include "gameplay/player/TrailEffect.h"
 #include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/Port.h"
@@ -50,6 +57,11 @@ void Player::Awake() {
     if (Grounder* g = c->BackGrounder()) g->SetLandingEffect(backBasicLandingEffect.Get());
   }
   if (PlayerStuntChecker* s = stuntChecker.Get()) s->SetPerfectLandingEffect(perfectLandingEffect.Get());
+  if (!gameObject()->isTemplate()) {
+    SubscribeCards(true);
+    OnVehicleChanged();
+    GameCardEvents::onVehicleChanged.AddListener({this, &Player::OnVehicleChanged});
+  }
   if (RunState* run = runState.Get()) {
     run->runStarted.AddListener({this, &Player::OnRunStarted});
     run->runFinished.AddListener({this, &Player::OnRunFinished});
@@ -64,6 +76,7 @@ void Player::OnDestroy() {
     if (go) engine::Object::Destroy(go.Get());
   }
   if (PlayerCollisionChecker* c = collisionChecker.Get()) c->ObstacleHit.RemoveListener({this, &Player::OnObstacleHit});
+  SubscribeCards(false);
   if (subscribed_) {
     if (RunState* run = runState.Get()) {
       run->runStarted.RemoveListener({this, &Player::OnRunStarted});
@@ -113,6 +126,7 @@ void Player::Die(DeathReason reason) {
   for (const auto& wheel : wheelsRb) {
     if (wheel) wheel->SetSimulated(false);
   }
+  if (engine::FeedbackPlayer* feedback = deathFeedback.Get()) feedback->PlayFeedbacks(transform()->position());
   if (RunState* run = runState.Get()) run->Finish(reason, EndState::Defeat);
 }
 
@@ -135,10 +149,140 @@ void Player::OnObstacleHit() { Die(DeathReason::Obstacle); }
 void Player::OnPlayerDied() {
   const RunEndState* end = runState ? runState->RunEndState() : nullptr;
   if (end && end->deathReason == DeathReason::RunReset) Die(DeathReason::RunReset);
+  SwitchOffHaptics();
 }
 
-void Player::OnRunStarted() { runStarted_ = true; }
+void Player::SwitchOffHaptics() {
+  for (const auto& player : haptics) {
+    if (!player) continue;
+    for (engine::FeedbackHaptic* step : player->GetFeedbacksOfType<engine::FeedbackHaptic>()) step->active = false;
+  }
+  for (LandingEffectBase* effect : {static_cast<LandingEffectBase*>(frontBasicLandingEffect.Get()),
+                                    static_cast<LandingEffectBase*>(backBasicLandingEffect.Get()),
+                                    static_cast<LandingEffectBase*>(perfectLandingEffect.Get())}) {
+    if (effect) effect->DisableHaptic();
+  }
+}
+
+void Player::OnRunStarted() {
+  ShowTrail(true);
+  runStarted_ = true;
+}
 void Player::OnRunFinished() { runStarted_ = false; }
+
+// ---- cosmetics ----
+
+void Player::SubscribeCards(bool subscribe) {
+  if (subscribe == cardsSubscribed_) return;
+  cardsSubscribed_ = subscribe;
+  if (subscribe) {
+    GameCardEvents::onColorChanged.AddListener({this, &Player::OnColorChanged});
+    GameCardEvents::onTrailEffectChanged.AddListener({this, &Player::OnTrailEffectChanged});
+    GameCardEvents::onDeathEffectChanged.AddListener({this, &Player::OnDeathEffectChanged});
+    GameCardEvents::onLandingEffectChanged.AddListener({this, &Player::OnLandingEffectChanged});
+    return;
+  }
+  GameCardEvents::onColorChanged.RemoveListener({this, &Player::OnColorChanged});
+  GameCardEvents::onTrailEffectChanged.RemoveListener({this, &Player::OnTrailEffectChanged});
+  GameCardEvents::onDeathEffectChanged.RemoveListener({this, &Player::OnDeathEffectChanged});
+  GameCardEvents::onLandingEffectChanged.RemoveListener({this, &Player::OnLandingEffectChanged});
+  GameCardEvents::onVehicleChanged.RemoveListener({this, &Player::OnVehicleChanged});
+}
+
+namespace {
+
+template <class Card>
+int RankOf(const Card* card) {
+  return card ? card->CurrentRank() : 0;
+}
+
+}  // namespace
+
+void Player::OnVehicleChanged() {
+  const IGameCardService* cards = BikeCosmetics::Cards();
+  const VehicleCard* card = cards ? cards->SelectedVehicleCard() : nullptr;
+  SetVehicle(card, RankOf(card));
+}
+
+void Player::SetVehicle(const VehicleCard* card, int rank) {
+  const engine::GameObject* model = card ? card->GetItem(rank) : nullptr;
+  if (!model) return;
+  if (PlayerVehicle* old = carVisuals_.Get()) engine::Object::Destroy(old->gameObject());
+  engine::Transform* container = vehicleContainer ? vehicleContainer->transform() : transform();
+  engine::GameObject* made = engine::Instantiate(*model, container, false);
+  carVisuals_ = made->GetComponent<PlayerVehicle>();
+  if (PlayerVehicle* visuals = carVisuals_.Get()) {
+    visuals->SetWheelTransform(wheelsRb.empty() || !wheelsRb[0] ? nullptr : wheelsRb[0]->transform());
+    visuals->CheckEnableUpdate();
+  }
+  OnColorChanged();
+  OnLandingEffectChanged();
+  OnTrailEffectChanged();
+  OnDeathEffectChanged();
+}
+
+void Player::OnColorChanged() {
+  const IGameCardService* cards = BikeCosmetics::Cards();
+  const VehicleColorCard* card = cards ? cards->SelectedColorCard() : nullptr;
+  SetColors(card, RankOf(card));
+}
+
+void Player::SetColors(const VehicleColorCard* card, int rank) {
+  if (PlayerVehicle* visuals = carVisuals_.Get()) visuals->SetMaterial(card, rank);
+}
+
+void Player::OnLandingEffectChanged() {
+  const IGameCardService* cards = BikeCosmetics::Cards();
+  const VehicleLandingCard* card = cards ? cards->SelectedLandingCard() : nullptr;
+  SetLandingEffect(card, RankOf(card));
+}
+
+void Player::SetLandingEffect(const VehicleLandingCard* card, int rank) {
+  const engine::GameObject* item = card ? card->GetItem(rank) : nullptr;
+  if (PerfectLandingEffect* effect = perfectLandingEffect.Get(); effect && item) effect->SetEffect(item);
+}
+
+void Player::OnTrailEffectChanged() {
+  const IGameCardService* cards = BikeCosmetics::Cards();
+  const VehicleTrailCard* card = cards ? cards->SelectedTrailCard() : nullptr;
+  SetTrailEffect(card, RankOf(card));
+}
+
+void Player::SetTrailEffect(const VehicleTrailCard* card, int rank) {
+  if (TrailEffect* old = trailEffect_.Get()) engine::Object::Destroy(old->gameObject());
+  trailEffect_ = nullptr;
+  const engine::GameObject* item = card ? card->GetItem(rank) : nullptr;
+  PlayerVehicle* visuals = carVisuals_.Get();
+  if (!item || !visuals) return;
+  engine::Transform* socket = visuals->TrailSocket() ? visuals->TrailSocket() : visuals->transform();
+  engine::GameObject* made = engine::Instantiate(*item, socket, false);
+  trailEffect_ = made->GetComponent<TrailEffect>();
+  ShowTrail(runState && runState->IsRunning());
+}
+
+void Player::ShowTrail(bool show) {
+  if (TrailEffect* trail = trailEffect_.Get()) trail->gameObject()->SetActive(show);
+}
+
+void Player::TryEnableTrail(bool enable) {
+  if (!runStarted_) ShowTrail(enable);
+}
+
+void Player::OnDeathEffectChanged() {
+  const IGameCardService* cards = BikeCosmetics::Cards();
+  const VehicleDeathCard* card = cards ? cards->SelectedDeathCard() : nullptr;
+  SetDeathEffect(card, RankOf(card));
+}
+
+void Player::SetDeathEffect(const VehicleDeathCard* card, int rank) {
+  engine::GameObject* item = card ? card->GetItem(rank) : nullptr;
+  engine::FeedbackPlayer* feedback = deathFeedback.Get();
+  if (!item || !feedback) return;
+  for (engine::FeedbackParticlesInstantiation* step :
+       feedback->GetFeedbacksOfType<engine::FeedbackParticlesInstantiation>()) {
+    step->particlesPrefab = item;
+  }
+}
 
 engine::Vector2 Player::GetVelocity() const { return rigidbody ? rigidbody->velocity() : engine::Vector2{}; }
 
@@ -173,6 +317,7 @@ void Player::EnableCannonState(engine::Transform* cannon) {
   cannonState = true;
   ZK::DevLog::Log(engine::LogType::Log, kCannonCategory, "Cannon Load");
   SetKinematic(true);
+  if (PlayerVehicle* visuals = carVisuals_.Get()) visuals->DisableRenderers();
   if (cannon) {
     transform()->SetParent(cannon, true);
     transform()->SetPositionAndAngle(cannon->position(), cannon->angle());
@@ -185,6 +330,7 @@ void Player::DisableCannonState(float force) {
   ZK::DevLog::Log(engine::LogType::Log, kCannonCategory, "Cannon Fire");
   transform()->SetParent(nullptr, true);
   SetKinematic(false);
+  if (PlayerVehicle* visuals = carVisuals_.Get()) visuals->EnableRenderers();
   const engine::Vector2 d(transform()->right());
   for (const auto& wheel : wheelsRb) {
     if (wheel) wheel->AddForce(d * force, engine::ForceMode2D::Impulse);

@@ -9,10 +9,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Signal.h"
 #include "engine/routine/Routine.h"
+#include "gameplay/player/PlayerVehicle.h"
+#include "gameplay/player/TrailEffect.h"
 #include "gameplay/run/DeathReason.h"
+#include "gameplay/run/ports/EconomyPorts.h"
 
 namespace engine {
 class CircleCollider2D;
+class FeedbackPlayer;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -23,6 +27,8 @@ namespace flipride {
 class BasicLandingEffect;
 class GravityModifiable;
 class PerfectLandingEffect;
+class PlayerVehicle;
+class TrailEffect;
 class PlayerCollisionChecker;
 class PlayerInput;
 class PlayerMagnetismChecker;
@@ -54,6 +60,24 @@ class Player : public engine::Component {
   void OnGravitySwitchTriggered();
   void DoBonusRideModeEntryAnimation(float speed);
   void DoBonusRideModeExitAnimation(float speed);
+
+  // ---- cosmetics (the equipped cards of the card service) ----
+  // Before the run only: shows or hides the trail (the collection's preview).
+  void TryEnableTrail(bool enable);
+  void OnVehicleChanged();
+  // Rebuilds the model from the card's item of `rank` and re-applies the
+  // equipped colour, landing, trail and death effects.
+  void SetVehicle(const VehicleCard* card, int rank);
+  void OnColorChanged();
+  void SetColors(const VehicleColorCard* card, int rank);
+  void OnLandingEffectChanged();
+  void SetLandingEffect(const VehicleLandingCard* card, int rank);
+  void OnTrailEffectChanged();
+  void SetTrailEffect(const VehicleTrailCard* card, int rank);
+  void OnDeathEffectChanged();
+  void SetDeathEffect(const VehicleDeathCard* card, int rank);
+  PlayerVehicle* CarVisuals() const { return carVisuals_.Get(); }
+  TrailEffect* Trail() const { return trailEffect_.Get(); }
 
   engine::Rigidbody2D* Rigidbody() const;
   PlayerCollisionChecker* CollisionChecker() const;
@@ -89,6 +113,11 @@ class Player : public engine::Component {
   engine::Ref<engine::CircleCollider2D> pickupTrigger;
   // Played when a gravity switch flips gravity.
   engine::Ref<engine::Component> gravitySwitchFeedbacks;
+  // Played once at death; its particle-spawning step makes the death
+  // effect of the equipped death card.
+  engine::Ref<engine::FeedbackPlayer> deathFeedback;
+  // Players of the bike's vibrations, switched off at death.
+  std::vector<engine::Ref<engine::FeedbackPlayer>> haptics;
   float deathFallDistance = 15.0f;
 
   template <class V>
@@ -110,6 +139,8 @@ class Player : public engine::Component {
     v("onDestroy", onDestroy);
     v("pickupTrigger", pickupTrigger);
     v("gravitySwitchFeedbacks", gravitySwitchFeedbacks);
+    v("deathFeedback", deathFeedback);
+    v("haptics", haptics);
     v("deathFallDistance", deathFallDistance, engine::FieldFlags::NonNegative);
   }
 
@@ -120,6 +151,9 @@ class Player : public engine::Component {
   void OnRunStarted();
   void OnRunFinished();
   engine::Routine ScaleRoutine(float speed, bool entry);
+  void SubscribeCards(bool subscribe);
+  void SwitchOffHaptics();
+  void ShowTrail(bool show);
 
   float lastValidY = 0.0f;
   bool isdead = false;
@@ -128,6 +162,9 @@ class Player : public engine::Component {
   bool cannonState = false;
   bool runStarted_ = false;
   bool subscribed_ = false;
+  bool cardsSubscribed_ = false;
+  engine::Ref<PlayerVehicle> carVisuals_;
+  engine::Ref<TrailEffect> trailEffect_;
 };
 
 }  // namespace flipride

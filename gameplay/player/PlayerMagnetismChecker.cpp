@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
@@ -142,10 +143,19 @@ void PlayerMagnetismChecker::Pull(engine::Rigidbody2D& target, engine::Rigidbody
 }
 
 void PlayerMagnetismChecker::HandleEffects() {
-  if (isBeingAttracted && !effectsPlaying_) {
+  const engine::ParticleSystem* first = magnetismEffect.empty() ? nullptr : magnetismEffect.front().Get();
+  // The first system tells whether they play; without any, a flag stands in.
+  const bool playing = first ? first->isPlaying() : effectsPlaying_;
+  if (isBeingAttracted && !playing) {
     effectsPlaying_ = true;
-  } else if (!isBeingAttracted && effectsPlaying_) {
+    for (const auto& ps : magnetismEffect) {
+      if (ps) ps->Play();
+    }
+  } else if (!isBeingAttracted && playing) {
     effectsPlaying_ = false;
+    for (const auto& ps : magnetismEffect) {
+      if (ps) ps->Stop();
+    }
   }
 }
 

@@ -11,8 +11,9 @@
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
+class ParticleSystem;
 class Rigidbody2D;
-}
+}  // namespace engine
 
 namespace flipride {
 
@@ -63,6 +64,8 @@ class PlayerMagnetismChecker : public engine::Component {
   engine::Ref<engine::Rigidbody2D> frameRigidbody;
   engine::Ref<engine::Rigidbody2D> frontWheel;
   engine::Ref<engine::Rigidbody2D> backWheel;
+  // The magnet particles, played while the bike is attracted.
+  std::vector<engine::Ref<engine::ParticleSystem>> magnetismEffect;
 
   template <class V>
   void Fields(V& v) {
@@ -85,6 +88,7 @@ class PlayerMagnetismChecker : public engine::Component {
     v("frameRigidbody", frameRigidbody);
     v("frontWheel", frontWheel);
     v("backWheel", backWheel);
+    v("magnetismEffect", magnetismEffect);
   }
 
  private:

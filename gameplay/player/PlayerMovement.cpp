@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/asset/TypeRegistry.h"
+#include "engine/feedback/FeedbackPlayer.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -85,6 +86,7 @@ bool PlayerMovement::IsPlayingAccelerationSound() const {
 }
 
 void PlayerMovement::TriggerLaunch(engine::Vector2 force, float torque) {
+  if (engine::FeedbackPlayer* f = jumpPadFeedback.Get()) f->PlayFeedbacks(transform()->position());
   _launchForce = force;
   _launchTorque = torque;
   _launch = true;
@@ -94,6 +96,7 @@ void PlayerMovement::TriggerSpeedBoost(float accel, float topSpeed, float durati
   speedBoostAcceleration = accel;
   speedBoostTopSpeed = topSpeed;
   speedBoostExpireTime = engine::Time::fixedTime() + duration;
+  if (engine::FeedbackPlayer* f = speedBoostFeedback.Get()) f->PlayFeedbacks(transform()->position());
   speedBoostGrounded = state && state->IsFullyGrounded();
 }
 
@@ -260,7 +263,10 @@ void PlayerMovement::TutorialFreeze() {
 }
 
 void PlayerMovement::OnUpdate() {
-  if (speedBoostExpireTime > 0.0f && engine::Time::fixedTime() > speedBoostExpireTime) speedBoostExpireTime = 0.0f;
+  if (speedBoostExpireTime > 0.0f && engine::Time::fixedTime() > speedBoostExpireTime) {
+    if (engine::FeedbackPlayer* f = speedBoostFeedback.Get()) f->StopFeedbacks();
+    speedBoostExpireTime = 0.0f;
+  }
   const bool grounded = state && state->IsGrounded();
   const bool touching = Touching();
   if ((grounded || !touching) && flipSound && !flipSoundFadeout.IsRunning()) StartFlipFade();

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class FeedbackPlayer;
 class Rigidbody2D;
 class Transform;
 }  // namespace engine
@@ -71,6 +72,9 @@ class PlayerMovement : public engine::Component {
   engine::Ref<PlayerMagnetismChecker> magnetismChecker;
   engine::Ref<engine::Rigidbody2D> rb;
   engine::Ref<engine::Transform> flipPivot;
+  // Played while a speed boost lasts, and when a jump pad launches the bike.
+  engine::Ref<engine::FeedbackPlayer> speedBoostFeedback;
+  engine::Ref<engine::FeedbackPlayer> jumpPadFeedback;
   float groundedLinearDrag = 1.0f;
   float airLinearDrag = 0.0f;
   float groundedAngularDrag = 1.0f;
@@ -97,6 +101,8 @@ class PlayerMovement : public engine::Component {
     v("magnetismChecker", magnetismChecker);
     v("rb", rb);
     v("flipPivot", flipPivot);
+    v("speedBoostFeedback", speedBoostFeedback);
+    v("jumpPadFeedback", jumpPadFeedback);
     v("groundedLinearDrag", groundedLinearDrag, engine::FieldFlags::NonNegative);
     v("airLinearDrag", airLinearDrag, engine::FieldFlags::NonNegative);
     v("groundedAngularDrag", groundedAngularDrag, engine::FieldFlags::NonNegative);

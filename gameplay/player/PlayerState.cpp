@@ -80,11 +80,6 @@ engine::Vector3 PlayerState::Position() const {
   return p ? p->transform()->position() : engine::Vector3{};
 }
 
-void PlayerState::ReplaceWithCurrentVehicle() {
-  // The vehicle model comes from the card service; the bike has a single
-  // look until vehicle visuals exist.
-}
-
 engine::Vector2 PlayerState::GetVelocity() const {
   const Player* p = _player.Get();
   return p ? p->GetVelocity() : engine::Vector2{};
@@ -94,6 +89,10 @@ JumpData PlayerState::GetCurrentJumpData(bool perfect) const {
   const Player* p = _player.Get();
   if (!p || !p->StuntChecker()) return JumpData{};
   return p->StuntChecker()->GetCurrentJumpData(perfect, nullptr, nullptr);
+}
+
+void PlayerState::ReplaceWithCurrentVehicle() {
+  if (Player* p = GetPlayer()) p->OnVehicleChanged();
 }
 
 }  // namespace flipride

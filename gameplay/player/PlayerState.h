@@ -40,6 +40,7 @@ class PlayerState : public engine::Asset {
   float PositionX() const { return Position().x; }
   float DistanceX() const { return PositionX() - StartingX_; }
   void ResetStartPositionTracker() { StartingX_ = PositionX(); }
+  // The registered player rebuilds its model from the equipped vehicle.
   void ReplaceWithCurrentVehicle();
   engine::Vector2 GetVelocity() const;
   JumpData GetCurrentJumpData(bool perfect) const;

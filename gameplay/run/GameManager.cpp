@@ -22,6 +22,7 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
+#include "gameplay/scoring/ScoreManager.h"
 #include "gameplay/track/BackgroundChunkLoader.h"
 #include "gameplay/track/RoadChunkManager.h"
 #include "gameplay/worlds/WorldManager.h"
@@ -193,7 +194,7 @@ void GameManager::OnOriginShifted(engine::Vector2 offset) {
 // ---- the bike ----
 
 void GameManager::SetScoreManagerPlayer(Player* bike) {
-  if (auto* score = dynamic_cast<IScoreManagerPlayer*>(scoreManager.Get())) score->SetPlayer(bike);
+  if (ScoreManager* score = scoreManager.Get()) score->SetPlayer(bike);
 }
 
 void GameManager::DespawnPlayer() {

@@ -32,6 +32,7 @@ class RunStartState;
 class RunState;
 class RunTimer;
 class SceneSwitcher;
+class ScoreManager;
 
 // The manager of the game scene. When the scene starts it makes sure a run
 // mode is set (an endless run of the current world), configures the chunk
@@ -47,8 +48,7 @@ class GameManager : public OrderedBehaviour, public IRunSceneHost, public ZK::Si
   // Raised at the end of Initialize.
   static inline ZK::EventAction OnInitialized;
 
-  // The score manager (a component implementing IScoreManagerPlayer).
-  engine::Ref<engine::Component> scoreManager;
+  engine::Ref<ScoreManager> scoreManager;
   engine::Ref<flipride::RunState> runState;
   engine::Ref<EndlessModeSettings> endlessModeSettings;
   engine::Ref<SceneSwitcher> sceneSwitcher;

@@ -5,17 +5,7 @@
 
 namespace flipride {
 
-class Player;
 class PlayerState;
-
-// The score manager's hold on the current bike, as the game manager sets it.
-// Implemented by the score manager component the game scene references.
-class IScoreManagerPlayer {
- public:
-  virtual ~IScoreManagerPlayer() = default;
-  // Null between a despawn and the next spawn.
-  virtual void SetPlayer(Player* player) = 0;
-};
 
 // A distance marker along the road (the high score, the previous run).
 // Implemented by a component of the marker template.

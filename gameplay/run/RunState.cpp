@@ -8,7 +8,6 @@
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/IRunSceneHost.h"
-#include "gameplay/run/IRunsTracker.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
@@ -27,8 +26,6 @@ std::shared_ptr<BaseMode> RunState::Mode() const {
 bool RunState::ModeRequiresSceneReload() const { return runStartState && runStartState->RunMode() != RunMode::Endless; }
 
 flipride::PlayerState* RunState::PlayerState() const { return playerState.Get(); }
-
-IRunsTracker* RunState::AnalyticsRunsTracker() const { return dynamic_cast<IRunsTracker*>(analyticsRunsTracker.Get()); }
 
 engine::Component* RunState::GameManager() const { return gameManager_.Get(); }
 

@@ -17,6 +17,7 @@
 #include "gameplay/run/RunMode.h"
 #include "gameplay/run/RunStartState.h"
 #include "gameplay/run/RunTimer.h"
+#include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/StatisticsTrackerState.h"
 #include "gameplay/run/TimeManager.h"
 
@@ -30,7 +31,6 @@ class BaseMode;
 class FlowDirector;
 class IChunkTracker;
 class IRunSceneHost;
-class IRunsTracker;
 class Player;
 class PlayerState;
 
@@ -70,8 +70,8 @@ class RunState : public engine::Asset {
   // Handed through to the mode's revive offer only.
   engine::Ref<engine::Asset> revivePaymentHandler;
   engine::Ref<flipride::TimeManager> timeManager;
-  // Lifetime run counters (an asset implementing IRunsTracker); may be unset.
-  engine::Ref<engine::Asset> analyticsRunsTracker;
+  // Lifetime run counters; may be unset.
+  engine::Ref<RunsTracker> analyticsRunsTracker;
 
   template <class V>
   void Fields(V& v) {
@@ -109,7 +109,7 @@ class RunState : public engine::Asset {
   flipride::TimeManager* TimeManager() const { return timeManager.Get(); }
   engine::Asset* RevivePaymentHandler() const { return revivePaymentHandler.Get(); }
   // Null while no tracker is configured.
-  IRunsTracker* AnalyticsRunsTracker() const;
+  RunsTracker* AnalyticsRunsTracker() const { return analyticsRunsTracker.Get(); }
   flipride::StatisticsTrackerState* StatTracker() const { return statTracker_.get(); }
   flipride::StatisticsTrackerState* PreviousStatTracker() const { return previousStatTracker_.get(); }
   flipride::RunEarnings& RunEarnings() { return runEarnings_; }

@@ -31,7 +31,7 @@ void BackgroundChunkLoader::LoadCurrentWorldBackgroundChunks(Callback callback) 
   }
   WorldSettings* settings = SettingsOf(world);
   if (settings == nullptr) return;
-  ZK::AddressableCounter::LoadAddressable<ZK::Addressable<ChunkCollection>, ChunkCollection>(
+  ZK::AddressableCounter::LoadAddressable<ChunkCollection>(
       settings->backgroundChunks, [callback = std::move(callback)](ChunkCollection* loaded) {
         lastLoadedChunkCollection = loaded;
         if (callback) callback(loaded);

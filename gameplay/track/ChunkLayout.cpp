@@ -1,5 +1,6 @@
 #include "gameplay/track/ChunkLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RoadRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "gameplay/track/CurrencySpawner.h"
 #include "gameplay/track/FeedbackTrigger.h"
@@ -24,17 +26,27 @@ namespace {
 
 // How far apart the seam of two pieces may be.
 constexpr float kSeamTolerance = 1e-4f;
-// Depth of the band a piece is drawn as, below its line.
-constexpr float kBandDepth = 0.4f;
+// The sorting layer of the road and of the obstacles on it.
+constexpr const char* kRoadSortingLayer = "Road";
+// Spikes on an obstacle: about this wide, in world units.
+constexpr float kSpikeWidth = 0.5f;
+constexpr engine::Color kObstacleColor{0.96f, 0.22f, 0.32f, 1.0f};
 
 std::string PointText(engine::Vector2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
 std::string RoadPath(std::size_t piece) { return "road[" + std::to_string(piece) + "]"; }
 
-// The line and, back along it, the line lowered by the band's depth.
-std::vector<engine::Vector2> BandOutline(const std::vector<engine::Vector2>& points) {
-  std::vector<engine::Vector2> outline = points;
-  for (auto it = points.rbegin(); it != points.rend(); ++it) outline.emplace_back(it->x, it->y - kBandDepth);
+// A block of `size` with a row of spikes along its top, centred on 0.
+std::vector<engine::Vector2> SpikedBlock(engine::Vector2 size) {
+  const engine::Vector2 h = size * 0.5f;
+  const int spikes = std::max(1, static_cast<int>(std::lround(size.x / kSpikeWidth)));
+  const float step = size.x / static_cast<float>(spikes);
+  const float base = h.y - std::min(size.y * 0.5f, step * 0.9f);
+  std::vector<engine::Vector2> outline{{-h.x, -h.y}, {h.x, -h.y}, {h.x, base}};
+  for (int i = spikes - 1; i >= 0; --i) {
+    outline.emplace_back(-h.x + step * (static_cast<float>(i) + 0.5f), h.y);
+    outline.emplace_back(-h.x + step * static_cast<float>(i), base);
+  }
   return outline;
 }
 
@@ -131,9 +143,10 @@ void ChunkLayout::BuildRoad(std::size_t index) {
     edge->SetUseAdjacentEndPoint(true);
     edge->SetAdjacentEndPoint(road[index + 1].points[1]);
   }
-  auto* band = child->AddComponent<engine::ShapeRenderer>();
-  band->SetShape(engine::ShapeKind::Polygon);
-  band->SetPoints(BandOutline(piece.points));
+  auto* band = child->AddComponent<engine::RoadRenderer>();
+  band->edge = edge;
+  band->SetSortingLayerName(kRoadSortingLayer);
+  band->BuildBand();
   auto* roadPiece = child->AddComponent<RoadPiece>();
   roadPiece->SetType(piece.pieceType);
   roadPiece->SetActivation(piece.activation);
@@ -199,6 +212,11 @@ void ChunkLayout::Build() {
     engine::GameObject* child = AddChild("Obstacle " + std::to_string(i), kObstacleLayer, obstacles[i].position);
     child->transform()->SetLocalAngle(obstacles[i].rotation);
     child->AddComponent<engine::BoxCollider2D>()->SetSize(obstacles[i].size);
+    auto* art = child->AddComponent<engine::ShapeRenderer>();
+    art->SetShape(engine::ShapeKind::Polygon);
+    art->SetPoints(SpikedBlock(obstacles[i].size));
+    art->SetColor(kObstacleColor);
+    art->SetSortingLayerName(kRoadSortingLayer);
   }
   TrovikChunk* chunk = GetComponent<TrovikChunk>();
   for (std::size_t i = 0; i < gems.size(); ++i) {
@@ -212,6 +230,8 @@ void ChunkLayout::Build() {
     for (const engine::Ref<RoadPiece>& piece : pieces_) chunk->chunkElements.emplace_back(piece.Get());
     chunk->chunkStart = start->transform();
     chunk->chunkEnd = end->transform();
+    // A layout built on a live chunk comes after the chunk took its colours.
+    if (!gameObject()->isTemplate()) chunk->ApplyModeVisuals();
   }
   for (std::size_t i = firstChild; i < transform()->children().size(); ++i) {
     transform()->children()[i]->gameObject()->SetActive(true);

@@ -112,13 +112,14 @@ struct ChunkObstacle {
 //   marker (first point) and the end marker (last point) are level and the
 //   chunks join. Each piece becomes a child "Road <i>" on layer 6 with a
 //   one-sided EdgeCollider2D (its seams joined to the neighbours) and a
-//   RoadPiece of `pieceType` whose length is the line's length, drawn as a
-//   band below the line. Pieces that fall or move carry a kinematic
+//   RoadPiece of `pieceType` whose length is the line's length, drawn by a
+//   RoadRenderer as a band below the line. Pieces that fall or move carry a kinematic
 //   Rigidbody2D; animated pieces a FeedbackPlayer with their `animation`.
 //   Glass pieces of one `glassGroup` are linked by a GlassRoadLinker.
 // - triggers: children "Trigger <i>" with a trigger box and a FeedbackTrigger
 //   aimed at the named pieces.
-// - obstacles: children "Obstacle <i>" on layer 7 with a BoxCollider2D.
+// - obstacles: children "Obstacle <i>" on layer 7 with a BoxCollider2D,
+//   drawn as a spiked block.
 // - gems: point lines, each a child "Gems <i>" with a CurrencySpawner.
 // Points are in the chunk's own space. A description that breaks a rule is
 // a load error naming the file and the field.

@@ -10,8 +10,10 @@
 
 namespace flipride {
 
-const ModeVisualSettings* CurrentModeVisuals() {
-  const RunState* state = engine::AssetDatabase::Main().Find<RunState>("RunState");
+const ModeVisualSettings* CurrentModeVisuals() { return ModeVisualsOf(nullptr); }
+
+const ModeVisualSettings* ModeVisualsOf(const RunState* run) {
+  const RunState* state = run ? run : engine::AssetDatabase::Main().Find<RunState>("RunState");
   const std::shared_ptr<BaseMode> mode = state ? state->Mode() : nullptr;
   const IModeSettings* settings = mode ? mode->Settings() : nullptr;
   return settings ? settings->VisualSettings() : nullptr;

@@ -19,8 +19,12 @@ class ModeVisualSettings;
 
 // How the track elements take the current mode's colours when they start.
 
+class RunState;
+
 // The current run mode's colour set, or null (no run state, mode or set).
 const ModeVisualSettings* CurrentModeVisuals();
+// The same through a given run state (null: the main database's).
+const ModeVisualSettings* ModeVisualsOf(const RunState* run);
 
 engine::MinMaxGradient ToMinMaxGradient(const ParticleColorGradient& colors);
 // Both are skipped for a missing effect.

@@ -65,8 +65,11 @@ class TrovikChunk : public Chunk {
   // Every present element back to its start state, in array order.
   void ResetState();
 
- private:
+ public:
+  // Colours every element from the current mode (done when the chunk wakes).
   void ApplyModeVisuals();
+
+ private:
 };
 
 }  // namespace flipride

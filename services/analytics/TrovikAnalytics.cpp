@@ -1,10 +1,13 @@
 #include "services/analytics/TrovikAnalytics.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
+#include "core/log/DevLog.h"
 #include "engine/platform/Application.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
@@ -59,6 +62,47 @@ void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState
   const std::string world = WorldOf(mode);
   SendDesignEvent("Endless:Score:" + world + ":" + std::to_string(stats ? stats->Score() : 0));
   SendDesignEvent("Endless:SoftCurrency:" + world + ":" + std::to_string(stats ? stats->SoftCurrency() : 0));
+}
+
+void TrovikAnalytics::SendReviveHighScoreOffered() { SendDesignEvent("ReviveIncentive:HighScoreOffered"); }
+void TrovikAnalytics::SendReviveBonusOffered() { SendDesignEvent("ReviveIncentive:BonusLetterOffered"); }
+void TrovikAnalytics::SendNoReviveIncentiveOffered() { SendDesignEvent("ReviveIncentive:NoneOffered"); }
+void TrovikAnalytics::SendReviveHighScoreUsed() { SendDesignEvent("ReviveIncentive:HighScoreUsed"); }
+void TrovikAnalytics::SendReviveBonusUsed() { SendDesignEvent("ReviveIncentive:BonusLetterUsed"); }
+void TrovikAnalytics::SendNoReviveIncentiveUsed() { SendDesignEvent("ReviveIncentive:NoneUsed"); }
+
+void TrovikAnalytics::SendReviveChallengeOffered(const std::string& challengeClassName) {
+  SendChallengeIncentive("ChalRunOffered", challengeClassName);
+}
+
+void TrovikAnalytics::SendReviveChallengeUsed(const std::string& challengeClassName) {
+  SendChallengeIncentive("ChalRunUsed", challengeClassName);
+}
+
+void TrovikAnalytics::SendChallengeIncentive(const std::string& what, const std::string& challengeClassName) {
+  static constexpr std::string_view kSuffix = "Challenge";
+  if (challengeClassName.size() < kSuffix.size() || !challengeClassName.ends_with(kSuffix)) {
+    ZK::DevLog::LogError("Analytics", "Challenge class name without the Challenge suffix: " + challengeClassName);
+    return;
+  }
+  SendDesignEvent("ReviveIncentive:" + what + ":" +
+                  challengeClassName.substr(0, challengeClassName.size() - kSuffix.size()));
+}
+
+void TrovikAnalytics::SendRewardedVideoOffered(const std::string& type, const std::string& id) {
+  Record("RewardedVideoOffered:" + type + (id.empty() ? std::string() : ":" + id));
+}
+
+std::int32_t TrovikAnalytics::SessionID() {
+  static std::int32_t session = [] {
+    const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / SESSION_FILE;
+    std::int64_t previous = 0;
+    if (std::ifstream in(file); !(in >> previous) || previous < 0 || previous >= INT32_MAX) previous = 0;
+    const auto next = static_cast<std::int32_t>(previous + 1);
+    if (std::ofstream out(file, std::ios::trunc); out) out << next << '\n';
+    return next;
+  }();
+  return session;
 }
 
 void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Design:" + eventId); }

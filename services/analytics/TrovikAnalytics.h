@@ -30,6 +30,25 @@ class TrovikAnalytics {
   // Progression Complete "Endless" "world<id>", then the run's score and
   // soft currency.
   static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
+  // Design events "ReviveIncentive:<what>": HighScoreOffered,
+  // BonusLetterOffered, NoneOffered, ChalRunOffered:<challenge>, and the
+  // same with Used. The challenge is its class name without the
+  // "Challenge" suffix; a name without that suffix sends nothing and logs
+  // an error.
+  static void SendReviveHighScoreOffered();
+  static void SendReviveBonusOffered();
+  static void SendNoReviveIncentiveOffered();
+  static void SendReviveChallengeOffered(const std::string& challengeClassName);
+  static void SendReviveHighScoreUsed();
+  static void SendReviveBonusUsed();
+  static void SendNoReviveIncentiveUsed();
+  static void SendReviveChallengeUsed(const std::string& challengeClassName);
+  // A rewarded-video opportunity: "RewardedVideoOffered:<type>[:<id>]".
+  static void SendRewardedVideoOffered(const std::string& type, const std::string& id);
+  // The session count: one more for every run of the program, kept in
+  // SESSION_FILE in the data folder (a real service counts its own).
+  static std::int32_t SessionID();
+  static constexpr const char* SESSION_FILE = "analytics-session";
   static void SendDesignEvent(const std::string& eventId);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
@@ -48,6 +67,7 @@ class TrovikAnalytics {
 
  private:
   static void Record(const std::string& line);
+  static void SendChallengeIncentive(const std::string& what, const std::string& challengeClassName);
 };
 
 }  // namespace flipride

@@ -24,9 +24,10 @@ fail() {
 
 finished=$(grep -c '^\[autoplay\] run finished: ' "$out")
 [ "$finished" -ge 2 ] || fail "$finished runs finished, expected at least 2"
-# Endless runs end by a crash (Obstacle) or a fall (OutOfBounds) only.
-bad=$(grep '^\[autoplay\] run finished: ' "$out" | grep -cv 'run finished: Defeat \(Obstacle\|OutOfBounds\)$')
-[ "$bad" -eq 0 ] || fail "a run ended otherwise than by a crash or a fall"
+# Endless runs end by a crash (Obstacle) or a fall (OutOfBounds), or, for a
+# bike wedged without progress, by the rider's restart (RunReset).
+bad=$(grep '^\[autoplay\] run finished: ' "$out" | grep -cv 'run finished: Defeat \(Obstacle\|OutOfBounds\|RunReset\)$')
+[ "$bad" -eq 0 ] || fail "a run ended otherwise than by a crash, a fall or a restart"
 # Each run's road is spawned ahead of the bike; a run that gets past its
 # first chunks also has the ones far behind removed (a crash on the start
 # chunks leaves nothing behind yet).

@@ -4,44 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
-#include "app/NeighbourConnections.h"
-#include "app/RegisterGameTypes.h"
 #include "core/collections/SettingsContainer.h"
 #include "core/lifecycle/Core.h"
 #include "core/save/SecureStorage.h"
-#include "core/time/IUdpTransport.h"
-#include "core/time/UnbiasedTime.h"
-#include "engine/asset/AssetDatabase.h"
-#include "engine/asset/SceneFileSource.h"
-#include "engine/asset/TypeRegistry.h"
-#include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "gameplay/boot/Autoplay.h"
-#include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/worlds/WorldManager.h"
+#include "services/ShippedGame.h"
 #include "services/analytics/TrovikAnalytics.h"
-#include "support/OfflineTransport.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-using testsupport::OfflineTransport;
-
 class GameFlowTest : public ::testing::Test {
  protected:
-  ~GameFlowTest() override {
-    flipride::Autoplay::Reset();
-    flipride::DisconnectNeighbours();
-  }
-
   testsupport::TempDataFolder folder_{"gameflow"};
 };
 
@@ -57,52 +35,26 @@ struct Residents {
 };
 
 TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
-  const fs::path assets = fs::path(FLIPRIDE_SOURCE_DIR) / "assets";
-  ZK::NetworkTime::UnbiasedTime clock(
-      {}, ZK::NetworkTime::UnbiasedTime::Environment{nullptr, std::make_shared<OfflineTransport>()});
-  clock.Initialize();
   engine::LogCapture log;
   std::vector<std::string> lines;
   Residents residents;
   float runStep = 0.0f;
   float menuStep = 0.0f;
   {
-    // Copies of the bike remap their references through the global registry.
-    engine::TypeRegistry& types = engine::TypeRegistry::Global();
-    flipride::RegisterGameTypes(types);
-    flipride::ConnectNeighbours();
-    flipride::Autoplay::SetEnabled(true);
-    flipride::Autoplay::RideEndless();
+    servicestest::ShippedGame game;
+    ASSERT_TRUE(game.loaded());
     flipride::TrovikAnalytics::ClearRecentEvents();
-
-    engine::HeadlessEngine engine;
-    // The main database, as in the game: loads by address (the world's
-    // background) look there.
-    engine::AssetDatabase& db = engine::AssetDatabase::Main();
-    ASSERT_TRUE(db.LoadFolder(assets)) << (db.errors().empty() ? "" : db.errors().front());
-    auto* runState = db.Find<flipride::RunState>("RunState");
-    ASSERT_NE(runState, nullptr);
-    engine::SceneManager::SetSceneSource(std::make_shared<engine::SceneFileSource>(
-        assets / "scenes", db, std::vector<std::string>{"MarmoSplash", "Menu", "MainGame"}));
-    flipride::AutoplayReporter::Attach(runState);
+    flipride::RunState* runState = game.runState();
     runState->runStarted.AddListener(ZK::Callback<>::Bind(&residents, [&] { residents.Note("runStarted"); }));
     runState->runFinished.AddListener(ZK::Callback<>::Bind(&residents, [&] { residents.Note("runFinished"); }));
     // The project's physics step rules while the bike rides, the menu's
     // after the run.
     runState->playerDied.AddListener(ZK::Callback<>::Bind(&runStep, [&] { runStep = engine::Time::fixedDeltaTime(); }));
-    engine::SceneManager::LoadScene("MarmoSplash");
+    game.Start();
     // Until the menu is back with the next game waiting behind it.
-    const std::string back = "scene loaded: MainGame | loaded: Menu, MainGame";
-    engine.StepUntil(
-        [&] {
-          const auto& l = flipride::AutoplayReporter::Lines();
-          return std::find(l.begin(), l.end(), back) != l.end();
-        },
-        60 * 600);
-    lines = flipride::AutoplayReporter::Lines();
+    game.StepUntilWritten("scene loaded: MainGame | loaded: Menu, MainGame", 1, 60 * 600);
+    lines = servicestest::ShippedGame::Lines();
     menuStep = engine::Time::fixedDeltaTime();
-    flipride::AutoplayReporter::Detach();
-    engine.Run(1);
   }
 
   auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };

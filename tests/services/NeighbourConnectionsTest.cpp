@@ -14,6 +14,7 @@
 #include "engine/feedback/FeedbackQueue.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunEarnings.h"
 #include "gameplay/run/RunState.h"
@@ -146,6 +147,26 @@ TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
   }
   EXPECT_EQ(count, 7);
   EXPECT_EQ(last, "Design:Chunks:Deaths:none");
+}
+
+TEST_F(NeighbourConnectionsTest, ReviveIncentivesNameTheChallengeWithoutItsSuffix) {
+  engine::LogCapture log;
+  auto* analytics = flipride::Port<flipride::IReviveAnalytics>::Current();
+  ASSERT_NE(analytics, nullptr);
+  flipride::TrovikAnalytics::ClearRecentEvents();
+  analytics->SendRewardedVideoOffered(flipride::RewardedVideoType::ReviveWorld, "");
+  analytics->SendReviveChallengeOffered("FlipsChallenge");
+  analytics->SendReviveChallengeUsed("Flips");
+  analytics->SendNoReviveIncentiveUsed();
+  EXPECT_EQ(flipride::TrovikAnalytics::RecentEvents(),
+            (std::vector<std::string>{"RewardedVideoOffered:ReviveWorld", "Design:ReviveIncentive:ChalRunOffered:Flips",
+                                      "Design:ReviveIncentive:NoneUsed"}));
+  EXPECT_TRUE(log.Contains("without the Challenge suffix: Flips"));
+  // One session for the whole program, counted in the data folder.
+  auto* session = flipride::Port<flipride::IAnalyticsSession>::Current();
+  ASSERT_NE(session, nullptr);
+  EXPECT_GE(session->SessionID(), 1);
+  EXPECT_EQ(session->SessionID(), flipride::TrovikAnalytics::SessionID());
 }
 
 TEST_F(NeighbourConnectionsTest, ConsentGoesToTheConsentService) {

@@ -10,6 +10,11 @@
 #include "core/events/EventAction.h"
 #include "engine/asset/Fields.h"
 
+namespace engine {
+class GameObject;
+class Material;
+}  // namespace engine
+
 namespace flipride {
 
 class RewardSet;
@@ -29,6 +34,17 @@ enum class CardType : std::int32_t {
 };
 ENGINE_ENUM_NAMES(CardType, Invalid, Currency, Consumable, Vehicle, VehicleColor, VehicleTrail, VehicleDeath,
                   VehicleLanding, Booster)
+
+// The cards' rarities; the runs tracker keys its analytics flags by them.
+enum class CardRarity : std::int32_t {
+  Common = 0,
+  Rare = 1,
+  Epic = 2,
+  Legendary = 3,
+  Special = 4,
+  Any = 5,
+};
+ENGINE_ENUM_NAMES(CardRarity, Common, Rare, Epic, Legendary, Special, Any)
 
 // Grants the reward sets that runs earn (the reward definitions' own
 // GetRewards, in list order).
@@ -93,6 +109,46 @@ class ICardRankProgress {
   virtual ~ICardRankProgress() = default;
   virtual std::int32_t GetRanksAvailableInWorld(std::int32_t worldID) const = 0;
   virtual std::int32_t GetRanksUnlockedInWorld(std::int32_t worldID) const = 0;
+};
+
+// A cosmetic card as the bike uses it: the rank in use and the item of a
+// rank (each kind says what its item is).
+template <class Item>
+class ICosmeticCard {
+ public:
+  virtual ~ICosmeticCard() = default;
+  virtual std::int32_t CurrentRank() const = 0;
+  virtual Item* GetItem(std::int32_t rank) const = 0;
+};
+// Items: the root of a vehicle model template (a PlayerVehicle).
+using VehicleCard = ICosmeticCard<engine::GameObject>;
+// Items: the material that colours the bike and its explosion.
+using VehicleColorCard = ICosmeticCard<engine::Material>;
+// Items: the root of a trail template (a TrailEffect).
+using VehicleTrailCard = ICosmeticCard<engine::GameObject>;
+// Items: a particle template.
+using VehicleLandingCard = ICosmeticCard<engine::GameObject>;
+using VehicleDeathCard = ICosmeticCard<engine::GameObject>;
+
+// The equipped cosmetics of the card service; any may be missing.
+class IGameCardService {
+ public:
+  virtual ~IGameCardService() = default;
+  virtual const VehicleCard* SelectedVehicleCard() const = 0;
+  virtual const VehicleColorCard* SelectedColorCard() const = 0;
+  virtual const VehicleLandingCard* SelectedLandingCard() const = 0;
+  virtual const VehicleTrailCard* SelectedTrailCard() const = 0;
+  virtual const VehicleDeathCard* SelectedDeathCard() const = 0;
+};
+
+// Raised when the equipped card of a kind changes; the card service
+// forwards its own events here.
+struct GameCardEvents {
+  static inline ZK::EventAction onVehicleChanged;
+  static inline ZK::EventAction onColorChanged;
+  static inline ZK::EventAction onTrailEffectChanged;
+  static inline ZK::EventAction onDeathEffectChanged;
+  static inline ZK::EventAction onLandingEffectChanged;
 };
 
 }  // namespace flipride

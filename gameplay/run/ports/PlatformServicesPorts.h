@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/events/EventAction.h"
+#include "engine/asset/Fields.h"
 
 namespace flipride {
 
@@ -20,6 +21,33 @@ class IGameplayAnalytics {
   virtual void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) = 0;
   virtual void SendEndlessModeStart(const BaseMode& mode) = 0;
   virtual void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) = 0;
+};
+
+// The analytics service's session count.
+class IAnalyticsSession {
+ public:
+  virtual ~IAnalyticsSession() = default;
+  virtual std::int32_t SessionID() const = 0;
+};
+
+// The kinds of rewarded-video opportunities; the revive offer reports
+// ReviveWorld.
+enum class RewardedVideoType : std::int32_t { ReviveWorld = 0 };
+ENGINE_ENUM_NAMES(RewardedVideoType, ReviveWorld)
+
+// The revive offer's reports: the incentive offered, then the one used.
+class IReviveAnalytics {
+ public:
+  virtual ~IReviveAnalytics() = default;
+  virtual void SendRewardedVideoOffered(RewardedVideoType type, const std::string& id) = 0;
+  virtual void SendReviveHighScoreOffered() = 0;
+  virtual void SendReviveChallengeOffered(const std::string& challengeClassName) = 0;
+  virtual void SendReviveBonusOffered() = 0;
+  virtual void SendNoReviveIncentiveOffered() = 0;
+  virtual void SendReviveHighScoreUsed() = 0;
+  virtual void SendReviveChallengeUsed(const std::string& challengeClassName) = 0;
+  virtual void SendReviveBonusUsed() = 0;
+  virtual void SendNoReviveIncentiveUsed() = 0;
 };
 
 // The run placement: the source tag of rewards granted from a run.

@@ -29,3 +29,49 @@ class IFeedbackQueue {
 };
 
 }  // namespace flipride
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace flipride {
+
+// A floating text of the presentation toolkit (a pooled TextFloater) as
+// gameplay holds it.
+class IFloatingText {
+ public:
+  virtual ~IFloatingText() = default;
+  // Ends a shown text early; one already finished is left alone.
+  virtual void CutShort() = 0;
+  // Anchors a world-anchored text at this world point.
+  virtual void SetWorldAnchor(engine::Vector3 position) = 0;
+};
+
+// Where gameplay's floating texts come from: the pool of each floater
+// template and the spawners that place them.
+class IFloatingTexts {
+ public:
+  virtual ~IFloatingTexts() = default;
+  // Takes a floater from the pool of `floaterTemplate` and places it with
+  // `spawner` at `worldPos` (plus the spawner's offset) at `scale`, with
+  // `text` (empty: the template's own); null when none can be shown.
+  virtual IFloatingText* Spawn(const engine::GameObject* floaterTemplate, const engine::GameObject* spawner,
+                               engine::Vector3 worldPos, float scale, const std::string& text) = 0;
+  // The spawner's offset from the given world point.
+  virtual engine::Vector3 SpawnOffset(const engine::GameObject* spawner) const = 0;
+};
+
+// The localised text of a term; absent when the term has none.
+class ITermLocalizer {
+ public:
+  virtual ~ITermLocalizer() = default;
+  virtual std::optional<std::string> Localize(std::string_view term) const = 0;
+};
+
+}  // namespace flipride

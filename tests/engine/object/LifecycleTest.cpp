@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/LifecycleRecorder.h"
+#include "engine/object/Transform.h"
 #include "engine/platform/Log.h"
 
 using engine::GameObject;
@@ -156,3 +157,28 @@ TEST_F(LifecycleTest, RunStopsAtFrameBoundAndQuits) {
   EXPECT_EQ(engine::Time::frameCount(), 5);
   EXPECT_EQ(log_.back(), "c.OnDestroy");
 }
+
+namespace {
+
+// Moves its own object out of its parent while it wakes (a floor that
+// follows the bike from the scene's root).
+class LeavesParentOnAwake : public engine::Component {
+ public:
+  void Awake() override { transform()->SetParent(nullptr, true); }
+};
+
+TEST(LifecycleChildrenTest, AChildLeavingItsParentWhileWakingLeavesNoSiblingAsleep) {
+  engine::HeadlessEngine headless;
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  root->SetActive(false);
+  engine::GameObject* leaver = engine::GameObject::Create("Leaver");
+  leaver->transform()->SetParent(root->transform(), false);
+  leaver->AddComponent<LeavesParentOnAwake>();
+  engine::GameObject* next = engine::GameObject::Create("Next");
+  next->transform()->SetParent(root->transform(), false);
+  root->SetActive(true);
+  EXPECT_TRUE(leaver->activeInHierarchy());
+  EXPECT_TRUE(next->activeInHierarchy()) << "the sibling after the leaver wakes too";
+}
+
+}  // namespace

@@ -91,7 +91,7 @@ TEST_F(SdlRenderBackendTest, TextIsDrawnInItsColour) {
     for (int x = 100; x < 250; ++x) elsewhere += Pixel(x, y).r > 128;
   }
   EXPECT_EQ(elsewhere, 0);
-  EXPECT_EQ(backend_->cachedTextCount(), 1);
+  EXPECT_EQ(backend_->glyphPageCount(), 1);
 }
 
 }  // namespace

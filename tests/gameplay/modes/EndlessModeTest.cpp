@@ -7,21 +7,12 @@
 #include "engine/platform/Log.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/modes/EndlessTestSupport.h"
-#include "gameplay/modes/IEndlessRevive.h"
-#include "gameplay/run/IRunsTracker.h"
+#include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
 
 namespace flipride {
 namespace {
-
-class CountingRunsTracker : public engine::Asset, public IRunsTracker {
- public:
-  int runs = 0;
-  int frames = 0;
-  void AddEndlessRun() override { ++runs; }
-  void AddEndlessRunTime() override { ++frames; }
-};
 
 class RecordingAnalytics : public IGameplayAnalytics {
  public:
@@ -41,18 +32,6 @@ struct FirstRunActive : ITutorialService {
   bool IsFirstRunTutorialActive() const override { return active; }
 };
 
-// Offers every revive and keeps the two answers.
-struct OfferingRevive : IEndlessRevive {
-  std::function<void()> die;
-  std::function<void()> revive;
-  bool ResumeWithRevive(RunState&, const EndlessReviveSettings&, std::function<void()> d,
-                        std::function<void()> r) override {
-    die = std::move(d);
-    revive = std::move(r);
-    return true;
-  }
-};
-
 class EndlessModeTest : public ::testing::Test {
  protected:
   EndlessModeTest() { rig.run.state.analyticsRunsTracker = &tracker; }
@@ -66,7 +45,7 @@ class EndlessModeTest : public ::testing::Test {
   }
 
   endlesstest::EndlessRig rig;
-  CountingRunsTracker tracker;
+  RunsTracker tracker;
   RecordingAnalytics analytics;
   ScopedPort<IGameplayAnalytics> analyticsPort{&analytics};
   FirstRunActive tutorials;
@@ -195,24 +174,25 @@ TEST_F(EndlessModeTest, AFinishedRunStoresItsHighScoresAndReportsUnlessTheFirstR
 }
 
 TEST_F(EndlessModeTest, ARevivedRunCountsPlayTimeOnlyUpToTheCrash) {
-  OfferingRevive offer;
-  ScopedPort<IEndlessRevive> revivePort(&offer);
+  // Close to the world's best: the run qualifies for an offer.
+  rig.scores.CurrentWorldHighScores()->highScore = 100;
   const auto mode = Start();
-  EXPECT_EQ(tracker.runs, 1);
+  state().StatTracker()->AddScore(90);
+  EXPECT_EQ(tracker.CountLifetimeEndless(), 1);
   EXPECT_TRUE(mode->IsTrackingRunTime());
   rig.engine.StepFrames(10);
-  const int ridden = tracker.frames;
-  EXPECT_GE(ridden, 10);
+  const double ridden = tracker.SecondsPlayedLifetimeEndless();
+  EXPECT_GT(ridden, 0.0);
   state().Finish(DeathReason::Obstacle, EndState::Defeat);
+  ASSERT_TRUE(state().IsInRun());
   // The offer is open for a while.
   rig.engine.StepFrames(3);
-  ASSERT_TRUE(offer.revive);
-  offer.revive();
+  state().reviveAnswered.Raise(RevivalState::Success);
   EXPECT_TRUE(state().IsRunning());
   rig.engine.StepFrames(10);
-  EXPECT_EQ(tracker.frames, ridden);
+  EXPECT_EQ(tracker.SecondsPlayedLifetimeEndless(), ridden);
   EXPECT_FALSE(mode->IsTrackingRunTime());
-  EXPECT_EQ(tracker.runs, 1);
+  EXPECT_EQ(tracker.CountLifetimeEndless(), 1);
 }
 
 TEST_F(EndlessModeTest, WithoutAReviveOfferTheRunEndsAtOnce) {

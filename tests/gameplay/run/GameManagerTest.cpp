@@ -19,7 +19,6 @@
 #include "gameplay/camera/CameraRig.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/modes/EndlessTestSupport.h"
-#include "gameplay/modes/IEndlessRevive.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/run/GameManager.h"
@@ -31,17 +30,6 @@
 
 namespace flipride {
 namespace {
-
-// Offers every revive, as the revive popup's "revive" answer would.
-struct OfferingRevive : IEndlessRevive {
-  std::function<void()> revive;
-  bool ResumeWithRevive(RunState& runState, const EndlessReviveSettings&, std::function<void()>,
-                        std::function<void()> r) override {
-    runState.StatTracker()->AddRevive(nullptr);
-    revive = std::move(r);
-    return true;
-  }
-};
 
 class GameManagerTest : public ::testing::Test {
  protected:
@@ -118,6 +106,12 @@ class GameManagerTest : public ::testing::Test {
 
   RunState& state() { return rig.run.state; }
 
+  // Close to the world's best: a crash is offered a revive.
+  void QualifyForARevive() {
+    rig.scores.CurrentWorldHighScores()->highScore = 100;
+    state().StatTracker()->AddScore(90);
+  }
+
   endlesstest::EndlessRig rig;
   runtest::Journal journal;
   ChunkCollection collection;
@@ -163,15 +157,14 @@ TEST_F(GameManagerTest, AModeSetBeforeTheSceneIsKept) {
 }
 
 TEST_F(GameManagerTest, TheBikeOfARevivedRunIsNamedAfterTheReviveOffersSoFar) {
-  OfferingRevive offer;
-  ScopedPort<IEndlessRevive> revivePort(&offer);
   LoadScene();
   state().StartRun();
+  QualifyForARevive();
   Player* first = manager->CurrentPlayer();
   state().Finish(DeathReason::Obstacle, EndState::Defeat);
-  ASSERT_TRUE(offer.revive);
+  ASSERT_TRUE(state().IsInRun());
   // Without a camera rig the respawn follows at once.
-  offer.revive();
+  state().reviveAnswered.Raise(RevivalState::Success);
   rig.engine.StepFrame();
   ASSERT_NE(manager->CurrentPlayer(), nullptr);
   EXPECT_NE(manager->CurrentPlayer(), first);
@@ -195,19 +188,11 @@ TEST_F(GameManagerTest, TheMenuFollowsOneSecondOfScaledTimeAfterTheRun) {
 
 TEST_F(GameManagerTest, AfterADeclinedReviveTheMenuFollowsOneFrameLater) {
   engine::LogCapture log;
-  struct Declined : IEndlessRevive {
-    bool ResumeWithRevive(RunState& runState, const EndlessReviveSettings&, std::function<void()> die,
-                          std::function<void()>) override {
-      runState.StatTracker()->AddRevive(nullptr);
-      runState.StatTracker()->AddReviveClaimResult(false, 0.0f);
-      die();
-      return true;
-    }
-  } declined;
-  ScopedPort<IEndlessRevive> revivePort(&declined);
   LoadScene();
   state().StartRun();
+  QualifyForARevive();
   state().Finish(DeathReason::Obstacle, EndState::Defeat);
+  state().reviveAnswered.Raise(RevivalState::Cancelled);
   EXPECT_EQ(switcher.loadingID(), 0);
   rig.engine.StepFrame();
   rig.engine.StepFrame();

@@ -34,6 +34,24 @@ TEST(StatisticsTrackerStateTest, CountsLandedJumpsBetweenStartAndStop) {
   EXPECT_FLOAT_EQ(stats.GetJumpData().airtime, 2.75f);
 }
 
+// The run state that started the run owns its statistics: no game scene
+// needs to be registered, and another run state's jumps do not count.
+TEST(StatisticsTrackerStateTest, ARunCountsTheJumpsOfItsOwnRunStateWithoutAGameScene) {
+  RunRig rig;
+  Journal journal;
+  rig.state.SetNewMode(rig.Mode("A", &journal));
+  rig.state.StartRun();
+  ASSERT_EQ(rig.state.GameManager(), nullptr);
+  flipride::RunState other;
+  other.CompleteJump(Jump(1, 0, false, 1.0f));
+  rig.state.CompleteJump(Jump(2, 0, true, 1.0f));
+  EXPECT_EQ(rig.state.StatTracker()->Jumps(), 1);
+  EXPECT_EQ(rig.state.StatTracker()->TotalFlips(), 2);
+  rig.state.Finish(flipride::DeathReason::Obstacle, flipride::EndState::Defeat);
+  rig.state.CompleteJump(Jump(1, 0, false, 1.0f));
+  EXPECT_EQ(rig.state.StatTracker()->Jumps(), 1);
+}
+
 TEST(StatisticsTrackerStateTest, ScoreAfterTheFirstReviveOfferIsNotBeforeRevive) {
   flipride::StatisticsTrackerState stats;
   EXPECT_EQ(stats.AddScore(10), 10);

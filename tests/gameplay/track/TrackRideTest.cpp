@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeParts.h"
 #include "gameplay/player/BikeWorld.h"
+#include "gameplay/run/RunEndState.h"
+#include "gameplay/run/RunState.h"
 #include "gameplay/track/TrackRideHost.h"
 
 namespace flipride {
@@ -126,6 +129,23 @@ TEST(TrackRideDeterminismTest, TheSameRideGivesTheSamePose) {
     return std::vector<float>{rb->position().x, rb->position().y, rb->rotation(), rb->velocity().x};
   };
   EXPECT_EQ(ride(), ride());
+}
+
+// A bike wedged where it cannot move (held in place here) is restarted as
+// the HUD's restart button would, after 15 s without a metre of progress.
+TEST_F(TrackRideTest, AutoplayRestartsARunThatMakesNoProgress) {
+  auto* autoplay = world.track->AddComponent<BikeAutoplay>();
+  autoplay->playerState = world.playerState;
+  autoplay->onlyWithAutoplay = false;
+  world.engine.StepSeconds(1.0);
+  ASSERT_TRUE(world.runState->IsRunning());
+  world.player()->Rigidbody()->SetSimulated(false);
+  world.engine.StepSeconds(14.0);
+  EXPECT_TRUE(world.runState->IsRunning());
+  world.engine.StepSeconds(2.0);
+  EXPECT_FALSE(world.runState->IsRunning());
+  EXPECT_EQ(world.endState->deathReason, DeathReason::RunReset);
+  EXPECT_EQ(world.endState->endState, EndState::Defeat);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The cost of drawing one busy frame of a run with the software renderer at
+// 540x960 (the road, the bike with its trail, three death explosions, 200
+// particles and a compliment), as p50 and p99 per frame. The windowed
+// game's frame rate is measured by scripts/bench-render.sh (under Xvfb on a
+// machine without a display). Run by hand: build/bench/render_frame
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/ConfigAssets.h"
+#include "app/RegisterGameTypes.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/Prefab.h"
+#include "engine/asset/TypeRegistry.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+// The test track ridden a while, then three wrecks, a cloud of particles and
+// a compliment beside the bike.
+bool BuildBusyRun(const std::function<void(int)>& step) {
+  flipride::RegisterGameTypes(engine::TypeRegistry::Global());
+  auto& db = engine::AssetDatabase::Main();
+  // Loaded once per process: the second benchmark reuses the assets.
+  if (!db.Find<engine::Prefab>("tracks/test") &&
+      !flipride::LoadConfigAssets(fs::path(FLIPRIDE_SOURCE_DIR) / "assets").empty()) {
+    return false;
+  }
+  auto* track = db.Find<engine::Prefab>("tracks/test");
+  auto* wreck = db.Find<engine::Prefab>("bike/effects/Death_Explosion");
+  auto* state = db.Find<flipride::PlayerState>("PlayerState");
+  if (!track || !wreck || !state) return false;
+  engine::Instantiate(*track->root());
+  step(150);
+  if (!state->HasPlayer()) return false;
+  const engine::Vector3 bike = state->Position();
+  for (int i = 0; i < 3; ++i) engine::Instantiate(*wreck->root(), bike + engine::Vector3(-1.5f * i, 0.5f, 0), 0.0f);
+  engine::GameObject* cloud = engine::GameObject::Create("Cloud");
+  cloud->transform()->SetPosition(bike + engine::Vector3(1.5f, 1.5f, 0));
+  auto* ps = cloud->AddComponent<engine::ParticleSystem>();
+  ps->main.playOnAwake = false;
+  ps->main.startLifetime = engine::MinMaxCurve(100.0f);
+  ps->main.startSpeed = engine::MinMaxCurve(0.0f);
+  ps->shape.radius = 3.0f;
+  ps->Emit(200);
+  engine::GameObject* text = engine::GameObject::Create("Compliment");
+  text->transform()->SetPosition(bike + engine::Vector3(0, 2.5f, 0));
+  auto* label = text->AddComponent<engine::TextRenderer>();
+  label->SetText("Double Flip!");
+  label->SetFontSize(64);
+  label->SetCharacterSize(0.011f);
+  step(10);
+  return true;
+}
+
+void BM_SoftwareFrame(benchmark::State& state) {
+  engine::HeadlessEngine headless;
+  engine::SdlCanvas canvas;
+  if (!canvas.Open(540, 960).empty() || !BuildBusyRun([&](int n) { headless.StepFrames(n); })) {
+    state.SkipWithError("the busy run could not be built");
+    return;
+  }
+  engine::RenderSystem::SetBackend(canvas.backend());
+  engine::RenderSystem::RenderFrame();  // glyphs and textures made once
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    engine::RenderSystem::RenderFrame();
+    const double t = std::chrono::duration<double>(Clock::now() - start).count();
+    frames.push_back(t);
+    state.SetIterationTime(t);
+  }
+  engine::RenderSystem::SetBackend(nullptr);
+  state.counters["frame_p50_ms"] = 1e3 * Percentile(frames, 0.50);
+  state.counters["frame_p99_ms"] = 1e3 * Percentile(frames, 0.99);
+}
+BENCHMARK(BM_SoftwareFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawCommand.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlFont;
+
+// Glyphs of the game's text face, rasterised once per pixel size into
+// texture pages and drawn as textured quads, so a text that changes every
+// frame (a score, a timer) makes no new texture. Pages of a size that has not
+// been drawn for a while are released.
+class SdlGlyphAtlas {
+ public:
+  SdlGlyphAtlas(SDL_Renderer* renderer, SdlFont& font) : renderer_(renderer), font_(font) {}
+  ~SdlGlyphAtlas();
+  SdlGlyphAtlas(const SdlGlyphAtlas&) = delete;
+  SdlGlyphAtlas& operator=(const SdlGlyphAtlas&) = delete;
+
+  // Draws a text command (anchor, lines, scale, angle, colour) in a picture
+  // `screenHeight` pixels high; y of the command is up, SDL's is down.
+  void Draw(const DrawCommand& text, float screenHeight);
+  // Called once a frame: forgets sizes unused for a while.
+  void EndFrame();
+
+  int sizeCount() const { return static_cast<int>(sizes_.size()); }
+  int pageCount() const;
+
+ private:
+  struct Glyph {
+    int page = -1;  // -1: nothing to draw (a space)
+    int x = 0, y = 0, w = 0, h = 0;
+    int minX = 0, maxY = 0, advance = 0;
+  };
+  struct Size {
+    TTF_Font* face = nullptr;
+    std::vector<SDL_Texture*> pages;
+    int penX = 0, penY = 0, rowHeight = 0;
+    std::unordered_map<std::uint32_t, Glyph> glyphs;
+    int lastUsedFrame = 0;
+  };
+
+  Size* SizeFor(int pixelSize);
+  const Glyph* GlyphFor(Size& size, std::uint32_t codepoint);
+  bool Place(Size& size, int w, int h, Glyph& glyph);
+  float LineWidth(Size& size, std::string_view line);
+  void AddLine(Size& size, std::string_view line, Vector2 start, float scale, const DrawCommand& c);
+  void Flush(const Size& size, float screenHeight);
+
+  SDL_Renderer* renderer_;
+  SdlFont& font_;
+  std::unordered_map<int, Size> sizes_;
+  int frame_ = 0;
+  // Quads of the text being drawn (y up, before the turn), one list per page.
+  std::vector<std::vector<DrawVertex>> pageQuads_;
+};
+
+// The code points of UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<std::uint32_t> DecodeUtf8(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "gameplay/run/RunsTracker.h"
+
+#include "engine/loop/Time.h"
+#include "gameplay/run/ports/PlatformServicesPorts.h"
+#include "gameplay/run/ports/Port.h"
+
+namespace flipride {
+
+namespace {
+
+// The analytics service's session number; 0 while none runs.
+std::int32_t AnalyticsSessionID() {
+  const IAnalyticsSession* analytics = Port<IAnalyticsSession>::Current();
+  return analytics ? analytics->SessionID() : 0;
+}
+
+}  // namespace
+
+RunsTrackerSaveData& RunsTracker::Data() {
+  if (!State()) CreateNewSaveData();
+  return *State();
+}
+
+void RunsTracker::SetSessionID(std::int32_t id) {
+  Data().session.sessionID = id;
+  SetDirty();
+}
+
+void RunsTracker::SetSecondsPlayed(float seconds) {
+  Data().secondsPlayed = seconds;
+  SetDirty();
+}
+
+void RunsTracker::SetNextLoggedMinute(std::int32_t minute) {
+  Data().nextLoggedMinute = minute;
+  SetDirty();
+}
+
+bool* RunsTracker::RarityFlag(CardRarity rarity) {
+  RunsTrackerSaveData& data = Data();
+  switch (rarity) {
+    case CardRarity::Rare:
+      return &data.sentAllItemAtLeastRareEvent;
+    case CardRarity::Epic:
+      return &data.sentAllItemAtLeastEpicEvent;
+    case CardRarity::Legendary:
+      return &data.sentAllItemAtLeastLegendaryEvent;
+    default:
+      return nullptr;
+  }
+}
+
+bool RunsTracker::HasAlreadySentAnalyticsEventForAllItemRarity(CardRarity rarity) {
+  const bool* flag = RarityFlag(rarity);
+  return flag == nullptr || *flag;
+}
+
+void RunsTracker::SetAnalyticsEventsSentForAllItemWithRarity(CardRarity rarity) {
+  if (bool* flag = RarityFlag(rarity)) *flag = true;
+}
+
+void RunsTracker::AddEndlessRun() {
+  RunsTrackerSaveData& data = Data();
+  ++data.countEndless;
+  ++data.session.countEndless;
+  SetDirty();
+}
+
+void RunsTracker::AddEndlessRunTime() {
+  Data().endlessSecondsPlayed += engine::Time::unscaledDeltaTime();
+  SetDirty();
+}
+
+void RunsTracker::AddTimedLevelRun() {
+  RunsTrackerSaveData& data = Data();
+  ++data.countTimedLevels;
+  ++data.session.countTimedLevels;
+  SetDirty();
+}
+
+void RunsTracker::AddFailedFirstRun() {
+  ++Data().countFirstTutorialFailed;
+  SetDirty();
+}
+
+void RunsTracker::NewSession() {
+  Data().session = SessionStats{};
+  SetSessionID(AnalyticsSessionID());
+}
+
+void RunsTracker::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  AssetSaveHandler<RunsTrackerSaveData>::LoadSaveDataWrapper(loaded);
+  // A stored text that could not be read leaves no state: nothing is marked
+  // to be written over it here.
+  if (State() && State()->session.sessionID != AnalyticsSessionID()) NewSession();
+}
+
+}  // namespace flipride

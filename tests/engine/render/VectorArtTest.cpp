@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/EdgeFringe.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTestUtil.h"
+#include "engine/render/RoadRenderer.h"
+#include "engine/render/ShapeSprite.h"
+#include "engine/render/ShapeSpriteRenderer.h"
+#include "engine/render/SkyGradient.h"
+
+namespace {
+
+using namespace engine;
+using rendertest::RenderFixture;
+
+class VectorArtTest : public ::testing::Test, protected RenderFixture {};
+
+TEST_F(VectorArtTest, SpriteSlotsTakeTheRenderersColoursAndFixedPartsKeepTheirs) {
+  ShapeSprite sprite("Gem");
+  SpriteShape slotPart;
+  slotPart.kind = SpriteShapeKind::Circle;
+  slotPart.radius = 0.5f;
+  slotPart.slot = "_ColorPrimary";
+  slotPart.tint = Color(0.5f, 0.5f, 0.5f, 1.0f);
+  SpriteShape fixedPart;
+  fixedPart.kind = SpriteShapeKind::RoundedRect;
+  fixedPart.size = {1.0f, 0.5f};
+  fixedPart.cornerRadius = 0.1f;
+  fixedPart.color = Color::green();
+  sprite.shapes = {slotPart, fixedPart};
+  auto* r = GameObject::Create("Gem")->AddComponent<ShapeSpriteRenderer>();
+  r->sprite = &sprite;
+  MaterialPropertyBlock block;
+  block.SetColor("_ColorPrimary", Color::red());
+  r->SetPropertyBlock(block);
+  const NullRenderBackend& out = frame();
+  ASSERT_EQ(out.lastFrame().size(), 2u) << "one command a part, in order";
+  EXPECT_EQ(out.lastFrame()[0].color.r, 0.5f) << "the slot's colour times the part's tint";
+  EXPECT_EQ(out.lastFrame()[0].color.g, 0.0f);
+  EXPECT_EQ(out.lastFrame()[1].color.g, 1.0f);
+  // The box fits the sprite: a circle of radius 0.5 at the origin.
+  const Rect b = r->bounds();
+  EXPECT_NEAR(b.xMin(), -0.5f, 1e-3f);
+  EXPECT_NEAR(b.yMax(), 0.5f, 1e-3f);
+}
+
+TEST_F(VectorArtTest, TheRoadIsABandUnderItsEdgeColliderInTheRoadColours) {
+  GameObject* go = GameObject::Create("Road");
+  auto* edge = go->AddComponent<EdgeCollider2D>();
+  edge->SetPoints({{-2, 0}, {0, 1}, {2, 0}});
+  auto* road = go->AddComponent<RoadRenderer>();
+  road->bandDepth = 1.0f;
+  road->glowWidth = 0.0f;
+  road->BuildBand();
+  MaterialPropertyBlock block;
+  block.SetColor("_PrimaryColor", Color(1, 0.5f, 0, 1));
+  road->SetPropertyBlock(block);
+  ASSERT_EQ(road->linePointCount(), 3);
+  ASSERT_EQ(road->points().size(), 6u) << "the line and, back along it, the line lowered by the depth";
+  EXPECT_FLOAT_EQ(road->points()[3].y, -1.0f);
+  const NullRenderBackend& out = frame();
+  ASSERT_EQ(out.lastFrame().size(), 2u) << "the band, then the edge line";
+  const DrawCommand& band = out.lastFrame()[0];
+  const auto top =
+      std::max_element(band.vertices.begin(), band.vertices.end(),
+                       [](const DrawVertex& a, const DrawVertex& b) { return a.position.y < b.position.y; });
+  EXPECT_FLOAT_EQ(top->color.r, road->topBrightness) << "the band's top is the darkened fill";
+  EXPECT_EQ(out.lastFrame()[1].color.r, 1.0f) << "the edge in the bright road colour";
+  EXPECT_EQ(out.lastFrame()[1].color.g, 0.5f);
+}
+
+TEST_F(VectorArtTest, TheSkyShadesTheWholeViewFromTheCameraColourToTheHorizon) {
+  camera->SetBackgroundColor(Color(0.1f, 0.1f, 0.3f, 1));
+  auto* sky = GameObject::Create("Sky")->AddComponent<SkyGradient>();
+  sky->horizonColor = Color(0.8f, 0.3f, 0.5f, 1);
+  const NullRenderBackend& out = frame();
+  ASSERT_EQ(out.lastFrame().size(), 1u);
+  const DrawCommand& c = out.lastFrame()[0];
+  EXPECT_FALSE(c.antialias);
+  float topY = -1, bottomY = 1e9f;
+  Color top, bottom;
+  for (const DrawVertex& v : c.vertices) {
+    if (v.position.y > topY) topY = v.position.y, top = v.color;
+    if (v.position.y < bottomY) bottomY = v.position.y, bottom = v.color;
+  }
+  EXPECT_FLOAT_EQ(topY, 960.0f);
+  EXPECT_FLOAT_EQ(bottomY, 0.0f);
+  EXPECT_FLOAT_EQ(top.b, 0.3f);
+  EXPECT_FLOAT_EQ(bottom.r, 0.8f);
+}
+
+TEST_F(VectorArtTest, ParticlesAreSoftQuadsOrOneRibbon) {
+  auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  ps->main.playOnAwake = false;
+  ps->Emit(5);
+  const NullRenderBackend& quads = frame();
+  ASSERT_EQ(quads.lastFrame().size(), 1u);
+  EXPECT_EQ(quads.lastFrame()[0].texture, "glow");
+  EXPECT_EQ(quads.lastFrame()[0].blend, DrawBlend::Additive);
+  EXPECT_EQ(quads.lastFrame()[0].vertices.size(), 20u) << "four corners a particle";
+  ps->renderer.renderMode = ParticleRenderMode::Ribbon;
+  const NullRenderBackend& ribbon = frame();
+  ASSERT_EQ(ribbon.lastFrame().size(), 1u);
+  EXPECT_TRUE(ribbon.lastFrame()[0].texture.empty());
+}
+
+TEST(EdgeFringeTest, OuterEdgesGetAStripFadingToNothing) {
+  // A unit square of two triangles: four outer edges, the diagonal inside.
+  std::vector<DrawVertex> v{
+      {{0, 0}, Color::white()}, {{10, 0}, Color::white()}, {{10, 10}, Color::white()}, {{0, 10}, Color::white()}};
+  std::vector<int> idx{0, 1, 2, 0, 2, 3};
+  render::EdgeFringeScratch scratch;
+  render::AppendEdgeFringe(v, idx, 1.0f, scratch);
+  ASSERT_EQ(v.size(), 8u) << "one outer point per corner";
+  EXPECT_EQ(idx.size(), 6u + 4u * 6u) << "two triangles per outer edge";
+  for (size_t i = 4; i < v.size(); ++i) {
+    EXPECT_EQ(v[i].color.a, 0.0f);
+    const bool outside = v[i].position.x < 0 || v[i].position.x > 10 || v[i].position.y < 0 || v[i].position.y > 10;
+    EXPECT_TRUE(outside) << "the strip lies outside the shape";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/save/XmlUtility.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "gameplay/run/RunsTracker.h"
+#include "gameplay/run/ports/PlatformServicesPorts.h"
+#include "gameplay/run/ports/Port.h"
+
+namespace flipride {
+namespace {
+
+struct FixedSession : IAnalyticsSession {
+  std::int32_t id = 7;
+  std::int32_t SessionID() const override { return id; }
+};
+
+class RunsTrackerTest : public ::testing::Test {
+ protected:
+  // The tracker's state as saved, then loaded into a fresh tracker.
+  void ReloadInto(RunsTracker& other) {
+    tracker.SetIsDirtySaveData(true);
+    other.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(tracker.GetSaveData(), RunsTracker::VERSION));
+  }
+
+  FixedSession session;
+  ScopedPort<IAnalyticsSession> sessionPort{&session};
+  RunsTracker tracker;
+};
+
+TEST_F(RunsTrackerTest, FailedFirstRunsAndTimedLevelsAreNotRunsPlayed) {
+  for (int i = 0; i < 3; ++i) tracker.AddEndlessRun();
+  tracker.AddFailedFirstRun();
+  tracker.AddTimedLevelRun();
+  EXPECT_EQ(tracker.CountLifetimeEndless(), 3);
+  EXPECT_EQ(tracker.TotalRunsPlayed(), 2);
+  EXPECT_EQ(tracker.CountLifetimeTimedLevels(), 1);
+  EXPECT_EQ(tracker.CountLifetimeLevels(), 1);
+  EXPECT_EQ(tracker.CountSessionEndless(), 3);
+  EXPECT_EQ(tracker.CountSessionTimedLevels(), 1);
+  EXPECT_TRUE(tracker.IsDirtySaveData());
+}
+
+TEST_F(RunsTrackerTest, MinutesPlayedAreWholeMinutes) {
+  struct Case {
+    float seconds;
+    std::int32_t minutes;
+  } cases[] = {{0.0f, 0}, {59.9f, 0}, {60.0f, 1}, {119.9f, 1}, {120.0f, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    tracker.SetSecondsPlayed(c.seconds);
+    EXPECT_EQ(tracker.MinutesPlayed(), c.minutes);
+  }
+}
+
+TEST_F(RunsTrackerTest, OnlyRareEpicAndLegendaryHaveAnEventStillToSend) {
+  struct Case {
+    CardRarity rarity;
+    bool alreadySent;
+  } cases[] = {{CardRarity::Common, true},     {CardRarity::Rare, false},   {CardRarity::Epic, false},
+               {CardRarity::Legendary, false}, {CardRarity::Special, true}, {CardRarity::Any, true}};
+  tracker.CreateNewSaveData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::EnumToName(c.rarity));
+    EXPECT_EQ(tracker.HasAlreadySentAnalyticsEventForAllItemRarity(c.rarity), c.alreadySent);
+    tracker.SetAnalyticsEventsSentForAllItemWithRarity(c.rarity);
+    EXPECT_TRUE(tracker.HasAlreadySentAnalyticsEventForAllItemRarity(c.rarity));
+  }
+  // The flags go out with the next save that writes the tracker.
+  EXPECT_FALSE(tracker.IsDirtySaveData());
+  EXPECT_TRUE(tracker.Data().sentAllItemAtLeastEpicEvent);
+}
+
+TEST_F(RunsTrackerTest, ASaveOfTheSameSessionKeepsItsCountsAndAnOlderOneStartsEmpty) {
+  tracker.NewSession();
+  EXPECT_EQ(tracker.SessionID(), 7);
+  tracker.AddEndlessRun();
+  tracker.AddEndlessRun();
+  tracker.SetSecondsPlayed(30.0f);
+
+  RunsTracker same;
+  ReloadInto(same);
+  EXPECT_EQ(same.CountSessionEndless(), 2);
+  EXPECT_FALSE(same.IsDirtySaveData());
+
+  session.id = 8;
+  RunsTracker next;
+  ReloadInto(next);
+  EXPECT_EQ(next.SessionID(), 8);
+  EXPECT_EQ(next.CountSessionEndless(), 0);
+  EXPECT_EQ(next.CountLifetimeEndless(), 2);
+  EXPECT_FLOAT_EQ(next.SecondsPlayed(), 30.0f);
+  EXPECT_TRUE(next.IsDirtySaveData());
+}
+
+TEST_F(RunsTrackerTest, EndlessPlayTimeIsTheUnscaledFrameStep) {
+  engine::HeadlessEngine engine(0.25);
+  engine.StepFrame();
+  tracker.AddEndlessRunTime();
+  tracker.AddEndlessRunTime();
+  EXPECT_DOUBLE_EQ(tracker.SecondsPlayedLifetimeEndless(), 0.5);
+}
+
+TEST_F(RunsTrackerTest, TheSavedTextNamesEveryFieldInOrder) {
+  tracker.AddEndlessRun();
+  const std::string xml = ZK::Serialization::XmlUtility::ObjectToXml(tracker.Data(), false, true);
+  std::size_t at = 0;
+  for (const char* element :
+       {"<RunsTrackerSaveData", "<countEndless>1</countEndless>", "<countFirstTutorialFailed>", "<secondsPlayed>",
+        "<nextLoggedMinute>", "<endlessSecondsPlayed>", "<countTimedLevels>", "<sentAllItemAtLeastRareEvent>",
+        "<sentAllItemAtLeastEpicEvent>", "<sentAllItemAtLeastLegendaryEvent>", "<session>", "<sessionID>",
+        "<countEndless>1</countEndless>", "<countTimedLevels>"}) {
+    SCOPED_TRACE(element);
+    const std::size_t found = xml.find(element, at);
+    ASSERT_NE(found, std::string::npos) << xml;
+    at = found + 1;
+  }
+}
+
+}  // namespace
+}  // namespace flipride

@@ -1,0 +1,61 @@
+// Many runs in a row must leave nothing behind: every return to the menu
+// reloads the game scene, and what the scene makes (the gem pools above
+// all) has to go with it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/feedback/FeedbackQueue.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
+#include "gameplay/scoring/CurrencyPickup.h"
+#include "services/ShippedGame.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+constexpr const char* kGameBehindMenu = "scene loaded: MainGame | loaded: Menu, MainGame";
+
+TEST(LiveObjectsTest, TwentyRunsInARowLeaveTheLiveObjectsUnchanged) {
+  testsupport::TempDataFolder folder{"liveobjects"};
+  engine::LogCapture log;
+  std::vector<std::string> counts;
+  std::vector<std::size_t> gems;
+  long gemsCollected = 0;
+  long runs = 0;
+  {
+    servicestest::ShippedGame game;
+    ASSERT_TRUE(game.loaded());
+    // The gems alive when each game scene has loaded, before it starts.
+    const int connection = engine::SceneManager::sceneLoaded().Connect([&](engine::Scene scene, engine::LoadSceneMode) {
+      if (scene.name() == "MainGame") gems.push_back(engine::FindObjectsOfType<flipride::CurrencyPickup>(true).size());
+    });
+    // The engine's shared feedback queue sits on a persistent object made on
+    // first use (the first road element that plays a feedback, in whichever
+    // run that is); made now, the counts compare runs rather than first uses.
+    engine::FeedbackQueue::Add(nullptr);
+    game.Start();
+    // The game scene behind the menu after the first run, then after 20 more.
+    EXPECT_TRUE(game.StepUntilWritten(kGameBehindMenu, 21, 60 * 60 * 60));
+    engine::SceneManager::sceneLoaded().Disconnect(connection);
+    const std::vector<std::string>& lines = servicestest::ShippedGame::Lines();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i] == kGameBehindMenu) counts.push_back(lines[i + 1]);
+      if (lines[i].rfind("run gains: ", 0) == 0) gemsCollected += std::stol(lines[i].substr(11));
+      if (lines[i].rfind("run finished: ", 0) == 0) ++runs;
+    }
+  }
+  ASSERT_EQ(counts.size(), 21u);
+  for (std::size_t i = 1; i < counts.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "after run " << i + 1);
+    EXPECT_EQ(counts[i], counts[0]);
+  }
+  EXPECT_EQ(counts[0].rfind("live objects: ", 0), 0u);
+  for (std::size_t n : gems) EXPECT_EQ(n, 100u) << "one pre-spawned set per game scene";
+  EXPECT_GE(runs, 21);
+  EXPECT_GT(gemsCollected, 0) << "the runs collected gems";
+  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
+}
+
+}  // namespace
