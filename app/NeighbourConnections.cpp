@@ -1,5 +1,6 @@
 #include "app/NeighbourConnections.h"
 
+#include "app/CardConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/ports/AnalyticsPorts.h"
@@ -7,7 +8,6 @@
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
-#include "gameplay/modes/StandInBoosterCards.h"
 #include "gameplay/run/ports/BonusRidePorts.h"
 #include "gameplay/run/ports/CardPorts.h"
 #include "gameplay/run/ports/EconomyPorts.h"
@@ -185,7 +185,6 @@ struct Connections {
   ShopPort shop;
   // Until the presentation toolkit has its floating texts.
   WorldTextFloaters floaters;
-  StandInBoosterCards boosterCards;
   BonusLetterGatePort bonusLetters;
 };
 
@@ -211,9 +210,9 @@ void ConnectNeighbours() {
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   Port<IFloatingTexts>::Install(&c.floaters);
-  Port<IBoosterCards>::Install(&c.boosterCards);
   Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  ConnectCards();
 }
 
 void DisconnectNeighbours() {
@@ -231,9 +230,9 @@ void DisconnectNeighbours() {
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   Port<IFloatingTexts>::Uninstall(&c.floaters);
-  Port<IBoosterCards>::Uninstall(&c.boosterCards);
   Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  DisconnectCards();
 }
 
 AdService& ConnectedAdService() { return All().ads; }

@@ -117,6 +117,7 @@ void GameCardService::OnSaveDataLoaded(std::int32_t version) {
   HookUpRankEvents();
   InitializeCosmeticsMarbleBag();
   RandomizeCosmetics();
+  EquippedCosmeticsChanged.Raise(CardType::Invalid);
 }
 
 void GameCardService::HandleSaveUpgrade() {
@@ -173,7 +174,7 @@ void GameCardService::SetSelected(CardType type, CardID id) {
   StoreSelected(type, id);
   SetSaveGameDirty();
   if (ZK::EventAction* now = RankChangedEvent(type, id)) now->AddListener(Relay(type));
-  ChangedEvent(type).Raise();
+  RaiseChanged(type);
 }
 
 void GameCardService::StoreSelected(CardType type, CardID id) {
@@ -256,7 +257,12 @@ void GameCardService::SetSelectedCardID(CardType type, CardID id) {
   }
 }
 
-void GameCardService::SendCardChanged(CardType type) { ChangedEvent(type).Raise(); }
+void GameCardService::SendCardChanged(CardType type) { RaiseChanged(type); }
+
+void GameCardService::RaiseChanged(CardType type) {
+  ChangedEvent(type).Raise();
+  EquippedCosmeticsChanged.Raise(type);
+}
 
 ZK::EventAction& GameCardService::ChangedEvent(CardType type) {
   switch (type) {

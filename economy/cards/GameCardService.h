@@ -47,6 +47,10 @@ class GameCardService : public CardSystem::BaseCardService<GameCardServiceSaveDa
   ZK::EventAction onCardUnseenStateChanged;
   // Some rank card reached a new rank.
   ZK::EventAction onCosmeticCardRankUpgraded;
+  // Raised with the kind after each of the five changed events, and with
+  // Invalid when a load or a new save set every kind: one place for whatever
+  // follows the equipped cosmetics from outside the economy.
+  static inline ZK::EventActionOf<CardSystem::CardType> EquippedCosmeticsChanged;
   // The run asset whose finished runs re-pick the random cosmetics.
   engine::Ref<engine::Asset> runState;
   // The shuffled bag of each cosmetic kind; rebuilt on every load.
@@ -148,11 +152,12 @@ class GameCardService : public CardSystem::BaseCardService<GameCardServiceSaveDa
   // not registered or has no such card.
   ZK::EventAction* RankChangedEvent(CardSystem::CardType type, CardSystem::CardID id) const;
   std::vector<CardSystem::CardID> ShuffledUsableCards(CardSystem::CardType type, CardSystem::CardID without) const;
-  void RelayVehicle() { onVehicleChanged.Raise(); }
-  void RelayColor() { onColorChanged.Raise(); }
-  void RelayLanding() { onLandingEffectChanged.Raise(); }
-  void RelayDeath() { onDeathEffectChanged.Raise(); }
-  void RelayTrail() { onTrailEffectChanged.Raise(); }
+  void RaiseChanged(CardSystem::CardType type);
+  void RelayVehicle() { RaiseChanged(CardSystem::CardType::Vehicle); }
+  void RelayColor() { RaiseChanged(CardSystem::CardType::VehicleColor); }
+  void RelayLanding() { RaiseChanged(CardSystem::CardType::VehicleLanding); }
+  void RelayDeath() { RaiseChanged(CardSystem::CardType::VehicleDeath); }
+  void RelayTrail() { RaiseChanged(CardSystem::CardType::VehicleTrail); }
   void ListenToRunFinished(bool listen);
 
   static inline GameCardService* instance_ = nullptr;
