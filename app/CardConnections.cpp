@@ -12,6 +12,7 @@
 #include "economy/cards/VehicleEffectCards.h"
 #include "economy/ports/CardPorts.h"
 #include "gameplay/modes/BoosterID.h"
+#include "gameplay/player/BikeCosmetics.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/ports/CardPorts.h"
@@ -121,15 +122,37 @@ class EquippedCardView : public ICosmeticCard<Item> {
   Lookup lookup_;
 };
 
+// The equipped cards while the card service runs; before it has its state
+// (a track ride starts no core) the bike's own cosmetics.
 class GameCardServicePort : public IGameCardService {
  public:
-  const IVehicleCard* SelectedVehicleCard() const override { return vehicle_.IfEquipped(); }
-  const IVehicleColorCard* SelectedColorCard() const override { return color_.IfEquipped(); }
-  const IVehicleLandingCard* SelectedLandingCard() const override { return landing_.IfEquipped(); }
-  const IVehicleTrailCard* SelectedTrailCard() const override { return trail_.IfEquipped(); }
-  const IVehicleDeathCard* SelectedDeathCard() const override { return death_.IfEquipped(); }
+  const IVehicleCard* SelectedVehicleCard() const override {
+    return Running() ? vehicle_.IfEquipped() : Own(&IGameCardService::SelectedVehicleCard);
+  }
+  const IVehicleColorCard* SelectedColorCard() const override {
+    return Running() ? color_.IfEquipped() : Own(&IGameCardService::SelectedColorCard);
+  }
+  const IVehicleLandingCard* SelectedLandingCard() const override {
+    return Running() ? landing_.IfEquipped() : Own(&IGameCardService::SelectedLandingCard);
+  }
+  const IVehicleTrailCard* SelectedTrailCard() const override {
+    return Running() ? trail_.IfEquipped() : Own(&IGameCardService::SelectedTrailCard);
+  }
+  const IVehicleDeathCard* SelectedDeathCard() const override {
+    return Running() ? death_.IfEquipped() : Own(&IGameCardService::SelectedDeathCard);
+  }
 
  private:
+  static bool Running() {
+    const GameCardService* service = GameCardService::Instance();
+    return service && service->IsInitialized();
+  }
+  template <class Card>
+  static const Card* Own(const Card* (IGameCardService::*select)() const) {
+    const BikeCosmetics* own = BikeCosmetics::Instance();
+    return own ? (own->*select)() : nullptr;
+  }
+
   EquippedCardView<VehicleCard, engine::GameObject> vehicle_{&GameCardService::SelectedVehicleCard};
   EquippedCardView<VehicleColorCard, engine::Material> color_{&GameCardService::SelectedColorCard};
   EquippedCardView<VehicleLandingCard, engine::GameObject> landing_{&GameCardService::SelectedLandingCard};

@@ -125,6 +125,7 @@ class BaseCardCollection : public ICardCollection {
   }
 
   // The cards made so far, in creation order.
+  std::vector<TCard*> CollectionCards() const { return GetCollection(); }
   std::vector<TCard*> GetCollection() const {
     return GetCollection([](const TCard&) { return true; });
   }

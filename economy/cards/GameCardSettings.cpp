@@ -1,5 +1,7 @@
 #include "economy/cards/GameCardSettings.h"
 
+#include "core/log/DevLog.h"
+
 namespace flipride {
 
 const CardSystem::UIRarityData& UiCardSettings::GetRarityData(CardSystem::CardRarity rarity) const {
@@ -18,6 +20,13 @@ const UICardTypeData* UiCardSettings::GetUICardTypeData(CardSystem::CardType typ
 const std::vector<std::uint32_t>& GameCardSettings::DefaultCardsNeeded() {
   static const std::vector<std::uint32_t> table{0, 2, 6, 16};
   return table;
+}
+
+void GameCardSettings::Initialize() {
+  instance_ = this;
+  if (cardsNeeded.empty()) {
+    ZK::DevLog::LogError(this, "Cards", "{0} has no cardsNeeded; every rank card follows {{0, 2, 6, 16}}", name());
+  }
 }
 
 GameCardSettings::~GameCardSettings() {

@@ -66,9 +66,10 @@ class GameCardSettings : public CardSystem::CardServiceSettings {
     v("uiCardSettings", uiCardSettings);
   }
 
-  // Set by Initialize, which the card service calls when it is enabled.
+  // Set by Initialize, which the card service calls when it is enabled. An
+  // empty requirement table is reported; the default one is used instead.
   static GameCardSettings* Instance() { return instance_; }
-  void Initialize() { instance_ = this; }
+  void Initialize();
   // The published table; the default one while no settings are published.
   static const std::vector<std::uint32_t>& CardsNeeded();
 

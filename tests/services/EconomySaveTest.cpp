@@ -113,6 +113,16 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
 TEST_F(EconomySaveTest, EveryCardIdHasACardAndANewPlayerRidesTheDefaults) {
   engine::LogCapture log;
   ASSERT_TRUE(db_.LoadFolder(fs::path(FLIPRIDE_SOURCE_DIR) / "assets")) << db_.FailureLine();
+  // Before the card service runs (a track ride starts no core) the bike
+  // rides with its own cosmetics.
+  const flipride::IGameCardService* cards = flipride::Port<flipride::IGameCardService>::Current();
+  ASSERT_NE(cards, nullptr);
+  const auto* striker = db_.Find<engine::Prefab>("bike/vehicles/Vehicle_Striker");
+  ASSERT_NE(striker, nullptr);
+  ASSERT_NE(cards->SelectedVehicleCard(), nullptr);
+  EXPECT_EQ(cards->SelectedVehicleCard()->GetItem(0), striker->root());
+  ASSERT_NE(cards->SelectedTrailCard(), nullptr);
+
   auto* core = db_.Find<ZK::Core>("Core");
   ASSERT_NE(core, nullptr);
   core->Initialize();
@@ -137,12 +147,8 @@ TEST_F(EconomySaveTest, EveryCardIdHasACardAndANewPlayerRidesTheDefaults) {
   }
   EXPECT_EQ(ZK::CardSystem::CardDatabase::Instance()->Count(), engine::EnumNames<CardID>().entries.size() - 1);
 
-  // The bike reads the defaults through its port.
-  const flipride::IGameCardService* cards = flipride::Port<flipride::IGameCardService>::Current();
-  ASSERT_NE(cards, nullptr);
+  // Then it reads the equipped defaults through the same port.
   ASSERT_NE(cards->SelectedVehicleCard(), nullptr);
-  const auto* striker = db_.Find<engine::Prefab>("bike/vehicles/Vehicle_Striker");
-  ASSERT_NE(striker, nullptr);
   EXPECT_EQ(cards->SelectedVehicleCard()->GetItem(0), striker->root());
   ASSERT_NE(cards->SelectedTrailCard(), nullptr);
   EXPECT_EQ(cards->SelectedTrailCard()->GetItem(3), db_.Find<engine::Prefab>("bike/trails/Trail_Neon")->root());

@@ -168,7 +168,15 @@ TEST_F(GameCardServiceTest, AVersionOneSaveIsUpgradedToTheCurrentTable) {
   stored.randoms = {CardType::Vehicle};
   StoreRecord(stored, 1);
   settings_.cardsNeeded = {0, 3, 8, 20};
+  // Random mode re-equips once the cards are upgraded.
+  std::vector<std::uint64_t> copiesWhenEquipped;
+  const ZK::Callback<CardType> onEquip = ZK::Callback<CardType>::Bind(&copiesWhenEquipped, [&](CardType type) {
+    if (type == CardType::Vehicle) copiesWhenEquipped.push_back(Vehicle(CardID::VCL_Trovik).Total());
+  });
+  GameCardService::EquippedCosmeticsChanged.AddListener(onEquip);
   GameCardService& service = Start();
+  GameCardService::EquippedCosmeticsChanged.RemoveListener(onEquip);
+  EXPECT_EQ(copiesWhenEquipped, (std::vector<std::uint64_t>{6}));
   EXPECT_EQ(Vehicle(CardID::VCL_Trovik).Total(), 6u);
   EXPECT_EQ(flipride::VehicleDeathCardCollection::Instance()->GetCard(CardID::VFX_Death_Default).Total(), 31u);
   // The stored table is not changed by the upgrade; the entry is written again.

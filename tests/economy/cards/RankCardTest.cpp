@@ -156,3 +156,18 @@ TEST_F(RankCardTest, TheRankSumsCountWorldsAndLimitedCards) {
 }
 
 }  // namespace
+
+namespace {
+
+class EmptyTableTest : public cardtest::CardServiceTest {};
+
+TEST_F(EmptyTableTest, AnEmptyRequirementTableIsReportedAndTheDefaultOneServes) {
+  settings_.cardsNeeded.clear();
+  economytest::DevLogLines log;
+  Start();
+  EXPECT_EQ(log.Messages("Cards"),
+            (std::vector<std::string>{"GameCardSettings has no cardsNeeded; every rank card follows {0, 2, 6, 16}"}));
+  EXPECT_EQ(Vehicle(CardID::VCL_Trovik).MaxCards(), 24u);
+}
+
+}  // namespace
