@@ -115,6 +115,8 @@ class SaveSlotsAutoplay : public engine::Component {
       slots->NewSave();
       Report("saved slot 0");
     } else if (menusHandled_ == 2) {
+      // No more runs: the restored save is what the session ends with.
+      Autoplay::SetEnabled(false);
       slots->gameObject()->SetActive(true);
       slots->LoadSlot(0);
       Report("loading slot 0");

@@ -51,6 +51,8 @@ std::string GameUsage() {
          "                    renderer, also headless, and write it to FILE as a PNG\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
          "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
+         "  --opened-by-notification ID\n"
+         "                    start as if the local notification ID had been tapped\n"
          "  --help            show this text\n";
 }
 
@@ -104,6 +106,14 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.seconds = s;
     } else if (a == "--screenshot") {
       if (!value(a, o.screenshot)) return r;
+    } else if (a == "--opened-by-notification") {
+      if (!value(a, v)) return r;
+      long long id = 0;
+      if (!ParseCount(v, id) || id > 2147483647LL) {
+        r.error = "game: --opened-by-notification needs a notification id, not \"" + v + "\"";
+        return r;
+      }
+      o.openedByNotification = static_cast<int>(id);
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
     } else if (a == "--equip") {

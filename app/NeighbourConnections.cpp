@@ -1,25 +1,37 @@
 #include "app/NeighbourConnections.h"
 
 #include "app/CardConnections.h"
+#include "app/PresentationConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/ports/AnalyticsPorts.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
+#include "engine/asset/AssetDatabase.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
 #include "gameplay/run/ports/BonusRidePorts.h"
 #include "gameplay/run/ports/CardPorts.h"
+#include "gameplay/player/PlayerAudio.h"
+#include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/scoring/WorldTextFloaters.h"
+#include "presentation/audio/AudioPorts.h"
+#include "presentation/audio/AudioSamplesExtension.h"
 #include "presentation/audio/MusicManager.h"
+#include "presentation/audio/PooledAudioSource.h"
+#include "presentation/ui/BloomPerformance.h"
 #include "services/ads/AdService.h"
+#include "services/ads/BannerManager.h"
+#include "services/ads/InterstitialManager.h"
+#include "services/ads/QuandorAdsServiceCreator.h"
 #include "services/analytics/ShopAnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
+#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
@@ -33,6 +45,71 @@ class MusicPort : public IGameMusic {
   void PlayMenuMusic(bool newRandomTrack) override {
     if (MusicManager* music = MusicManager::Instance()) music->PlayMenuMusic(newRandomTrack);
   }
+};
+
+// One play of a pooled source as gameplay holds it. Once the source has
+// gone back to the pool and serves another play, the handle no longer
+// reaches it, so a late stop never cuts someone else's sound.
+class SampleHandle : public PooledAudioSource {
+ public:
+  explicit SampleHandle(ZK::Audio::PooledAudioSource* source) : source_(source), play_(source->playCount()) {}
+  float volume() const override { return Live() ? Live()->volume : 0.0f; }
+  void SetVolume(float volume) override {
+    if (engine::AudioSource* s = Live()) s->SetVolume(volume);
+  }
+  void SetLoop(bool loop) override {
+    if (Live()) source_->SetLooping(loop);
+  }
+  void Stop(bool autoCleanup) override {
+    if (Live()) source_->Stop(autoCleanup);
+  }
+
+ private:
+  engine::AudioSource* Live() const { return source_ && source_->playCount() == play_ ? source_->Source() : nullptr; }
+  engine::Ref<ZK::Audio::PooledAudioSource> source_;
+  std::uint32_t play_;
+};
+
+// Gameplay's samples (the bike, the road, pickups) go to the audio service.
+class SamplerPort : public PlayerAudio::Sampler {
+ public:
+  std::shared_ptr<PooledAudioSource> Play(AudioSampleID id, float delay, bool autoCleanup) override {
+    return Wrap(ZK::Audio::AudioSamplesExtension::Play(id, delay, nullptr, autoCleanup));
+  }
+  std::shared_ptr<PooledAudioSource> PlayLooping(AudioSampleID id, float delay) override {
+    return Wrap(ZK::Audio::AudioSamplesExtension::PlayLooping(id, delay));
+  }
+
+ private:
+  static std::shared_ptr<PooledAudioSource> Wrap(ZK::Audio::PooledAudioSource* source) {
+    return source ? std::make_shared<SampleHandle>(source) : nullptr;
+  }
+};
+
+// The bloom check follows the runs of the game's run state.
+class RunEventsPort : public IRunEvents {
+ public:
+  void AddRunListeners(const ZK::Callback<>& started, const ZK::Callback<>& finished) override {
+    if (RunState* run = Run()) {
+      run->runStarted.AddListener(started);
+      run->runFinished.AddListener(finished);
+    }
+  }
+  void RemoveRunListeners(const ZK::Callback<>& started, const ZK::Callback<>& finished) override {
+    if (RunState* run = Run()) {
+      run->runStarted.RemoveListener(started);
+      run->runFinished.RemoveListener(finished);
+    }
+  }
+
+ private:
+  static RunState* Run() { return engine::AssetDatabase::Main().Find<RunState>("RunState"); }
+};
+
+class AudioAnalyticsPort : public IAudioStateAnalytics {
+ public:
+  void SendAudioStateStartEvent(bool isMuted) override { TrovikAnalytics::SendAudioStateStartEvent(isMuted); }
+  void SendAudioStateChangedEvent(bool isMuted) override { TrovikAnalytics::SendAudioStateChangedEvent(isMuted); }
 };
 
 // The engine's queue plays what the road's elements set off; anything that
@@ -128,22 +205,36 @@ class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public
   }
 };
 
+// The pacing decides, the core's ad service shows; without either nothing
+// is shown and the answer comes at once.
 class InterstitialsPort : public IInterstitials {
  public:
-  explicit InterstitialsPort(AdService& ads) : ads_(ads) {}
-  bool ShouldShow() const override { return InterstitialManager::ShouldShow(); }
-  void Show(const std::string& placement, std::function<void(bool)> done) override {
-    ads_.Interstitial().Show(placement, std::move(done));
+  bool ShouldShow() const override {
+    InterstitialManager* pacing = InterstitialManager::Instance();
+    return pacing && pacing->ShouldShow("");
   }
+  void Show(const std::string& placement, std::function<void(bool)> done) override {
+    ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance();
+    ZK::Ads::IInterstitialHandler* handler = ads ? ads->Interstitial() : nullptr;
+    if (!handler) {
+      if (done) done(false);
+      return;
+    }
+    handler->Show(placement, std::move(done));
+  }
+};
 
- private:
-  AdService& ads_;
+class BannerPort : public IBannerManager {
+ public:
+  float bottomOffset() const override { return BannerManager::BottomOffset(); }
+  float topOffset() const override { return BannerManager::TopOffset(); }
 };
 
 class ConsentPort : public IUserConsent {
  public:
   explicit ConsentPort(UserConsentService& consent) : consent_(consent) {}
-  bool PublisherConsent() const override { return consent_.publisherConsent; }
+  // The advertising SDK's own stored answer.
+  bool PublisherConsent() const override { return PlatformServices::Current().ads().GdprConsent(); }
   void SetConsentStatus(ConsentTypes type, bool accepted) override { consent_.SetConsentStatus(type, accepted); }
 
  private:
@@ -171,16 +262,19 @@ void ForwardUnlock(UnlockRewardDataType data) {
 }
 
 struct Connections {
-  AdService ads;
   UserConsentService consent;
   MusicPort music;
+  SamplerPort sampler;
+  AudioAnalyticsPort audioAnalytics;
+  RunEventsPort runEvents;
   FeedbackQueuePort feedbacks;
   RewardsPort rewards;
   RewardFactoryPort rewardFactory;
   WalletPort wallet;
   AnalyticsPort analytics;
   AnalyticsEventsPort analyticsEvents;
-  InterstitialsPort interstitials{ads};
+  InterstitialsPort interstitials;
+  BannerPort banners;
   ConsentPort consentPort{consent};
   ShopPort shop;
   // Until the presentation toolkit has its floating texts.
@@ -198,6 +292,9 @@ Connections& All() {
 void ConnectNeighbours() {
   Connections& c = All();
   Port<IGameMusic>::Install(&c.music);
+  PlayerAudio::SetSampler(&c.sampler);
+  Port<IAudioStateAnalytics>::Install(&c.audioAnalytics);
+  Port<IRunEvents>::Install(&c.runEvents);
   Port<IFeedbackQueue>::Install(&c.feedbacks);
   Port<IRunRewards>::Install(&c.rewards);
   Port<IRunRewardFactory>::Install(&c.rewardFactory);
@@ -207,17 +304,22 @@ void ConnectNeighbours() {
   Port<IReviveAnalytics>::Install(&c.analytics);
   Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
+  Port<IBannerManager>::Install(&c.banners);
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   Port<IFloatingTexts>::Install(&c.floaters);
   Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   ConnectCards();
+  ConnectPresentationNeighbours();
 }
 
 void DisconnectNeighbours() {
   Connections& c = All();
   Port<IGameMusic>::Uninstall(&c.music);
+  if (PlayerAudio::sampler() == &c.sampler) PlayerAudio::SetSampler(nullptr);
+  Port<IAudioStateAnalytics>::Uninstall(&c.audioAnalytics);
+  Port<IRunEvents>::Uninstall(&c.runEvents);
   Port<IFeedbackQueue>::Uninstall(&c.feedbacks);
   Port<IRunRewards>::Uninstall(&c.rewards);
   Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);
@@ -227,15 +329,16 @@ void DisconnectNeighbours() {
   Port<IReviveAnalytics>::Uninstall(&c.analytics);
   Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
+  Port<IBannerManager>::Uninstall(&c.banners);
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   Port<IFloatingTexts>::Uninstall(&c.floaters);
   Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   DisconnectCards();
+  DisconnectPresentationNeighbours();
 }
 
-AdService& ConnectedAdService() { return All().ads; }
 UserConsentService& ConnectedConsentService() { return All().consent; }
 
 }  // namespace flipride

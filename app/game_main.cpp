@@ -21,16 +21,20 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlScreenshot.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
+#include "services/ads/AdOverlay.h"
+#include "services/platform/PlatformServices.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +79,19 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
 
   engine::SdlWindow window;
   if (std::string err = flipride::OpenGameWindow(window); !err.empty()) return flipride::FailStart(err);
+  // Without a sound device the game plays on, silent. The device closes
+  // before the window shuts SDL down, whichever way this function ends.
+  struct SoundDevice {
+    SoundDevice() {
+      std::string error;
+      if (auto device = engine::SdlAudioBackend::Open(&error)) {
+        engine::AudioSystem::SetBackend(std::move(device));
+      } else {
+        std::cerr << "game: no sound: " << error << "\n";
+      }
+    }
+    ~SoundDevice() { engine::AudioSystem::SetBackend(nullptr); }
+  } sound;
   std::unique_ptr<flipride::StartupWatch> watch;
   if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
   auto shot = flipride::StartScreenshot(o, shotError);
@@ -87,6 +104,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   const int code = flipride::FinishScreenshot(shot.get(), engine::Application::exitCode());
   shot.reset();
   watch.reset();
+  engine::AudioSystem::SetBackend(nullptr);
   window.Close();
   engine::Engine::Reset();
   return code;
@@ -127,10 +145,15 @@ int main(int argc, char** argv) {
 
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   flipride::ConnectNeighbours();
+  flipride::PlatformServices& platform = flipride::PlatformServices::Current();
+  // A person at the window sees each ad; headless runs answer from the script.
+  if (!o.headless) platform.ads().SetPresenter(std::make_shared<flipride::AdOverlayPresenter>());
+  if (o.openedByNotification) platform.notifications()->SetOpeningNotificationId(*o.openedByNotification);
   flipride::Autoplay::SetEnabled(o.autoplay);
   // Endless runs end by a crash now and then; a test track is ridden through.
   if (o.track.empty()) flipride::Autoplay::RideEndless();
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
+  flipride::PlatformServices::FlushAll();
   engine::Tasks::Shutdown();
   return code;
 }

@@ -4,11 +4,15 @@
 #include "engine/feedback/FeedbackHaptic.h"
 #include "engine/feedback/FeedbackObjects.h"
 #include "engine/feedback/FeedbackParticles.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
 #include "engine/feedback/FeedbackRotation.h"
 #include "engine/feedback/FeedbackSpriteColor.h"
+#include "engine/feedback/FeedbackScale.h"
+#include "engine/localization/TermTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -17,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/BloomPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulse.h"
@@ -34,8 +39,54 @@
 #include "engine/render/SkyGradient.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIFeedbacks.h"
 
 namespace engine {
+
+namespace {
+
+void RegisterUITypes(TypeRegistry& types) {
+  types.RegisterAsset<TermTable>("TermTable");
+  types.RegisterAsset<Sprite>("Sprite");
+  types.RegisterAsset<SpriteAtlas>("SpriteAtlas");
+  types.RegisterComponent<RectTransform>("RectTransform");
+  types.RegisterComponent<Canvas>("Canvas");
+  types.RegisterComponent<CanvasScaler>("CanvasScaler");
+  types.RegisterComponent<CanvasGroup>("CanvasGroup");
+  types.RegisterComponent<RectMask2D>("RectMask2D");
+  types.RegisterComponent<Image>("Image");
+  types.RegisterComponent<Text>("Text");
+  types.RegisterComponent<Localize>("Localize");
+  types.RegisterComponent<EventSystem>("EventSystem");
+  types.RegisterComponent<Button>("Button");
+  types.RegisterComponent<Toggle>("Toggle");
+  types.RegisterComponent<ScrollRect>("ScrollRect");
+  types.RegisterComponent<LayoutElement>("LayoutElement");
+  types.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  types.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+  types.RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+  types.RegisterValue<FeedbackImage, FeedbackStep>("FeedbackImage");
+  types.RegisterValue<FeedbackTextColor, FeedbackStep>("FeedbackTextColor");
+  types.RegisterValue<FeedbackCanvasGroup, FeedbackStep>("FeedbackCanvasGroup");
+}
+
+}  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterAsset<PhysicsMaterial2D>("PhysicsMaterial2D");
@@ -47,6 +98,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<WheelJoint2D>("WheelJoint2D");
 
   types.RegisterAsset<Material>("Material");
+  types.RegisterAsset<PostProcessProfile>("PostProcessProfile");
   types.RegisterComponent<Camera>("Camera");
   types.RegisterComponent<CameraBrain>("CameraBrain");
   types.RegisterComponent<VirtualCamera>("VirtualCamera");
@@ -69,6 +121,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterComponent<SkyGradient>("SkyGradient");
   types.RegisterAsset<SortingLayerList>("SortingLayerList");
 
+  types.RegisterAsset<AudioClip>("AudioClip");
+  types.RegisterComponent<AudioSource>("AudioSource");
+
   types.RegisterComponent<FeedbackPlayer>("FeedbackPlayer");
   types.RegisterValue<FeedbackPause, FeedbackStep>("FeedbackPause");
   types.RegisterValue<FeedbackPosition, FeedbackStep>("FeedbackPosition");
@@ -78,6 +133,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.RegisterValue<FeedbackParticlesInstantiation, FeedbackStep>("FeedbackParticlesInstantiation");
   types.RegisterValue<FeedbackHaptic, FeedbackStep>("FeedbackHaptic");
   types.RegisterValue<FeedbackSetActive, FeedbackStep>("FeedbackSetActive");
+  types.RegisterValue<FeedbackScale, FeedbackStep>("FeedbackScale");
+
+  RegisterUITypes(types);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ class TypeRegistry;
 // files: the assets "PhysicsMaterial2D" and "Material", and the components
 // "Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D",
 // "EdgeCollider2D", "WheelJoint2D", "Camera", "ShapeRenderer",
-// "LineRenderer", "TextRenderer", "PhysicsDebugView", "ParticleSystem".
+// "LineRenderer", "TextRenderer", "PhysicsDebugView", "ParticleSystem", the
+// asset "AudioClip" and the component "AudioSource".
 // ("Prefab" is there in every registry.)
 void RegisterEngineTypes(TypeRegistry& types);
 

@@ -3,6 +3,8 @@
 #include "core/collections/GameFeatureSettings.h"
 #include "core/collections/SettingsContainer.h"
 #include "engine/asset/TypeRegistration.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Localize.h"
 #include "gameplay/boot/GameCoreBehaviour.h"
 #include "gameplay/boot/GameInitializer.h"
 #include "gameplay/boot/GotoScene.h"

@@ -64,4 +64,10 @@ class InvalidOperationException : public std::logic_error {
   explicit InvalidOperationException(const std::string& message) : std::logic_error(message) {}
 };
 
+// An operation the object does not offer for its current kind or mode.
+class NotSupportedException : public std::logic_error {
+ public:
+  explicit NotSupportedException(const std::string& message) : std::logic_error(message) {}
+};
+
 }  // namespace ZK

@@ -153,6 +153,13 @@ std::string_view EnumToName(E value) {
   return {};
 }
 
+// The name of a defined value, else its number (messages and log lines).
+template <NamedEnum E>
+std::string EnumNameOrNumber(E value) {
+  const std::string_view name = EnumToName(value);
+  return name.empty() ? std::to_string(static_cast<long long>(value)) : std::string(name);
+}
+
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
   for (const auto& e : EnumNames<E>().entries) {

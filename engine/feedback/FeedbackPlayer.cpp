@@ -56,6 +56,7 @@ void FeedbackPlayer::PlayFeedbacks(Vector3 position, float intensity) {
     StopRoutine(sequence_);
   }
   resumeRequested_ = false;
+  skippingToTheEnd_ = false;
   sequence_ = StartRoutine(Sequence(position, intensity));
 }
 
@@ -71,6 +72,15 @@ void FeedbackPlayer::StopFeedbacks() {
 void FeedbackPlayer::ResetFeedbacks() {
   for (const auto& step : feedbacks) {
     if (step && step->IsInitialized()) step->ResetFeedback();
+  }
+}
+
+void FeedbackPlayer::SkipToTheEnd() {
+  StopRoutine(sequence_);
+  sequence_.Reset();
+  const Vector3 position = transform()->position();
+  for (const auto& step : feedbacks) {
+    if (step && step->IsInitialized()) step->SkipToTheEnd(position);
   }
 }
 
@@ -90,6 +100,7 @@ Routine FeedbackPlayer::Sequence(Vector3 position, float intensity) {
     step->Play(position, intensity);
     Routine pause = step->Pause();
     if (pause.valid()) co_await std::move(pause);
+    if (skippingToTheEnd_) break;
   }
   WaitWhile stillPlaying{[this] { return AnyStepPlaying(); }};
   co_await stillPlaying;

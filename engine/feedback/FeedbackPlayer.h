@@ -6,6 +6,7 @@
 #include "engine/asset/Fields.h"
 #include "engine/feedback/FeedbackStep.h"
 #include "engine/object/Component.h"
+#include "engine/object/Signal.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -67,11 +68,20 @@ class FeedbackPlayer : public Component {
   void StopFeedbacks();
   // Resets every step (a stopped sequence stays stopped).
   void ResetFeedbacks();
+  // Ends the running sequence and lets every step jump to its end.
+  void SkipToTheEnd();
   // Lets a script-driven pause go on.
   void ResumeFeedbacks() { resumeRequested_ = true; }
   bool ConsumeResume();
 
   bool IsPlaying() const { return sequence_.IsRunning(); }
+
+  // Set while the player is being skipped to its end: the running sequence
+  // plays no further step after its current pause. A new play clears it.
+  bool skippingToTheEnd() const { return skippingToTheEnd_; }
+  void SetSkippingToTheEnd(bool value) { skippingToTheEnd_ = value; }
+  // Raised by whoever skips the player, with the player.
+  Signal<FeedbackPlayer*> onSkip;
   // Seconds a whole play takes: the steps between two pauses run side by
   // side (the longest counts), the pauses one after another.
   float TotalDuration() const;
@@ -93,6 +103,7 @@ class FeedbackPlayer : public Component {
   RoutineHandle sequence_;
   bool initialized_ = false;
   bool resumeRequested_ = false;
+  bool skippingToTheEnd_ = false;
 };
 
 }  // namespace engine

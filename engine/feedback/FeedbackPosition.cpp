@@ -54,6 +54,24 @@ void FeedbackPosition::CustomReset() {
   }
 }
 
+void FeedbackPosition::CustomSkipToTheEnd(Vector3 position, float intensity) {
+  CustomStop(position, intensity);
+  GameObject* target = animatePositionTarget.Get();
+  if (target == nullptr) return;
+  const bool forward = NormalPlayDirection();
+  switch (mode) {
+    case FeedbackPositionMode::AlongCurve:
+      SetPosition(*target, CurvePosition(forward ? 1.0f : 0.0f));
+      break;
+    case FeedbackPositionMode::FromTo:
+      SetPosition(*target, forward ? destinationPosition : initialPosition);
+      break;
+    case FeedbackPositionMode::ToDestination:
+      if (forward) SetPosition(*target, destinationPosition);
+      break;
+  }
+}
+
 Vector3 FeedbackPosition::GetPosition(GameObject& target) const {
   return space == FeedbackPositionSpace::World ? target.transform()->position() : target.transform()->localPosition();
 }

@@ -77,6 +77,7 @@ class FeedbackPosition : public FeedbackStep {
   void CustomPlay(Vector3 position, float intensity) override;
   void CustomStop(Vector3 position, float intensity) override;
   void CustomReset() override;
+  void CustomSkipToTheEnd(Vector3 position, float intensity) override;
 
   // The target's position in `space`, and writing it.
   virtual Vector3 GetPosition(GameObject& target) const;

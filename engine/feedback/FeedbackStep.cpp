@@ -14,7 +14,14 @@ void FeedbackStep::Initialize(FeedbackPlayer& owner) {
 void FeedbackStep::Play(Vector3 position, float intensity) {
   if (!active || FeedbackStep::InCooldown()) return;
   lastPlayTime_ = Now();
+  skipped_ = false;
   CustomPlay(position, intensity);
+}
+
+void FeedbackStep::SkipToTheEnd(Vector3 position, float intensity) {
+  if (!active) return;
+  skipped_ = true;
+  CustomSkipToTheEnd(position, intensity);
 }
 
 void FeedbackStep::Stop(Vector3 position, float intensity) {
@@ -22,7 +29,7 @@ void FeedbackStep::Stop(Vector3 position, float intensity) {
   CustomStop(position, intensity);
 }
 
-bool FeedbackStep::IsPlaying() const { return Now() - lastPlayTime_ < FeedbackDuration(); }
+bool FeedbackStep::IsPlaying() const { return !skipped_ && Now() - lastPlayTime_ < FeedbackDuration(); }
 
 bool FeedbackStep::InCooldown() const { return cooldownDuration > 0.0f && Now() - lastPlayTime_ < cooldownDuration; }
 

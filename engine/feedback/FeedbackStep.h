@@ -56,6 +56,10 @@ class FeedbackStep {
   // Ignored while inactive or within the cooldown of the last play.
   void Play(Vector3 position, float intensity = 1.0f);
   void Stop(Vector3 position, float intensity = 1.0f);
+  // Jumps to the state at the end of a play (ignored while inactive); the
+  // step then counts as not playing until its next play.
+  void SkipToTheEnd(Vector3 position, float intensity = 1.0f);
+  bool skippedToTheEnd() const { return skipped_; }
   // Back to the state before any play.
   virtual void ResetFeedback() { CustomReset(); }
   // Called every frame by the player once initialised.
@@ -101,10 +105,13 @@ class FeedbackStep {
   virtual void CustomPlay(Vector3 position, float intensity) = 0;
   virtual void CustomStop(Vector3 /*position*/, float /*intensity*/) {}
   virtual void CustomReset() {}
+  // The end state of a play; by default the step just stops.
+  virtual void CustomSkipToTheEnd(Vector3 position, float intensity) { CustomStop(position, intensity); }
 
  private:
   FeedbackPlayer* owner_ = nullptr;
   double lastPlayTime_ = -1.0e9;
+  bool skipped_ = false;
 };
 
 // Deep copies of steps, made through their registered value types (a step

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -187,6 +188,8 @@ void Application::SetInternetReachability(NetworkReachability r) {
 }
 
 void Application::OpenURL(const std::string& url) {
+  const UrlOpener::Result result = UrlOpener::Open(url);
+  if (result == UrlOpener::Result::Refused) return;
   {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().openedUrls.push_back(url);

@@ -58,8 +58,11 @@ class Application {
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability r);
 
-  // No browser here: the address is logged and remembered.
+  // Through UrlOpener: an http or https address is logged, remembered and
+  // recorded, and handed to the desktop only when that is allowed; any other
+  // address is refused with a warning.
   static void OpenURL(const std::string& url);
+  // The addresses taken, oldest first.
   static std::vector<std::string> openedUrls();
 
   // Back to the defaults above (identifier, version, flags, override,

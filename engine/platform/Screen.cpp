@@ -44,6 +44,10 @@ int Screen::height() {
 float Screen::dpi() {
   return With([](ScreenValues& v) { return v.dpi; });
 }
+void Screen::SetDpi(float dpi) {
+  if (!(dpi > 0.0f)) return;
+  With([dpi](ScreenValues& v) { v.dpi = dpi; });
+}
 bool Screen::fullScreen() {
   return With([](ScreenValues& v) { return v.fullScreen; });
 }

@@ -17,6 +17,8 @@ class Screen {
   static int width();   // 540 by default
   static int height();  // 960 by default
   static float dpi();
+  // The window back end reports the display's density (160 by default).
+  static void SetDpi(float dpi);
   static bool fullScreen();
   // Rendering size. The window backend follows it.
   static void SetResolution(int width, int height, bool fullScreen);

@@ -16,6 +16,7 @@ struct Overrides {
   std::mutex mutex;
   std::optional<std::string> deviceModel, deviceName, os, osVersion;
   std::optional<int> memoryMb;
+  std::optional<int> apiLevel;
 };
 
 Overrides& State() {
@@ -29,6 +30,22 @@ std::string FirstLine(const char* path) {
   if (in) std::getline(in, line);
   while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
   return line;
+}
+
+// "MemTotal:  16318460 kB" in MB; nullopt when the file has no such line.
+std::optional<int> MemTotalMb(const char* path) {
+  std::ifstream in(path);
+  std::string key;
+  long long kb = 0;
+  std::string unit;
+  while (in >> key) {
+    if (key == "MemTotal:") {
+      if (in >> kb >> unit && kb > 0 && unit == "kB") return static_cast<int>(kb / 1024);
+      return std::nullopt;
+    }
+    in.ignore(1 << 16, '\n');
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -77,6 +94,7 @@ int SystemInfo::systemMemorySize() {
     std::lock_guard<std::mutex> lock(State().mutex);
     if (State().memoryMb) return *State().memoryMb;
   }
+  if (const std::optional<int> fromProc = MemTotalMb("/proc/meminfo")) return *fromProc;
   long pages = sysconf(_SC_PHYS_PAGES);
   long pageSize = sysconf(_SC_PAGESIZE);
   if (pages <= 0 || pageSize <= 0) return 0;
@@ -105,6 +123,16 @@ void SystemInfo::SetSystemMemorySize(int mb) {
   std::lock_guard<std::mutex> lock(State().mutex);
   State().memoryMb = mb;
 }
+int SystemInfo::operatingSystemApiLevel() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().apiLevel.value_or(-1);
+}
+
+void SystemInfo::SetOperatingSystemApiLevel(int level) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().apiLevel = level;
+}
+
 void SystemInfo::ResetForTests() {
   std::lock_guard<std::mutex> lock(State().mutex);
   State().deviceModel.reset();
@@ -112,6 +140,7 @@ void SystemInfo::ResetForTests() {
   State().os.reset();
   State().osVersion.reset();
   State().memoryMb.reset();
+  State().apiLevel.reset();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset/Fields.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 
@@ -43,22 +44,45 @@ struct MinMaxGradient {
   }
 };
 
-enum class MinMaxCurveMode { Constant = 0, TwoConstants = 1 };
-ENGINE_ENUM_NAMES(MinMaxCurveMode, Constant, TwoConstants)
+enum class MinMaxCurveMode { Constant = 0, TwoConstants = 1, Curve = 2, TwoCurves = 3 };
+ENGINE_ENUM_NAMES(MinMaxCurveMode, Constant, TwoConstants, Curve, TwoCurves)
 
-// A particle value: a constant or a random pick between two constants.
+// A particle value: a constant, a random pick between two constants, a
+// curve over the system's cycle, or a random pick between two curves (the
+// curves times `curveMultiplier`).
 struct MinMaxCurve {
   MinMaxCurveMode mode = MinMaxCurveMode::Constant;
   float constantMin = 0.0f;
   float constantMax = 0.0f;
+  AnimationCurve curveMin;
+  AnimationCurve curveMax;
+  float curveMultiplier = 1.0f;
 
   MinMaxCurve() = default;
   MinMaxCurve(float c) : constantMin(c), constantMax(c) {}  // NOLINT: a number is a particle value
   MinMaxCurve(float a, float b) : mode(MinMaxCurveMode::TwoConstants), constantMin(a), constantMax(b) {}
+  MinMaxCurve(float multiplier, AnimationCurve curve)
+      : mode(MinMaxCurveMode::Curve), curveMax(std::move(curve)), curveMultiplier(multiplier) {}
+  MinMaxCurve(float multiplier, AnimationCurve a, AnimationCurve b)
+      : mode(MinMaxCurveMode::TwoCurves), curveMin(std::move(a)), curveMax(std::move(b)), curveMultiplier(multiplier) {}
 
   float constant() const { return constantMax; }
-  float Evaluate(float pick) const {
-    return mode == MinMaxCurveMode::Constant ? constantMax : constantMin + (constantMax - constantMin) * pick;
+  // `pick` in [0, 1] chooses between the two; `time` in [0, 1] is the
+  // place on the curves.
+  float Evaluate(float pick, float time = 0.0f) const {
+    switch (mode) {
+      case MinMaxCurveMode::Constant:
+        return constantMax;
+      case MinMaxCurveMode::TwoConstants:
+        return constantMin + (constantMax - constantMin) * pick;
+      case MinMaxCurveMode::Curve:
+        return curveMax.Evaluate(time) * curveMultiplier;
+      case MinMaxCurveMode::TwoCurves: {
+        const float a = curveMin.Evaluate(time);
+        return (a + (curveMax.Evaluate(time) - a) * pick) * curveMultiplier;
+      }
+    }
+    return constantMax;
   }
 
   template <class V>
@@ -66,6 +90,9 @@ struct MinMaxCurve {
     v("mode", mode);
     v("constantMin", constantMin);
     v("constantMax", constantMax);
+    v("curveMin", curveMin);
+    v("curveMax", curveMax);
+    v("curveMultiplier", curveMultiplier);
   }
 };
 

@@ -62,6 +62,8 @@ void ParticleSystem::Play(bool withChildren) {
     ps.emitting_ = true;
     ps.time_ = 0.0f;
     ps.emitCarry_ = 0.0f;
+    ps.delayLeft_ = ps.main.startDelay;
+    ps.burstsFired_.assign(ps.emission.bursts.size(), false);
   });
 }
 
@@ -86,6 +88,38 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) Spawn();
+}
+
+void ParticleEmissionModule::SetBurst(int index, ParticleBurst burst) {
+  if (index < 0) return;
+  if (static_cast<int>(bursts.size()) <= index) bursts.resize(static_cast<std::size_t>(index) + 1);
+  bursts[static_cast<std::size_t>(index)] = burst;
+}
+
+int ParticleSystem::GetParticles(Particle* out, int capacity) const {
+  const int n = std::min(capacity, static_cast<int>(particles_.size()));
+  if (n > 0) std::copy_n(particles_.begin(), n, out);
+  return std::max(n, 0);
+}
+
+void ParticleSystem::SetParticles(const Particle* in, int count) {
+  const int n = std::clamp(count, 0, std::max(main.maxParticles, 0));
+  particles_.assign(in, in + n);
+}
+
+// Bursts whose time the cycle has reached and that have not fired in it.
+void ParticleSystem::EmitBursts() {
+  if (burstsFired_.size() != emission.bursts.size()) burstsFired_.assign(emission.bursts.size(), false);
+  for (std::size_t i = 0; i < emission.bursts.size(); ++i) {
+    if (burstsFired_[i] || time_ < emission.bursts[i].time) continue;
+    burstsFired_[i] = true;
+    Emit(emission.bursts[i].count);
+  }
+}
+
+Vector2 ParticleSystem::FromWorld(Vector2 world) const {
+  const Transform* space = main.customSimulationSpace.Get();
+  return space ? Xy(space->InverseTransformPoint({world.x, world.y, 0.0f})) : world;
 }
 
 void ParticleSystem::Spawn() {
@@ -127,18 +161,25 @@ void ParticleSystem::Spawn() {
     }
   }
   Particle p;
-  p.lifetime = std::max(main.startLifetime.Evaluate(rng.value()), 1e-4f);
+  const float cycle = main.duration > 0.0f ? std::clamp(time_ / main.duration, 0.0f, 1.0f) : 0.0f;
+  p.lifetime = std::max(main.startLifetime.Evaluate(rng.value(), cycle), 1e-4f);
   p.remaining = p.lifetime;
-  p.size = main.startSize.Evaluate(rng.value());
+  p.size = main.startSize.Evaluate(rng.value(), cycle) * main.startSizeMultiplier;
   p.startColor = main.startColor.Evaluate(rng.value(), rng.value());
   p.pick = rng.value();
   const float speed = main.startSpeed.Evaluate(rng.value());
   p.position = pos;
   p.velocity = dir * speed;
-  if (main.simulationSpace == ParticleSimulationSpace::World && gameObject()) {
+  if (main.simulationSpace != ParticleSimulationSpace::Local && gameObject()) {
     const Transform* t = transform();
     p.position = Xy(t->TransformPoint({pos.x, pos.y, 0.0f}));
     p.velocity = Xy(t->TransformDirection({dir.x, dir.y, 0.0f})) * speed;
+    if (main.simulationSpace == ParticleSimulationSpace::Custom) {
+      if (const Transform* space = main.customSimulationSpace.Get()) {
+        p.position = FromWorld(p.position);
+        p.velocity = Xy(space->InverseTransformDirection({p.velocity.x, p.velocity.y, 0.0f}));
+      }
+    }
   }
   particles_.push_back(p);
 }
@@ -159,7 +200,14 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.remaining <= 0.0f; });
   }
   if (!playing_) return;
+  if (delayLeft_ > 0.0f) {
+    delayLeft_ -= dt;
+    if (delayLeft_ > 0.0f) return;
+    dt = -delayLeft_;
+    delayLeft_ = 0.0f;
+  }
   time_ += dt;
+  if (emitting_ && emission.enabled) EmitBursts();
   if (emitting_ && emission.enabled) {
     emitCarry_ += std::max(emission.rateOverTime.Evaluate(Rng().value()), 0.0f) * dt;
     const int n = static_cast<int>(emitCarry_);
@@ -169,6 +217,8 @@ void ParticleSystem::Simulate(float dt) {
   if (time_ >= main.duration) {
     if (main.looping && main.duration > 0.0f) {
       time_ = std::fmod(time_, main.duration);
+      burstsFired_.assign(emission.bursts.size(), false);
+      if (emitting_ && emission.enabled) EmitBursts();
     } else {
       emitting_ = false;
       time_ = main.duration;
@@ -193,6 +243,10 @@ Color ParticleSystem::ParticleColor(const Particle& p) const {
 }
 
 Vector2 ParticleSystem::WorldPosition(const Particle& p) const {
+  if (main.simulationSpace == ParticleSimulationSpace::Custom) {
+    const Transform* space = main.customSimulationSpace.Get();
+    return space ? Xy(space->TransformPoint({p.position.x, p.position.y, 0.0f})) : p.position;
+  }
   if (main.simulationSpace == ParticleSimulationSpace::World || !gameObject()) return p.position;
   return Xy(transform()->TransformPoint({p.position.x, p.position.y, 0.0f}));
 }

@@ -13,8 +13,10 @@
 
 namespace engine {
 
-enum class ParticleSimulationSpace { Local = 0, World = 1 };
-ENGINE_ENUM_NAMES(ParticleSimulationSpace, Local, World)
+// Where particles live: the system's own space, the world, or the space of
+// another transform (`customSimulationSpace`).
+enum class ParticleSimulationSpace { Local = 0, World = 1, Custom = 2 };
+ENGINE_ENUM_NAMES(ParticleSimulationSpace, Local, World, Custom)
 
 // Where new particles start: at the origin going up, anywhere in a circle
 // going outwards, or anywhere along an outline (the points of a piece's
@@ -34,8 +36,14 @@ struct ParticleMainModule {
   MinMaxGradient startColor;
   float gravityModifier = 0.0f;  // times the physics gravity
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+  // The space of the Custom simulation space (the world while unset).
+  Ref<Transform> customSimulationSpace;
   int maxParticles = 1000;
   bool useUnscaledTime = false;
+  // Seconds between Play and the first emission.
+  float startDelay = 0.0f;
+  // Scales every new particle's start size.
+  float startSizeMultiplier = 1.0f;
 
   template <class V>
   void Fields(V& v) {
@@ -48,19 +56,40 @@ struct ParticleMainModule {
     v("startColor", startColor);
     v("gravityModifier", gravityModifier);
     v("simulationSpace", simulationSpace);
+    v("customSimulationSpace", customSimulationSpace);
     v("maxParticles", maxParticles, FieldFlags::NonNegative);
     v("useUnscaledTime", useUnscaledTime);
+    v("startDelay", startDelay, FieldFlags::NonNegative);
+    v("startSizeMultiplier", startSizeMultiplier, FieldFlags::NonNegative);
+  }
+};
+
+// `count` particles at once, `time` seconds into each cycle.
+struct ParticleBurst {
+  float time = 0.0f;
+  int count = 1;
+
+  template <class V>
+  void Fields(V& v) {
+    v("time", time, FieldFlags::NonNegative);
+    v("count", count, FieldFlags::NonNegative);
   }
 };
 
 struct ParticleEmissionModule {
   bool enabled = true;
   MinMaxCurve rateOverTime{10.0f};  // particles per second
+  std::vector<ParticleBurst> bursts;
+
+  int burstCount() const { return static_cast<int>(bursts.size()); }
+  // Replaces burst `index`, adding bursts up to it when there are fewer.
+  void SetBurst(int index, ParticleBurst burst);
 
   template <class V>
   void Fields(V& v) {
     v("enabled", enabled);
     v("rateOverTime", rateOverTime, FieldFlags::NonNegative);
+    v("bursts", bursts);
   }
 };
 
@@ -166,6 +195,11 @@ class ParticleSystem : public Renderer {
   void Clear(bool withChildren = true);
   // Adds particles now, playing or not (up to maxParticles).
   void Emit(int count);
+  // Copies up to `capacity` live particles into `out`; answers how many.
+  int GetParticles(Particle* out, int capacity) const;
+  // The live particles become the first `count` of `in`; a particle whose
+  // remaining lifetime is not above 0 dies at the next step.
+  void SetParticles(const Particle* in, int count);
 
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
@@ -204,11 +238,15 @@ class ParticleSystem : public Renderer {
   void Spawn();
   void Simulate(float dt);
   XorShiftRandomSource& Rng();
+  void EmitBursts();
+  Vector2 FromWorld(Vector2 world) const;
 
   std::vector<Particle> particles_;
   XorShiftRandomSource rng_;
   float time_ = 0.0f;
   float emitCarry_ = 0.0f;
+  float delayLeft_ = 0.0f;
+  std::vector<bool> burstsFired_;
   bool playing_ = false;
   bool paused_ = false;
   bool emitting_ = false;

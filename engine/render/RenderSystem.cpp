@@ -23,6 +23,8 @@ void ForgetCameras();
 
 namespace {
 
+using OverlayPass = RenderSystem::OverlayPass;
+
 struct RenderState {
   std::shared_ptr<NullRenderBackend> nullBackend = std::make_shared<NullRenderBackend>();
   std::shared_ptr<RenderBackend> backend;
@@ -32,6 +34,8 @@ struct RenderState {
   unsigned long long nextSerial = 1;
   int hookId = -1;
   int frames = 0;
+  std::vector<std::pair<int, OverlayPass>> overlays;
+  int nextOverlayId = 1;
   bool resetConnected = false;
 };
 
@@ -46,6 +50,7 @@ RenderState& S() {
       state.live.clear();
       state.commands.clear();
       state.frames = 0;
+      state.overlays.clear();
       state.nullBackend->ResetCounters();
       detail::ForgetCameras();
     });
@@ -62,7 +67,35 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
   return a->enableSerial() < b->enableSerial();
 }
 
+// A pass may add or remove passes while it draws: the list is taken first.
+void DrawOverlays(RenderState& s, RenderBackend& out) {
+  const auto passes = s.overlays;
+  for (const auto& [id, pass] : passes) {
+    s.commands.clear();
+    try {
+      pass(s.commands);
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string("Overlay pass failed to draw: ") + e.what());
+    }
+    for (const DrawCommand& c : s.commands) out.Submit(c);
+  }
+  s.commands.clear();
+}
+
 }  // namespace
+
+int RenderSystem::AddOverlayPass(OverlayPass pass) {
+  RenderState& s = S();
+  const int id = s.nextOverlayId++;
+  s.overlays.emplace_back(id, std::move(pass));
+  Install();
+  return id;
+}
+
+void RenderSystem::RemoveOverlayPass(int id) {
+  auto& list = S().overlays;
+  std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
 
 void RenderSystem::Install() {
   RenderState& s = S();
@@ -143,6 +176,7 @@ void RenderSystem::RenderFrame() {
     for (const DrawCommand& c : s.commands) out.Submit(c);
     s.commands.clear();
   }
+  DrawOverlays(s, out);
   out.EndFrame();
   ++s.frames;
 }

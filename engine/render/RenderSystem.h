@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,13 @@ class RenderSystem {
 
   // Frames drawn since the last engine Reset.
   static int framesRendered();
+
+  // A pass drawn after every camera, before the frame is presented (the UI
+  // canvases): it appends commands already in screen space. Passes run in
+  // the order added and are forgotten at an engine Reset.
+  using OverlayPass = std::function<void(std::vector<DrawCommand>& out)>;
+  static int AddOverlayPass(OverlayPass pass);
+  static void RemoveOverlayPass(int id);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "core/lifecycle/Core.h"
 #include "core/lifecycle/CoreBehaviour.h"
 #include "core/log/DevLog.h"
+#include "engine/asset/TypeRegistry.h"
 #include "engine/object/GameObject.h"
 #include "gameplay/boot/GameCoreBehaviour.h"
 
@@ -13,6 +14,10 @@ namespace flipride {
 
 void ScriptInitializerCore::Awake() {
   ZK::Core::OnInitialized.AddListener({this, &ScriptInitializerCore::CoreInitialized});
+}
+
+void ScriptInitializerCore::RemapReferences(const engine::CloneContext& context) {
+  engine::TypeRegistry::Remap(*this, context);
 }
 
 void ScriptInitializerCore::OnDestroy() {

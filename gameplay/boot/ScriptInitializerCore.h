@@ -31,6 +31,8 @@ class ScriptInitializerCore : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // Copies (a prefab's instance) point at their own core and managers.
+  void RemapReferences(const engine::CloneContext& context) override;
 
   virtual void CoreInitialized();
 

@@ -1,31 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+
+#include "core/audio/AudioSampleID.h"
 
 namespace flipride {
 
-// Sound samples the bike, the road, the pickups and the track elements
-// play; the thousands digit is the group (interface, bike, pickups,
-// interactables).
-enum class AudioSampleID : std::int32_t {
-  UI_Compliment = 1005,
-  UI_LevelComplete = 1010,
-  Bike_Death = 2001,
-  Bike_Stunt = 2003,
-  Bike_Acceleration = 2004,
-  Bike_PerfectLanding = 2005,
-  // The gem sounds, in rising pitch.
-  Pickup_GemGain = 3001,
-  Pickup_GemGain2 = 3002,
-  Pickup_GemGain3 = 3003,
-  Pickup_GemGain4 = 3004,
-  Pickup_GemGain5 = 3005,
-  Pickup_GemGain6 = 3006,
-  Pickup_GemGain7 = 3007,
-  // An interactable's sound, not a pickup's.
-  Road_GlassBreak = 4005,
-};
+// The sample ids the bike, the road, the track elements and the pickups play.
+using ZK::Audio::AudioSampleID;
 
 // One pooled playback.
 class PooledAudioSource {

@@ -21,7 +21,7 @@ struct GlassRoadSettings {
   // IGlassShatterEffect is set up with the piece's renderer and length).
   engine::Ref<engine::GameObject> breakParticleTemplate;
   // Played when a piece shatters by its own hit.
-  AudioSampleID breakSound = AudioSampleID::Road_GlassBreak;
+  AudioSampleID breakSound = AudioSampleID::GlassRoad_Shatter;
 
   template <class V>
   void Fields(V& v) {

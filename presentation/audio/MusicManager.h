@@ -1,48 +1,72 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "core/events/EventAction.h"
+#include "core/lifecycle/OrderedBehaviour.h"
 #include "core/util/SingletonInstance.h"
-#include "engine/object/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/object/Ref.h"
 
 namespace flipride {
 
-// Plays the menu and gameplay music lists. No audio device is driven yet:
-// the manager keeps which list and clip play, for the screens and tests.
-// The first manager created is Instance; it keeps its object across scene
-// loads.
-class MusicManager : public engine::Component, public ZK::SingletonInstance<MusicManager> {
+// The game's music: two looping sources cross-faded along a curve, a list
+// of menu songs and one of run songs, and the music switch's mute and
+// unmute. The first manager initialised is Instance and keeps its object
+// across scene loads; a later one removes its own object.
+class MusicManager : public OrderedBehaviour, public ZK::SingletonInstance<MusicManager> {
  public:
-  enum class Playing { None, Game, Menu };
+  enum class MusicState { Inactive = 0, Stopped = 1, MenuMusic = 2, GameMusic = 3 };
 
-  std::vector<std::string> gameMusic;
-  std::vector<std::string> menuMusic;
+  engine::Ref<engine::AudioSource> sourceA;
+  engine::Ref<engine::AudioSource> sourceB;
+  float maxVolume = 0.8f;
+  float fadeTime = 1.5f;
+  engine::AnimationCurve fadeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  std::vector<engine::Ref<engine::AudioClip>> menuMusic;
+  std::vector<engine::Ref<engine::AudioClip>> gameplayMusic;
+
+  // true: muted.
+  ZK::EventActionOf<bool> OnMusicMuteStateChanged;
 
   template <class V>
   void Fields(V& v) {
-    v("gameMusic", gameMusic);
+    v("sourceA", sourceA);
+    v("sourceB", sourceB);
+    v("maxVolume", maxVolume, engine::FieldFlags::NonNegative);
+    v("fadeTime", fadeTime, engine::FieldFlags::NonNegative);
+    v("fadeCurve", fadeCurve);
     v("menuMusic", menuMusic);
+    v("gameplayMusic", gameplayMusic);
   }
 
-  void Awake() override;
+  MusicManager() = default;
+  MusicManager(const MusicManager& other);
+  void RemapReferences(const engine::CloneContext& context) override;
   void OnDestroy() override;
 
-  // A random clip of the list, unless that list already plays and
+  void Initialize() override;
+  // A random song of the list, unless that music already plays and
   // `newRandomTrack` is false.
-  void PlayGameMusic(bool newRandomTrack);
   void PlayMenuMusic(bool newRandomTrack);
+  void PlayGameMusic(bool newRandomTrack);
+  void Mute();
+  void Unmute();
 
-  Playing playing() const { return playing_; }
-  const std::string& currentClip() const { return currentClip_; }
-  int startedClips() const { return startedClips_; }
+  MusicState musicState() const { return state_; }
+  engine::AudioSource* currentSource() const { return currentSource_.Get(); }
+  bool IsFading() const { return static_cast<bool>(audioFade_); }
 
  private:
-  void Play(Playing list, const std::vector<std::string>& clips, bool newRandomTrack);
+  void PlayFrom(MusicState wanted, const std::vector<engine::Ref<engine::AudioClip>>& list, bool newRandomTrack);
+  bool PlayNext(engine::AudioClip* clip);
+  engine::Routine Fade(engine::Ref<engine::AudioSource> from, engine::Ref<engine::AudioSource> to);
 
-  Playing playing_ = Playing::None;
-  std::string currentClip_;
-  int startedClips_ = 0;
+  engine::Ref<engine::AudioSource> currentSource_;
+  engine::RoutineHandle audioFade_;
+  MusicState state_ = MusicState::Inactive;
 };
 
 }  // namespace flipride

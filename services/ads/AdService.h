@@ -1,45 +1,43 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 
-namespace flipride {
+#include "core/lifecycle/BaseMarmoService.h"
+#include "services/ads/AdTypes.h"
 
-using InterstitialCallback = std::function<void(bool shown)>;
+namespace ZK::Ads {
 
-class IInterstitialHandler {
+// The framework's ad service: the three handlers of one ad platform, taken
+// once the platform is initialised.
+class AdService : public BaseMarmoService<> {
  public:
-  virtual ~IInterstitialHandler() = default;
-  // Calls `callback(shown)` once the interstitial closed, `callback(false)`
-  // at once when the limiter refuses or no interstitial is registered.
-  virtual void Show(const std::string& placement, InterstitialCallback callback) = 0;
-};
+  static constexpr const char* CATEGORY = "Ads";
 
-// No advertising SDK here: no interstitial is ever registered, so every
-// request answers "not shown" at once and is counted.
-class StandInInterstitialHandler : public IInterstitialHandler {
- public:
-  void Show(const std::string& placement, InterstitialCallback callback) override;
-  int requests() const { return requests_; }
+  // Without a platform the service logs "Ad platform is null!" and keeps none.
+  explicit AdService(std::shared_ptr<IAdPlatform> platform);
+  ~AdService() override;
+
+  std::string ServiceKey() const override { return "AdService"; }
+
+  void Initialize() override;
+  void PlatformInitialized();
+  void Disable() override {}
+  IAdPlatform* GetPlatform() const { return platform.get(); }
+
+  IRewardedAdHandler* RewardedAd() const { return rewardedAd_; }
+  IBannerHandler* Banner() const { return banner_; }
+  IInterstitialHandler* Interstitial() const { return interstitial_; }
+  bool Initializing() const { return initializing; }
+
+ protected:
+  std::shared_ptr<IAdPlatform> platform;
+  bool initializing = false;
 
  private:
-  int requests_ = 0;
+  IRewardedAdHandler* rewardedAd_ = nullptr;
+  IBannerHandler* banner_ = nullptr;
+  IInterstitialHandler* interstitial_ = nullptr;
 };
 
-// The interstitial pacing.
-class InterstitialManager {
- public:
-  // True when the pacing would show an interstitial now; never without ads.
-  static bool ShouldShow() { return false; }
-};
-
-// The core's ad service as gameplay reaches it.
-class AdService {
- public:
-  IInterstitialHandler& Interstitial() { return interstitial_; }
-
- private:
-  StandInInterstitialHandler interstitial_;
-};
-
-}  // namespace flipride
+}  // namespace ZK::Ads

@@ -12,6 +12,8 @@
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/RunState.h"
+#include "services/analytics/AnalyticsHandler.h"
+#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
@@ -31,19 +33,26 @@ std::string WorldOf(const BaseMode& mode) {
     return "world" + std::to_string(endless->WorldID());
   return "world" + mode.UniqueName();
 }
+
+GAProgressionStatus StatusOf(const std::string& status) {
+  if (status == "Start") return GAProgressionStatus::Start;
+  if (status == "Complete") return GAProgressionStatus::Complete;
+  if (status == "Fail") return GAProgressionStatus::Fail;
+  return GAProgressionStatus::Undefined;
+}
 }  // namespace
 
-void TrovikAnalytics::Record(const std::string& line) {
+void TrovikAnalytics::Keep(const std::string& line) {
   auto& events = Events();
   events.push_back(line);
   while (events.size() > KEPT_EVENTS) events.pop_front();
-  const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / LOG_FILE;
-  std::ofstream out(file, std::ios::app);
-  if (out) out << line << '\n';
 }
 
 void TrovikAnalytics::SendItemUsed() {
-  for (const std::string& item : EquippedItems()) Record("ItemUsed:" + item);
+  for (const std::string& item : EquippedItems()) {
+    Keep("ItemUsed:" + item);
+    Trovik2Analytics::AnalyticsHandler::SendDesignEvent("ItemUsed:" + item);
+  }
 }
 
 void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) {
@@ -90,7 +99,9 @@ void TrovikAnalytics::SendChallengeIncentive(const std::string& what, const std:
 }
 
 void TrovikAnalytics::SendRewardedVideoOffered(const std::string& type, const std::string& id) {
-  Record("RewardedVideoOffered:" + type + (id.empty() ? std::string() : ":" + id));
+  const std::string line = "RewardedVideoOffered:" + type + (id.empty() ? std::string() : ":" + id);
+  Keep(line);
+  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(line);
 }
 
 std::int32_t TrovikAnalytics::SessionID() {
@@ -105,11 +116,27 @@ std::int32_t TrovikAnalytics::SessionID() {
   return session;
 }
 
-void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Record("Design:" + eventId); }
+void TrovikAnalytics::SendInterstitialWatchedEndless() { SendDesignEvent("InterstitialWatched:AfterEndless"); }
+
+void TrovikAnalytics::SendInterstitialWatchedLevel() { SendDesignEvent("InterstitialWatched:AfterLevel"); }
+
+void TrovikAnalytics::SendDesignEvent(const std::string& eventId) {
+  Keep("Design:" + eventId);
+  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(eventId);
+}
+
+void TrovikAnalytics::SendAudioStateStartEvent(bool isMuted) {
+  SendDesignEvent(std::string("PlayingWithAudio:StartedMuted:") + (isMuted ? "true" : "false"));
+}
+
+void TrovikAnalytics::SendAudioStateChangedEvent(bool isMuted) {
+  SendDesignEvent(std::string("PlayingWithAudio:MuteStateChanged:") + (isMuted ? "true" : "false"));
+}
 
 void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
                                            const std::string& progression02) {
-  Record("Progression:" + status + ":" + progression01 + ":" + progression02);
+  Keep("Progression:" + status + ":" + progression01 + ":" + progression02);
+  Trovik2Analytics::AnalyticsHandler::SendProgressionEvent(StatusOf(status), progression01, progression02);
 }
 
 void TrovikAnalytics::SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
@@ -117,7 +144,22 @@ void TrovikAnalytics::SendEvent(const std::string& name, const std::vector<Analy
   for (const AnalyticsParameter& p : parameters) {
     std::visit([&](const auto& value) { object[p.name] = value; }, p.value);
   }
-  Record("Event:" + name + " " + object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  Keep("Event:" + name + " " + object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  // The typed parameters, in order, to the mobile-analytics record.
+  std::vector<MobileAnalyticsParameter> typed;
+  for (const AnalyticsParameter& p : parameters) {
+    std::visit(
+        [&](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::string>) {
+            typed.push_back({p.name, value});
+          } else {
+            typed.push_back({p.name, static_cast<std::int64_t>(value)});
+          }
+        },
+        p.value);
+  }
+  PlatformServices::Current().mobile().LogEvent(name, typed);
 }
 
 std::vector<std::string> TrovikAnalytics::RecentEvents() { return {Events().begin(), Events().end()}; }

@@ -11,12 +11,12 @@ namespace flipride {
 class BaseMode;
 class RunState;
 
-// The static analytics facade. No analytics SDK exists here: every event is
-// kept in a short in-memory list and appended to "analytics.log" in the
-// data folder, one line per event ("Design:ReviveIncentive:NoneOffered").
+// The static analytics facade. Design and progression events go to the
+// product-analytics service through the game analytics handler; the latest
+// are also kept in a short in-memory list as text
+// ("Design:ReviveIncentive:NoneOffered", "Progression:Start:Endless:world0").
 class TrovikAnalytics {
  public:
-  static constexpr const char* LOG_FILE = "analytics.log";
   static constexpr std::size_t KEPT_EVENTS = 256;
 
   // One item-used event per equipped cosmetic (vehicle, colour, death
@@ -49,7 +49,15 @@ class TrovikAnalytics {
   // SESSION_FILE in the data folder (a real service counts its own).
   static std::int32_t SessionID();
   static constexpr const char* SESSION_FILE = "analytics-session";
+  // "InterstitialWatched:AfterEndless": after an endless, seeded endless or
+  // score-showdown run; "InterstitialWatched:AfterLevel": after a timed level.
+  static void SendInterstitialWatchedEndless();
+  static void SendInterstitialWatchedLevel();
   static void SendDesignEvent(const std::string& eventId);
+  // "PlayingWithAudio:StartedMuted:<true|false>" and
+  // "PlayingWithAudio:MuteStateChanged:<true|false>".
+  static void SendAudioStateStartEvent(bool isMuted);
+  static void SendAudioStateChangedEvent(bool isMuted);
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
 
@@ -66,7 +74,7 @@ class TrovikAnalytics {
   static void SetEquippedItems(std::vector<std::string> items);
 
  private:
-  static void Record(const std::string& line);
+  static void Keep(const std::string& line);
   static void SendChallengeIncentive(const std::string& what, const std::string& challengeClassName);
 };
 

@@ -14,10 +14,6 @@ class UserConsentService {
   void SetConsentStatus(ConsentTypes type, bool accepted) { statuses_[type] = accepted; }
   std::optional<bool> GetConsentStatus(ConsentTypes type) const;
 
-  // What the publisher's advertising SDK holds; no SDK here, so false
-  // until set.
-  bool publisherConsent = false;
-
  private:
   std::map<ConsentTypes, bool> statuses_;
 };

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Save slots end to end: a developer start snapshots the save at the first
 # menu, plays a run, loads the snapshot at the next menu; the save then holds
-# the state of before the run (no endless high score yet).
+# the state of before the run (no world run counted, no gems gained).
 # usage: save_slots_check.sh GAME DATA_DIR
 set -u
 game=$1
@@ -15,5 +15,7 @@ echo "$out" | grep -q '\[autoplay\] run started' || fail "no run was played"
 echo "$out" | grep -q '\[devtools\] slot 0 loaded, menu back' || fail "the snapshot was not loaded"
 ls "$data"/SaveSlots/*.dat > /dev/null 2>&1 || fail "no snapshot file under SaveSlots/"
 dump=$("$game" save dump --data-dir "$data" 2>&1) || fail "the save does not decode: $dump"
-echo "$dump" | grep -q '<highestScores />' || fail "the save holds the run: $dump"
+# Before the run: no world run counted yet and the start's soft currency.
+if echo "$dump" | grep -q '<totalWorldRuns>[1-9]'; then fail "the save holds the run: $dump"; fi
+echo "$dump" | grep -A2 '<soft>' | grep -q '<value>250</value>' || fail "the soft currency is not the start's: $dump"
 echo "PASS: snapshot, run, restore; the save is the one of before the run"

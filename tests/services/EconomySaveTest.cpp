@@ -72,10 +72,11 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
   core->Shutdown();
   EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
 
-  // The start amounts and the grant, in the analytics stand-in's log file.
-  std::ifstream file(folder_.path() / flipride::TrovikAnalytics::LOG_FILE);
+  // The start amounts and the grant, as the analytics stand-in kept them.
   std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  for (const std::string& line : flipride::TrovikAnalytics::RecentEvents()) {
+    if (line.rfind("Event:", 0) == 0) lines.push_back(line);
+  }
   EXPECT_EQ(lines, (std::vector<std::string>{
                        R"(Event:currencySource {"currencyAmountGained":250,"placement":"Rank","currencyID":0,)"
                        R"("currencyAmountRemaining":250})",

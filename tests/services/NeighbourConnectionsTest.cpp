@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/NeighbourConnections.h"
 #include "core/lifecycle/Core.h"
@@ -25,6 +26,7 @@
 #include "gameplay/run/ports/PresentationPorts.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
+#include "services/platform/PlatformServices.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -117,7 +119,7 @@ TEST_F(NeighbourConnectionsTest, ElementFeedbacksGoToTheEnginesQueue) {
   EXPECT_EQ(engine::FeedbackQueue::PendingCount(), 0);
 }
 
-TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {
+TEST_F(NeighbourConnectionsTest, WithoutPacingOrAdServiceNoInterstitialIsShown) {
   auto* ads = flipride::Port<flipride::IInterstitials>::Current();
   ASSERT_NE(ads, nullptr);
   EXPECT_FALSE(ads->ShouldShow());
@@ -126,7 +128,8 @@ TEST_F(NeighbourConnectionsTest, InterstitialsAnswerNotShownAtOnce) {
   EXPECT_EQ(shown, std::optional<bool>(false));
 }
 
-TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
+TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndReachTheProductAnalyticsRecord) {
+  flipride::PlatformServices::Current().Reset();
   flipride::RunState state;
   flipride::EndlessMode mode(1);
   auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();
@@ -138,15 +141,20 @@ TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndWrittenToTheLogFile) {
   EXPECT_EQ(events[5], "Progression:Fail:Endless:world1");
   EXPECT_EQ(events[6], "Design:Chunks:Deaths:none");
 
-  std::ifstream file(folder_.path() / flipride::TrovikAnalytics::LOG_FILE);
-  std::string line, last;
-  int count = 0;
-  while (std::getline(file, line)) {
-    last = line;
-    ++count;
-  }
-  EXPECT_EQ(count, 7);
-  EXPECT_EQ(last, "Design:Chunks:Deaths:none");
+  engine::PlatformRecorder& product = flipride::PlatformServices::Current().product().recorder();
+  ASSERT_TRUE(product.Flush());
+  std::ifstream file(product.FilePath());
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0]["kind"], "design");
+  EXPECT_EQ(lines[0]["name"], "ItemUsed:vehicle:none");
+  EXPECT_EQ(lines[5]["kind"], "progression");
+  EXPECT_EQ(lines[5]["status"], "Fail");
+  EXPECT_EQ(lines[5]["progression01"], "Endless");
+  EXPECT_EQ(lines[5]["progression02"], "world1");
+  EXPECT_FALSE(lines[5].contains("progression03"));
+  EXPECT_EQ(lines[6]["name"], "Chunks:Deaths:none");
 }
 
 TEST_F(NeighbourConnectionsTest, ReviveIncentivesNameTheChallengeWithoutItsSuffix) {

@@ -8,6 +8,8 @@
 
 #include "core/collections/UniqueID.h"
 #include "core/events/EventAction.h"
+#include "core/values/CardRarity.h"
+#include "core/values/CardType.h"
 #include "engine/asset/Fields.h"
 
 namespace engine {
@@ -18,33 +20,6 @@ class Material;
 namespace flipride {
 
 class RewardSet;
-
-// The economy's card kinds; each value is also the base of the kind's id
-// range. The collection screen's camera maps are keyed by it.
-enum class CardType : std::int32_t {
-  Invalid = 0,
-  Currency = 1,
-  Consumable = 2,
-  Vehicle = 10000,
-  VehicleColor = 20000,
-  VehicleTrail = 30000,
-  VehicleDeath = 31000,
-  VehicleLanding = 32000,
-  Booster = 40000,
-};
-ENGINE_ENUM_NAMES(CardType, Invalid, Currency, Consumable, Vehicle, VehicleColor, VehicleTrail, VehicleDeath,
-                  VehicleLanding, Booster)
-
-// The cards' rarities; the runs tracker keys its analytics flags by them.
-enum class CardRarity : std::int32_t {
-  Common = 0,
-  Rare = 1,
-  Epic = 2,
-  Legendary = 3,
-  Special = 4,
-  Any = 5,
-};
-ENGINE_ENUM_NAMES(CardRarity, Common, Rare, Epic, Legendary, Special, Any)
 
 // Grants the reward sets that runs earn (the reward definitions' own
 // GetRewards, in list order).

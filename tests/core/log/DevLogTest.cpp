@@ -87,6 +87,28 @@ TEST_F(DevLogTest, OnlySevereLevelsAreEmitted) {
   }
 }
 
+TEST_F(DevLogTest, EveryLevelReachesTheAnyLineListenersWhileOnlySevereOnesAreWrittenOut) {
+  std::vector<SevereLine> any;
+  const DevLog::LogEvent listener =
+      DevLog::LogEvent::Bind(&any, [&](LogType level, const std::string& tag, const std::string& message) {
+        any.push_back({level, tag, message});
+      });
+  DevLog::OnEveryLog.AddListener(listener);
+  DevLog::LogWarning("Ads", "Initialization already completed.");
+  DevLog::Log("Ads", "ready {0}", 1);
+  DevLog::LogError("Ads", "broken");
+  DevLog::OnEveryLog.RemoveListener(listener);
+  DevLog::LogWarning("Ads", "not heard");
+
+  ASSERT_EQ(any.size(), 3u);
+  EXPECT_EQ(any[0].level, LogType::Warning);
+  EXPECT_EQ(any[0].tag, "[GAME][Ads]");
+  EXPECT_EQ(any[0].message, "Initialization already completed.");
+  EXPECT_EQ(any[1].message, "ready 1");
+  EXPECT_EQ(capture.size(), 1u);
+  EXPECT_EQ(severe.size(), 1u);
+}
+
 TEST_F(DevLogTest, ShorthandsPickTheirLevelAndFormat) {
   engine::Object context("Bike");
   DevLog::LogError("Save", "slot {0} of {1}", 2, 3);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/collections/SettingsContainer.h"
+#include "engine/asset/TypeRegistry.h"
+#include "gameplay/RegisterGameplayTypes.h"
 #include "gameplay/boot/BootTestSupport.h"
 #include "gameplay/boot/OrderedBehaviour.h"
 #include "gameplay/boot/ScriptInitializerCore.h"
@@ -134,6 +136,25 @@ TEST(SettingsContainerTest, TheCurrentWorldIsReadAtEveryCall) {
   EXPECT_EQ(container->CurrentWorldSettings(), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
   ZK::SettingsContainer::SetCurrentWorldIndexSource({});
+}
+
+// A copy of an object template (the core's prefab) starts its own managers,
+// not the template's.
+TEST_F(ScriptInitializerTest, AnInitializerCopiedFromATemplateStartsTheCopysManagers) {
+  flipride::RegisterGameplayTypes(engine::TypeRegistry::Global());
+  engine::GameObject* prefab = engine::GameObject::CreateTemplate("Core");
+  auto* behaviour = prefab->AddComponent<TestCoreBehaviour>();
+  behaviour->core = &core;
+  auto* manager = prefab->AddComponent<NotingManager>();
+  manager->journal = &journal;
+  manager->label = "copy";
+  auto* init = prefab->AddComponent<flipride::ScriptInitializerCore>();
+  init->core = behaviour;
+  init->scriptsToInit = {engine::Ref<engine::Component>(manager)};
+  engine::Instantiate(*prefab);
+  engine.StepFrame();
+  ASSERT_TRUE(core.IsInitialized());
+  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"init copy", "start copy"}));
 }
 
 }  // namespace

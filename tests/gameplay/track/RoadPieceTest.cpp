@@ -33,7 +33,7 @@ constexpr int kBikeLayer = 3;
 class CountingSampler : public PlayerAudio::Sampler {
  public:
   std::shared_ptr<PooledAudioSource> Play(AudioSampleID id, float, bool) override {
-    if (id == AudioSampleID::Road_GlassBreak) ++glassBreaks;
+    if (id == AudioSampleID::GlassRoad_Shatter) ++glassBreaks;
     return nullptr;
   }
   std::shared_ptr<PooledAudioSource> PlayLooping(AudioSampleID, float) override { return nullptr; }

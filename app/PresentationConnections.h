@@ -1,0 +1,12 @@
+#pragma once
+
+namespace flipride {
+
+// Plugs gameplay and the localisation into the ports the presentation
+// toolkit and the core's time texts call through: the run's look for
+// floating texts and its camera, and the translation of time letters.
+// Calling it again changes nothing.
+void ConnectPresentationNeighbours();
+void DisconnectPresentationNeighbours();
+
+}  // namespace flipride

@@ -1,0 +1,78 @@
+#include "engine/ui/UIDrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/object/Component.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Triangulate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIGeometry.h"
+
+namespace engine {
+
+UIDrawContext::UIDrawContext(const Canvas& canvas, std::vector<DrawCommand>& out) : canvas_(canvas), out_(out) {}
+
+void UIDrawContext::Begin(const Component& source, float groupAlpha, std::optional<Rect> screenClip) {
+  sourceId_ = source.GetInstanceID();
+  sourceName_ = source.name();
+  alpha_ = groupAlpha;
+  clip_ = screenClip;
+}
+
+DrawCommand& UIDrawContext::NewCommand(DrawCommand::Kind kind, Color color) {
+  DrawCommand& c = out_.emplace_back();
+  c.kind = kind;
+  c.sourceId = sourceId_;
+  c.sourceName = sourceName_;
+  c.sortingOrder = canvas_.sortingOrder;
+  c.color = color;
+  return c;
+}
+
+Vector2 UIDrawContext::ToScreen(const Transform& space, Vector2 local) const {
+  return canvas_.WorldToScreen(space.TransformPoint({local.x, local.y, 0.0f}));
+}
+
+float UIDrawContext::PixelsPerUnit(const Transform& space) const {
+  const Vector2 o = ToScreen(space, {0.0f, 0.0f}), up = ToScreen(space, {0.0f, 1.0f});
+  return (up - o).magnitude();
+}
+
+void UIDrawContext::FillPolygon(const Transform& space, const std::vector<Vector2>& localPoints, Color color) {
+  if (localPoints.size() < 3 || color.a <= 0.0f) return;
+  std::vector<Vector2> screen;
+  screen.reserve(localPoints.size());
+  for (Vector2 p : localPoints) screen.push_back(ToScreen(space, p));
+  if (clip_) screen = uigeometry::ClipToRect(screen, *clip_);
+  if (screen.size() < 3) return;
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
+  c.vertices.reserve(screen.size());
+  for (Vector2 p : screen) c.vertices.push_back({p, color});
+  render::TriangulatePolygon(screen, c.indices);
+}
+
+void UIDrawContext::Text(const Transform& space, Vector2 localUpperLeft, const std::string& text, float localFontSize,
+                         Color color) {
+  if (text.empty() || color.a <= 0.0f) return;
+  const float ppu = PixelsPerUnit(space);
+  const int pixels = std::max(1, Mathf::RoundToInt(localFontSize * ppu));
+  const Vector2 at = ToScreen(space, localUpperLeft);
+  if (clip_) {
+    // Half a line below the corner stands for the text's middle.
+    const Vector2 middle = ToScreen(space, localUpperLeft + Vector2(0.0f, -localFontSize * 0.5f));
+    if (!clip_->Contains(middle)) return;
+  }
+  const Vector2 right = ToScreen(space, localUpperLeft + Vector2(1.0f, 0.0f)) - at;
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Text, color);
+  c.text = text;
+  c.fontSize = pixels;
+  c.scale = 1.0f;
+  c.angle = std::atan2(right.y, right.x) * Mathf::Rad2Deg;
+  if (std::fabs(c.angle) < 1e-3f) c.angle = 0.0f;
+  c.position = at;
+  c.anchor = TextAnchor::UpperLeft;
+}
+
+}  // namespace engine

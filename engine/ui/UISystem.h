@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Signal.h"
+#include "engine/render/DrawCommand.h"
+
+namespace engine {
+
+class Canvas;
+class LayoutGroup;
+class RectTransform;
+
+// The UI's part of the frame, run as the renderer's overlay pass after the
+// cameras: the canvases take the screen's size, rectangles whose size
+// changed tell their components, queued layouts are rebuilt (and sizes
+// checked again), every rectangle's Transform is brought up to date,
+// `onLayoutComplete` is raised, and then every enabled root canvas is drawn,
+// by sorting order (then in the order they were enabled).
+// The pass is added when the first canvas is enabled, and again after an
+// engine Reset once one comes back.
+class UISystem {
+ public:
+  static void Register(Canvas* canvas);
+  static void Unregister(Canvas* canvas);
+  static void Register(RectTransform* rect);
+  static void Unregister(RectTransform* rect);
+  static void Register(LayoutGroup* group);
+  static void Unregister(LayoutGroup* group);
+
+  // Enabled canvases on active objects, in the order they were enabled.
+  static const std::vector<Canvas*>& canvases();
+  // Root canvases in drawing order (highest last).
+  static std::vector<Canvas*> DrawOrder();
+
+  // Everything before the drawing: what the overlay pass runs first. Tests
+  // call it to settle layouts without a frame.
+  static void UpdateLayouts();
+  // One overlay pass: UpdateLayouts, then the canvases' commands.
+  static void Draw(std::vector<DrawCommand>& out);
+
+  // Raised after the layouts are rebuilt, before the canvases are drawn.
+  static Signal<>& onLayoutComplete();
+};
+
+}  // namespace engine

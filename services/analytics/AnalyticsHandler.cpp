@@ -1,0 +1,82 @@
+#include "services/analytics/AnalyticsHandler.h"
+
+#include "core/lifecycle/Core.h"
+#include "core/log/DevLog.h"
+#include "services/platform/PlatformServices.h"
+
+namespace flipride::Trovik2Analytics {
+
+namespace {
+
+constexpr std::size_t kMaxParts = 5;
+
+LocalProductAnalytics& Product() { return PlatformServices::Current().product(); }
+
+std::string& Builder() {
+  static std::string builder;
+  return builder;
+}
+
+}  // namespace
+
+void AnalyticsHandler::ServiceCoreInitialize() {
+  if (ZK::Core* core = ZK::Core::Instance())
+    core->OnShutdown.AddListener(ZK::Callback<>{&AnalyticsHandler::OnShutdown});
+}
+
+void AnalyticsHandler::OnShutdown() {
+  if (ZK::Core* core = ZK::Core::Instance())
+    core->OnShutdown.RemoveListener(ZK::Callback<>{&AnalyticsHandler::OnShutdown});
+}
+
+void AnalyticsHandler::SendDesignEvent(const std::vector<std::string>& parts) { SendDesignEvent(std::nullopt, parts); }
+
+void AnalyticsHandler::SendDesignEvent(std::optional<double> value, const std::vector<std::string>& parts) {
+  if (parts.empty()) {
+    ZK::DevLog::LogError(LOG_CATEGORY, "No event name was passed.");
+    return;
+  }
+  if (parts.size() > kMaxParts) {
+    ZK::DevLog::LogError(LOG_CATEGORY, "Too many event params, 5 is max.");
+    return;
+  }
+  std::string& name = Builder();
+  name.clear();
+  for (const std::string& part : parts) {
+    name += part;
+    name += ':';
+  }
+  name.pop_back();
+  SendDesignEvent(name, value);
+}
+
+void AnalyticsHandler::SendDesignEvent(const std::string& name, std::optional<double> value) {
+  if (value) {
+    Product().NewDesignEvent(name, *value);
+  } else {
+    Product().NewDesignEvent(name);
+  }
+}
+
+void AnalyticsHandler::SendProgressionEvent(GAProgressionStatus status, const std::string& level1,
+                                            const std::optional<std::string>& level2,
+                                            const std::optional<std::string>& level3) {
+  if (level3) {
+    Product().NewProgressionEvent(status, level1, level2.value_or(""), level3);
+  } else if (level2) {
+    Product().NewProgressionEvent(status, level1, level2);
+  } else {
+    Product().NewProgressionEvent(status, level1);
+  }
+}
+
+void AnalyticsHandler::SendResourceEvent(GAResourceFlowType flow, const std::string& currency, int amount,
+                                         const std::string& itemType, const std::string& itemId) {
+  Product().NewResourceEvent(flow, currency, static_cast<float>(amount), itemType, itemId);
+}
+
+void AnalyticsHandler::LogDesignShownBanner() { SendDesignEvent(std::string("ShownBanner")); }
+
+void AnalyticsHandler::LogDesignShownInterstitial() { SendDesignEvent(std::string("ShownInterstitial")); }
+
+}  // namespace flipride::Trovik2Analytics

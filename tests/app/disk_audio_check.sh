@@ -1,0 +1,81 @@
+#!/bin/sh
+# A person hears the game: records what a windowed run under autoplay
+# plays, through SDL's disk audio driver under Xvfb (display :94), and
+# measures it with sox. Two recordings of 10 s: the game as it is, and the
+# same game with sound effects switched off ("SampleEnabled" 0). Music and
+# effects are present when the second is not silent and the first is louder
+# than the second where the run's effects play; neither may clip.
+# Usage: disk_audio_check.sh GAME DATA_FOLDER. Exit 77 (skipped) without
+# Xvfb or sox.
+set -u
+game=$1
+base=$2
+for tool in Xvfb sox; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+display=:94
+xvfb_pid=""
+if [ ! -e /tmp/.X94-lock ]; then
+  Xvfb "$display" -screen 0 720x1280x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  sleep 1
+fi
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; }
+trap cleanup EXIT
+
+rm -rf "$base" && mkdir -p "$base/full" "$base/music"
+echo '{"SampleEnabled": {"int": 0}}' > "$base/music/prefs.json"
+
+record() {  # folder
+  DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$base/$1.raw" \
+    timeout 60 "$game" --autoplay --seconds 10 --data-dir "$base/$1" > "$base/$1.log" 2>&1
+}
+record full || { echo "FAIL: the windowed game did not run"; cat "$base/full.log"; exit 1; }
+record music || { echo "FAIL: the windowed game did not run"; cat "$base/music.log"; exit 1; }
+
+raw="-t raw -r 44100 -e signed -b 16 -c 2"
+measure() {  # file field [sox effects...]
+  file=$1 field=$2
+  shift 2
+  # shellcheck disable=SC2086
+  sox $raw "$file" -n "$@" stat 2>&1 | awk -v f="$field" -F: '$1 ~ f {gsub(/ /, "", $2); print $2}'
+}
+fail=0
+check() {  # description condition
+  if awk "BEGIN { exit !($2) }"; then echo "ok: $1"; else echo "FAIL: $1"; fail=1; fi
+}
+
+for f in full music; do
+  length=$(measure "$base/$f.raw" "Length")
+  peak=$(measure "$base/$f.raw" "Maximum amplitude")
+  low=$(measure "$base/$f.raw" "Minimum amplitude")
+  rms=$(measure "$base/$f.raw" "RMS +amplitude" trim 3)
+  echo "$f: ${length}s, peak $peak / $low, RMS after 3 s $rms"
+  check "$f recording is about 10 s long" "$length >= 9"
+  check "$f recording is not silent (RMS $rms)" "$rms > 0.03"
+  check "$f recording does not clip (peak $peak, $low)" "$peak < 0.99 && $low > -0.99"
+done
+
+# Effects: the second-by-second loudness of the whole game over that of the
+# music alone.
+most=0
+second=2
+while [ $second -lt 10 ]; do
+  a=$(measure "$base/full.raw" "RMS +amplitude" trim $second 1)
+  b=$(measure "$base/music.raw" "RMS +amplitude" trim $second 1)
+  echo "second $second: game $a, music alone $b"
+  most=$(awk "BEGIN { d = $a - $b; print (d > $most) ? d : $most }")
+  second=$((second + 1))
+done
+check "music plays (the recording without effects has sound)" "$(measure "$base/music.raw" "RMS +amplitude" trim 3) > 0.03"
+check "effects play over the music (largest gain in loudness $most)" "$most > 0.015"
+
+if [ $fail -eq 0 ]; then
+  echo "PASS: music and effects are heard, neither silent nor clipping"
+  exit 0
+fi
+exit 1

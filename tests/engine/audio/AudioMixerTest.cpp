@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+
+namespace {
+
+using engine::AudioMixer;
+
+// A ramp 0, 1, 2, ... so positions can be read off the output.
+engine::AudioClip::Samples Ramp(int n) {
+  auto v = std::make_shared<std::vector<float>>(n);
+  for (int i = 0; i < n; ++i) (*v)[i] = static_cast<float>(i) / 1000.0f;
+  return v;
+}
+
+std::vector<float> MixLeft(AudioMixer& mixer, int frames) {
+  std::vector<float> out(2 * frames);
+  mixer.Mix(out.data(), frames);
+  std::vector<float> left(frames);
+  for (int i = 0; i < frames; ++i) left[i] = out[2 * i] * 1000.0f;
+  return left;
+}
+
+TEST(AudioMixerTest, PitchIsASpeedFactorAndNegativePlaysBackwardsFromTheEnd) {
+  struct Case {
+    const char* name;
+    float pitch;
+    std::vector<float> firstFrames;
+    bool playingAfter;
+  };
+  const Case cases[] = {
+      {"normal", 1.0f, {0, 1, 2, 3}, true},
+      {"twice as fast", 2.0f, {0, 2, 4, 6}, true},
+      {"backwards", -1.0f, {9, 8, 7, 6}, true},
+      {"held", 0.0f, {0, 0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AudioMixer mixer(1000);
+    const int v = mixer.CreateVoice();
+    mixer.SetClip(v, Ramp(10), 1000);
+    mixer.SetPitch(v, c.pitch);
+    mixer.Play(v, 0.0);
+    const std::vector<float> left = MixLeft(mixer, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(left[i], c.firstFrames[i], 1e-3) << i;
+    EXPECT_EQ(mixer.IsPlaying(v), c.playingAfter);
+  }
+}
+
+TEST(AudioMixerTest, OneShotsEndLoopsWrapAndScheduledStartsWait) {
+  AudioMixer mixer(1000);
+  const int once = mixer.CreateVoice();
+  const int loop = mixer.CreateVoice();
+  const int later = mixer.CreateVoice();
+  for (int v : {once, loop, later}) mixer.SetClip(v, Ramp(4), 1000);
+  mixer.SetLoop(loop, true);
+  mixer.SetVolume(later, 0.0f);
+  mixer.Play(once, 0.0);
+  mixer.Play(loop, 0.0);
+  mixer.Play(later, 0.006);
+  mixer.Advance(5);
+  EXPECT_FALSE(mixer.IsPlaying(once));
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+  EXPECT_NEAR(mixer.Position(loop), 0.001, 1e-9);
+  EXPECT_TRUE(mixer.IsPlaying(later));  // waiting counts as playing
+  EXPECT_NEAR(mixer.Position(later), 0.0, 1e-9);
+  mixer.Advance(3);
+  EXPECT_NEAR(mixer.Position(later), 0.002, 1e-9);
+  mixer.Pause(loop, true);
+  EXPECT_FALSE(mixer.IsPlaying(loop));
+  EXPECT_TRUE(mixer.IsPaused(loop));
+  mixer.Pause(loop, false);
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+  EXPECT_NEAR(mixer.Time(), 0.008, 1e-9);
+}
+
+TEST(AudioMixerTest, LoudMixesBendBelowFullScaleAndQuietOnesPassUnchanged) {
+  AudioMixer mixer(1000);
+  auto loud = std::make_shared<std::vector<float>>(8, 0.9f);
+  for (int i = 0; i < 4; ++i) {
+    const int v = mixer.CreateVoice();
+    mixer.SetClip(v, loud, 1000);
+    mixer.Play(v, 0.0);
+  }
+  std::vector<float> out(16);
+  mixer.Mix(out.data(), 8);
+  for (float s : out) {
+    EXPECT_LT(s, 1.0f);
+    EXPECT_GT(s, 0.95f);
+  }
+  AudioMixer quiet(1000);
+  const int v = quiet.CreateVoice();
+  quiet.SetClip(v, std::make_shared<std::vector<float>>(4, 0.5f), 1000);
+  quiet.SetVolume(v, 0.5f);
+  quiet.Play(v, 0.0);
+  quiet.Mix(out.data(), 4);
+  EXPECT_FLOAT_EQ(out[0], 0.25f);
+}
+
+TEST(AudioMixerTest, VoiceIdsAreReused) {
+  AudioMixer mixer;
+  const int a = mixer.CreateVoice();
+  mixer.CreateVoice();
+  mixer.DestroyVoice(a);
+  EXPECT_EQ(mixer.CreateVoice(), a);
+  EXPECT_EQ(mixer.voiceCount(), 2);
+  EXPECT_FALSE(mixer.IsPlaying(99));
+}
+
+}  // namespace
