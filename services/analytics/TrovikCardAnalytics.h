@@ -9,11 +9,12 @@ namespace flipride {
 
 // The card milestones as design events of the analytics facade:
 //   RarityUnlocked:<rarity>, ItemUnlocked:<type>:<card> then
-//   totalItemsUnlocked:<ranks>, CollectionItemsMaxed, FirstBike:<vehicle>,
-//   Milestone:UnlockedFirst<rarity>, Milestone:AllItems<rarity> (Rare, Epic
-//   and Legendary only) and Milestone:UnlockedAllItems.
-// The facade's design events carry no value, so the minutes played are not
-// recorded; no attribution service exists here either.
+//   totalItemsUnlocked:<ranks>, CollectionItemsMaxed, FirstBike:<vehicle>;
+// and, each after the attribution event "af_achievement_unlocked" with its
+// "achievement" (first_rare, all_epic, all_unlocked, ...), the design events
+// with the minutes played as value: Milestone:UnlockedFirst<rarity>,
+// Milestone:AllItems<rarity> (Rare, Epic and Legendary only) and
+// Milestone:UnlockedAllItems.
 class TrovikCardAnalytics : public ICardAnalytics {
  public:
   void SendRarityUnlocked(ZK::CardSystem::CardRarity rarity) override;
