@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/CardEquip.h"
+
 namespace flipride {
 
 namespace {
@@ -69,6 +71,8 @@ std::string GameUsage() {
          "  --bonus           the first run is a bonus ride\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
+         "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
+         "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
          "  --opened-by-notification ID\n"
          "                    start as if the local notification ID had been tapped\n"
          "  --help            show this text\n";
@@ -142,6 +146,13 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.openedByNotification = static_cast<int>(id);
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
+    } else if (a == "--equip") {
+      if (!value(a, v)) return r;
+      if (std::string why = CardEquip::CheckCardName(v); !why.empty()) {
+        r.error = "game: --equip: " + why;
+        return r;
+      }
+      o.equip.push_back(v);
     } else {
       r.error = "game: unknown option \"" + a + "\" (see game --help)";
       return r;

@@ -28,6 +28,9 @@ struct GameOptions {
   // Draws the last frame (--frames N, --seconds S, else the first) with the
   // software renderer and writes it here as a PNG.
   std::string screenshot;
+  // Cosmetic cards (CardID names) the player is given and equips through
+  // the card service once the core is up (developer starts, screenshots).
+  std::vector<std::string> equip;
   // The id of the notification whose tap started the game.
   std::optional<int> openedByNotification;
   std::string dataDir;

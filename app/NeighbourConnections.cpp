@@ -1,5 +1,6 @@
 #include "app/NeighbourConnections.h"
 
+#include "app/CardConnections.h"
 #include "app/PresentationConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
@@ -9,7 +10,6 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
-#include "gameplay/modes/StandInBoosterCards.h"
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/BonusRidePorts.h"
@@ -315,7 +315,6 @@ struct Connections {
   ShopPort shop;
   // Until the presentation toolkit has its floating texts.
   WorldTextFloaters floaters;
-  StandInBoosterCards boosterCards;
   BonusLetterGatePort bonusLetters;
 };
 
@@ -347,9 +346,9 @@ void ConnectNeighbours() {
   Port<IUserConsent>::Install(&c.consentPort);
   Port<IShopAnalytics>::Install(&c.shop);
   Port<IFloatingTexts>::Install(&c.floaters);
-  Port<IBoosterCards>::Install(&c.boosterCards);
   Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  ConnectCards();
   ConnectPresentationNeighbours();
 }
 
@@ -374,9 +373,9 @@ void DisconnectNeighbours() {
   Port<IUserConsent>::Uninstall(&c.consentPort);
   Port<IShopAnalytics>::Uninstall(&c.shop);
   Port<IFloatingTexts>::Uninstall(&c.floaters);
-  Port<IBoosterCards>::Uninstall(&c.boosterCards);
   Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
+  DisconnectCards();
   DisconnectPresentationNeighbours();
 }
 

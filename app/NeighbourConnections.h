@@ -7,11 +7,11 @@ class UserConsentService;
 // Plugs the stand-ins of the subsystems above gameplay into the ports that
 // gameplay and the economy call through: music, rewards and the wallet,
 // unlock rewards, analytics (gameplay's and the economy's events),
-// interstitials and banners, consent, the shop's bookkeeping, the booster
-// cards and the bonus ride's letter gate. The currency and ad services are
-// core services. Lives with the executables because only they link every
-// subsystem (presentation and economy build without gameplay). Calling it
-// again changes nothing.
+// interstitials and banners, consent, the shop's bookkeeping and the bonus
+// ride's letter gate, and the card service's connections (CardConnections).
+// The currency, card and ad services are core services. Lives with the
+// executables because only they link every subsystem (presentation and
+// economy build without gameplay). Calling it again changes nothing.
 void ConnectNeighbours();
 // Removes every port this installed (tests).
 void DisconnectNeighbours();

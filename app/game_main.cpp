@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/CardEquip.h"
 #include "app/ConfigAssets.h"
 #include "app/DevTools.h"
 #include "app/DirectRun.h"
@@ -49,6 +50,7 @@ const std::vector<std::string> kBuildOrder{kFirstScene, "Menu", "MainGame"};
 std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
                      std::unique_ptr<flipride::StartupWatch>& watch) {
   if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
+  flipride::CardEquip::EquipOnStart(o.equip);
   auto& db = engine::AssetDatabase::Main();
   auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db, kBuildOrder);
   if (std::string err = source->CheckBuildOrder(); !err.empty()) return "game: " + err;

@@ -1,5 +1,11 @@
 #include "economy/RegisterEconomyTypes.h"
 
+#include "economy/cards/BoosterCards.h"
+#include "economy/cards/CurrencyCards.h"
+#include "economy/cards/GameCardService.h"
+#include "economy/cards/VehicleCards.h"
+#include "economy/cards/VehicleColorCards.h"
+#include "economy/cards/VehicleEffectCards.h"
 #include "economy/currency/GameCurrencyService.h"
 #include "economy/rewards/CurrencyRewardAsset.h"
 #include "economy/rewards/RewardTracks.h"
@@ -9,9 +15,46 @@
 
 namespace flipride {
 
+namespace {
+
+// The card service, its settings and database, every card asset kind, and
+// the collection classes that the service's settings name.
+void RegisterCardTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<CardSystem::CardDatabase>("CardDatabase");
+  types.RegisterAsset<CardSystem::CardServiceSettings>("CardServiceSettings");
+  types.RegisterAsset<CardSystem::CardService>("CardService");
+  types.RegisterAsset<GameCardSettings>("GameCardSettings");
+  types.RegisterAsset<GameCardService>("GameCardService");
+
+  types.RegisterAsset<VehicleCardAsset>("VehicleCardAsset");
+  types.RegisterAsset<VehicleColorCardAsset>("VehicleColorCardAsset");
+  types.RegisterAsset<VehicleTrailCardAsset>("VehicleTrailCardAsset");
+  types.RegisterAsset<VehicleDeathCardAsset>("VehicleDeathCardAsset");
+  types.RegisterAsset<VehicleLandingCardAsset>("VehicleLandingCardAsset");
+  types.RegisterAsset<BoosterCardAsset>("BoosterCardAsset");
+  types.RegisterAsset<CurrencyCardAsset>("CurrencyCardAsset");
+
+  RegisterCardCollectionTypes();
+}
+
+}  // namespace
+
+void RegisterCardCollectionTypes() {
+  using CardSystem::CardCollectionTypes;
+  CardCollectionTypes::Register<VehicleCardCollection>("VehicleCardCollection");
+  CardCollectionTypes::Register<VehicleColorCardCollection>("VehicleColorCardCollection");
+  CardCollectionTypes::Register<VehicleTrailCardCollection>("VehicleTrailCardCollection");
+  CardCollectionTypes::Register<VehicleDeathCardCollection>("VehicleDeathCardCollection");
+  CardCollectionTypes::Register<VehicleLandingCardCollection>("VehicleLandingCardCollection");
+  CardCollectionTypes::Register<BoosterCardCollection>("BoosterCardCollection");
+  CardCollectionTypes::Register<CurrencyCardController>("CurrencyCardController");
+}
+
 void RegisterEconomyTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<CurrencySettings>("CurrencySettings");
   types.RegisterAsset<GameCurrencyService>("GameCurrencyService");
+
+  RegisterCardTypes(types);
 
   types.RegisterAsset<Rewards>("Rewards");
   types.RegisterAsset<CurrencyRewardAsset>("CurrencyRewardAsset");

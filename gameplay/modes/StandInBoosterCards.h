@@ -10,9 +10,9 @@
 
 namespace flipride {
 
-// The booster cards until the card service holds them: cards granted here
-// are kept in memory only (nothing is saved), with the card rules the runs
-// rely on: a grant to a player holding none activates the card, the time
+// Booster cards kept in memory only (nothing is saved), for tests of the
+// runs' boosters without the economy (the game reads the card service's
+// booster cards), with the card rules the runs rely on: a grant to a player holding none activates the card, the time
 // left is activation + duration x cards held - now, and consuming empties
 // the hand and starts the cooldown. Time is trusted UTC time.
 class StandInBoosterCards : public IBoosterCards {

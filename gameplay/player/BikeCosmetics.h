@@ -40,11 +40,11 @@ class BikeCosmetics : public engine::Asset, public IGameCardService, public ZK::
   void OnLoaded() override { ClaimInstance(this); }
   ~BikeCosmetics() override;
 
-  const VehicleCard* SelectedVehicleCard() const override { return vehicle ? &vehicleCard_ : nullptr; }
-  const VehicleColorCard* SelectedColorCard() const override { return color ? &colorCard_ : nullptr; }
-  const VehicleLandingCard* SelectedLandingCard() const override { return landing ? &landingCard_ : nullptr; }
-  const VehicleTrailCard* SelectedTrailCard() const override { return trail ? &trailCard_ : nullptr; }
-  const VehicleDeathCard* SelectedDeathCard() const override { return death ? &deathCard_ : nullptr; }
+  const IVehicleCard* SelectedVehicleCard() const override { return vehicle ? &vehicleCard_ : nullptr; }
+  const IVehicleColorCard* SelectedColorCard() const override { return color ? &colorCard_ : nullptr; }
+  const IVehicleLandingCard* SelectedLandingCard() const override { return landing ? &landingCard_ : nullptr; }
+  const IVehicleTrailCard* SelectedTrailCard() const override { return trail ? &trailCard_ : nullptr; }
+  const IVehicleDeathCard* SelectedDeathCard() const override { return death ? &deathCard_ : nullptr; }
 
   // The installed card service, else the loaded bike cosmetics; null with
   // neither.

@@ -205,11 +205,11 @@ int RankOf(const Card* card) {
 
 void Player::OnVehicleChanged() {
   const IGameCardService* cards = BikeCosmetics::Cards();
-  const VehicleCard* card = cards ? cards->SelectedVehicleCard() : nullptr;
+  const IVehicleCard* card = cards ? cards->SelectedVehicleCard() : nullptr;
   SetVehicle(card, RankOf(card));
 }
 
-void Player::SetVehicle(const VehicleCard* card, int rank) {
+void Player::SetVehicle(const IVehicleCard* card, int rank) {
   const engine::GameObject* model = card ? card->GetItem(rank) : nullptr;
   if (!model) return;
   if (PlayerVehicle* old = carVisuals_.Get()) engine::Object::Destroy(old->gameObject());
@@ -228,32 +228,32 @@ void Player::SetVehicle(const VehicleCard* card, int rank) {
 
 void Player::OnColorChanged() {
   const IGameCardService* cards = BikeCosmetics::Cards();
-  const VehicleColorCard* card = cards ? cards->SelectedColorCard() : nullptr;
+  const IVehicleColorCard* card = cards ? cards->SelectedColorCard() : nullptr;
   SetColors(card, RankOf(card));
 }
 
-void Player::SetColors(const VehicleColorCard* card, int rank) {
+void Player::SetColors(const IVehicleColorCard* card, int rank) {
   if (PlayerVehicle* visuals = carVisuals_.Get()) visuals->SetMaterial(card, rank);
 }
 
 void Player::OnLandingEffectChanged() {
   const IGameCardService* cards = BikeCosmetics::Cards();
-  const VehicleLandingCard* card = cards ? cards->SelectedLandingCard() : nullptr;
+  const IVehicleLandingCard* card = cards ? cards->SelectedLandingCard() : nullptr;
   SetLandingEffect(card, RankOf(card));
 }
 
-void Player::SetLandingEffect(const VehicleLandingCard* card, int rank) {
+void Player::SetLandingEffect(const IVehicleLandingCard* card, int rank) {
   const engine::GameObject* item = card ? card->GetItem(rank) : nullptr;
   if (PerfectLandingEffect* effect = perfectLandingEffect.Get(); effect && item) effect->SetEffect(item);
 }
 
 void Player::OnTrailEffectChanged() {
   const IGameCardService* cards = BikeCosmetics::Cards();
-  const VehicleTrailCard* card = cards ? cards->SelectedTrailCard() : nullptr;
+  const IVehicleTrailCard* card = cards ? cards->SelectedTrailCard() : nullptr;
   SetTrailEffect(card, RankOf(card));
 }
 
-void Player::SetTrailEffect(const VehicleTrailCard* card, int rank) {
+void Player::SetTrailEffect(const IVehicleTrailCard* card, int rank) {
   if (TrailEffect* old = trailEffect_.Get()) engine::Object::Destroy(old->gameObject());
   trailEffect_ = nullptr;
   const engine::GameObject* item = card ? card->GetItem(rank) : nullptr;
@@ -275,11 +275,11 @@ void Player::TryEnableTrail(bool enable) {
 
 void Player::OnDeathEffectChanged() {
   const IGameCardService* cards = BikeCosmetics::Cards();
-  const VehicleDeathCard* card = cards ? cards->SelectedDeathCard() : nullptr;
+  const IVehicleDeathCard* card = cards ? cards->SelectedDeathCard() : nullptr;
   SetDeathEffect(card, RankOf(card));
 }
 
-void Player::SetDeathEffect(const VehicleDeathCard* card, int rank) {
+void Player::SetDeathEffect(const IVehicleDeathCard* card, int rank) {
   engine::GameObject* item = card ? card->GetItem(rank) : nullptr;
   engine::FeedbackPlayer* feedback = deathFeedback.Get();
   if (!item || !feedback) return;

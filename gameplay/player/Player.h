@@ -69,15 +69,15 @@ class Player : public engine::Component {
   void OnVehicleChanged();
   // Rebuilds the model from the card's item of `rank` and re-applies the
   // equipped colour, landing, trail and death effects.
-  void SetVehicle(const VehicleCard* card, int rank);
+  void SetVehicle(const IVehicleCard* card, int rank);
   void OnColorChanged();
-  void SetColors(const VehicleColorCard* card, int rank);
+  void SetColors(const IVehicleColorCard* card, int rank);
   void OnLandingEffectChanged();
-  void SetLandingEffect(const VehicleLandingCard* card, int rank);
+  void SetLandingEffect(const IVehicleLandingCard* card, int rank);
   void OnTrailEffectChanged();
-  void SetTrailEffect(const VehicleTrailCard* card, int rank);
+  void SetTrailEffect(const IVehicleTrailCard* card, int rank);
   void OnDeathEffectChanged();
-  void SetDeathEffect(const VehicleDeathCard* card, int rank);
+  void SetDeathEffect(const IVehicleDeathCard* card, int rank);
   PlayerVehicle* CarVisuals() const { return carVisuals_.Get(); }
   TrailEffect* Trail() const { return trailEffect_.Get(); }
 

@@ -86,7 +86,7 @@ void PlayerExplosion::Awake() {
 void PlayerExplosion::SetVisuals() {
   const ModeVisualSettings* settings = ModeVisualsOf(runState.Get());
   const IGameCardService* cards = BikeCosmetics::Cards();
-  const VehicleColorCard* card = cards ? cards->SelectedColorCard() : nullptr;
+  const IVehicleColorCard* card = cards ? cards->SelectedColorCard() : nullptr;
   engine::Material* material = card ? card->GetItem(card->CurrentRank()) : nullptr;
   engine::MaterialPropertyBlock block;
   for (const auto& part : parts) {

@@ -42,7 +42,7 @@ void PlayerVehicle::SetWheelTransform(engine::Transform* physicsWheel) {
 
 void PlayerVehicle::CheckEnableUpdate() { SetEnabled(static_cast<bool>(wheelPhysicsTrans)); }
 
-void PlayerVehicle::SetMaterial(const VehicleColorCard* card, int rank) {
+void PlayerVehicle::SetMaterial(const IVehicleColorCard* card, int rank) {
   engine::Material* material = card ? card->GetItem(rank) : nullptr;
   const ModeVisualSettings* settings = ModeVisualsOf(runState.Get());
   engine::MaterialPropertyBlock block;

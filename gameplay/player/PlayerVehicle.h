@@ -47,7 +47,7 @@ class PlayerVehicle : public engine::Component {
   void CheckEnableUpdate();
   // Every renderer takes the colour card's material of `rank` through the
   // current mode's visual settings (one property block for all).
-  void SetMaterial(const VehicleColorCard* card, int rank);
+  void SetMaterial(const IVehicleColorCard* card, int rank);
   void DisableRenderers();
   void EnableRenderers();
   void SetLocalPositionAndRotation(engine::Vector3 pos, float angle);

@@ -130,6 +130,10 @@ TEST_F(NeighbourConnectionsTest, WithoutPacingOrAdServiceNoInterstitialIsShown) 
 
 TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndReachTheProductAnalyticsRecord) {
   flipride::PlatformServices::Current().Reset();
+  // As before any card service reported the equipped cosmetics (an earlier
+  // test's may have).
+  flipride::TrovikAnalytics::SetEquippedItems(
+      {"vehicle:none", "color:none", "death:none", "landing:none", "trail:none"});
   flipride::RunState state;
   flipride::EndlessMode mode(1);
   auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();

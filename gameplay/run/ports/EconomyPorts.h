@@ -107,24 +107,24 @@ class ICosmeticCard {
   virtual Item* GetItem(std::int32_t rank) const = 0;
 };
 // Items: the root of a vehicle model template (a PlayerVehicle).
-using VehicleCard = ICosmeticCard<engine::GameObject>;
+using IVehicleCard = ICosmeticCard<engine::GameObject>;
 // Items: the material that colours the bike and its explosion.
-using VehicleColorCard = ICosmeticCard<engine::Material>;
+using IVehicleColorCard = ICosmeticCard<engine::Material>;
 // Items: the root of a trail template (a TrailEffect).
-using VehicleTrailCard = ICosmeticCard<engine::GameObject>;
+using IVehicleTrailCard = ICosmeticCard<engine::GameObject>;
 // Items: a particle template.
-using VehicleLandingCard = ICosmeticCard<engine::GameObject>;
-using VehicleDeathCard = ICosmeticCard<engine::GameObject>;
+using IVehicleLandingCard = ICosmeticCard<engine::GameObject>;
+using IVehicleDeathCard = ICosmeticCard<engine::GameObject>;
 
 // The equipped cosmetics of the card service; any may be missing.
 class IGameCardService {
  public:
   virtual ~IGameCardService() = default;
-  virtual const VehicleCard* SelectedVehicleCard() const = 0;
-  virtual const VehicleColorCard* SelectedColorCard() const = 0;
-  virtual const VehicleLandingCard* SelectedLandingCard() const = 0;
-  virtual const VehicleTrailCard* SelectedTrailCard() const = 0;
-  virtual const VehicleDeathCard* SelectedDeathCard() const = 0;
+  virtual const IVehicleCard* SelectedVehicleCard() const = 0;
+  virtual const IVehicleColorCard* SelectedColorCard() const = 0;
+  virtual const IVehicleLandingCard* SelectedLandingCard() const = 0;
+  virtual const IVehicleTrailCard* SelectedTrailCard() const = 0;
+  virtual const IVehicleDeathCard* SelectedDeathCard() const = 0;
 };
 
 // Raised when the equipped card of a kind changes; the card service

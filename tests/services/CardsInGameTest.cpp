@@ -1,0 +1,52 @@
+// Cards equipped through the card service are what the bike of the shipped
+// game rides with in a run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CardEquip.h"
+#include "economy/cards/GameCardService.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Log.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerState.h"
+#include "gameplay/player/PlayerVehicle.h"
+#include "services/ShippedGame.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+class EquippedCardsInARunTest : public ::testing::Test {
+ protected:
+  testsupport::TempDataFolder folder_{"equippedcards"};
+};
+
+TEST_F(EquippedCardsInARunTest, TheBikeRidesWithTheCardsEquippedThroughTheService) {
+  engine::LogCapture log;
+  servicestest::ShippedGame game;
+  ASSERT_TRUE(game.loaded());
+  flipride::CardEquip::EquipOnStart({"VCL_3_Razor", "VFX_Trail_Laser", "COL_Reactor"});
+  game.Start();
+  ASSERT_TRUE(game.StepUntilWritten("run started (1)", 1, 60 * 120));
+  game.engine().StepFrames(30);
+
+  const flipride::GameCardService* service = flipride::GameCardService::Instance();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->SelectedVehicleID(), ZK::CardSystem::VehicleID::Razor);
+  EXPECT_EQ(service->SelectedTrailID(), ZK::CardSystem::TrailEffectID::Laser);
+  auto* state = engine::AssetDatabase::Main().Find<flipride::PlayerState>("PlayerState");
+  ASSERT_TRUE(state && state->HasPlayer());
+  const flipride::PlayerVehicle* model = state->GetPlayer()->CarVisuals();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->gameObject()->name(), "VCL_3_Razor(Clone)");
+  ASSERT_NE(model->TrailSocket(), nullptr);
+  bool laser = false;
+  for (const engine::Transform* child : model->TrailSocket()->children()) {
+    laser = laser || child->gameObject()->name() == "VFX_Trail_Laser(Clone)";
+  }
+  EXPECT_TRUE(laser) << "no laser trail at the trail socket";
+  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
+}
+
+}  // namespace
