@@ -1,10 +1,10 @@
 #include "app/NeighbourConnections.h"
 
+#include "app/AnalyticsConnections.h"
 #include "app/CardConnections.h"
 #include "app/PresentationConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
-#include "economy/ports/AnalyticsPorts.h"
 #include "economy/rewards/RewardSet.h"
 #include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/asset/AssetDatabase.h"
@@ -29,9 +29,7 @@
 #include "services/ads/BannerManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/QuandorAdsServiceCreator.h"
-#include "services/analytics/ShopAnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
-#include "services/consent/UserConsentService.h"
 #include "services/platform/PlatformServices.h"
 #include "shop/payment/PaymentHandler.h"
 
@@ -177,7 +175,6 @@ class WalletPort : public IBonusLetterWallet, public IBonusLetterSpending {
   }
 };
 
-// The economy's analytics events go to the analytics stand-in.
 // Payments by rewarded video, over the ad service's rewarded ads.
 class RewardedVideoPaymentsPort : public IRewardedVideoPayments {
  public:
@@ -202,41 +199,6 @@ class RewardedVideoPaymentsPort : public IRewardedVideoPayments {
   static ZK::Ads::IRewardedAdHandler* Rewarded() {
     ZK::Ads::AdService* ads = QuandorAdsServiceCreator::instance();
     return ads ? ads->RewardedAd() : nullptr;
-  }
-};
-
-class AnalyticsEventsPort : public IAnalyticsEvents {
- public:
-  void SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
-                 std::uint32_t /*targets*/) override {
-    TrovikAnalytics::SendEvent(name, parameters);
-  }
-};
-
-class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public IAnalyticsSession {
- public:
-  void SendRewardedVideoOffered(RewardedVideoType type, const std::string& id) override {
-    TrovikAnalytics::SendRewardedVideoOffered(std::string(engine::EnumToName(type)), id);
-  }
-  void SendReviveHighScoreOffered() override { TrovikAnalytics::SendReviveHighScoreOffered(); }
-  void SendReviveChallengeOffered(const std::string& name) override {
-    TrovikAnalytics::SendReviveChallengeOffered(name);
-  }
-  void SendReviveBonusOffered() override { TrovikAnalytics::SendReviveBonusOffered(); }
-  void SendNoReviveIncentiveOffered() override { TrovikAnalytics::SendNoReviveIncentiveOffered(); }
-  void SendReviveHighScoreUsed() override { TrovikAnalytics::SendReviveHighScoreUsed(); }
-  void SendReviveChallengeUsed(const std::string& name) override { TrovikAnalytics::SendReviveChallengeUsed(name); }
-  void SendReviveBonusUsed() override { TrovikAnalytics::SendReviveBonusUsed(); }
-  void SendNoReviveIncentiveUsed() override { TrovikAnalytics::SendNoReviveIncentiveUsed(); }
-  std::int32_t SessionID() const override { return TrovikAnalytics::SessionID(); }
-
-  void SendItemUsed() override { TrovikAnalytics::SendItemUsed(); }
-  void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) override {
-    TrovikAnalytics::SendEndlessModeDeath(mode, runState);
-  }
-  void SendEndlessModeStart(const BaseMode& mode) override { TrovikAnalytics::SendEndlessModeStart(mode); }
-  void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) override {
-    TrovikAnalytics::SendEndlessModeFinish(mode, runState);
   }
 };
 
@@ -265,22 +227,6 @@ class BannerPort : public IBannerManager {
   float topOffset() const override { return BannerManager::TopOffset(); }
 };
 
-class ConsentPort : public IUserConsent {
- public:
-  explicit ConsentPort(UserConsentService& consent) : consent_(consent) {}
-  // The advertising SDK's own stored answer.
-  bool PublisherConsent() const override { return PlatformServices::Current().ads().GdprConsent(); }
-  void SetConsentStatus(ConsentTypes type, bool accepted) override { consent_.SetConsentStatus(type, accepted); }
-
- private:
-  UserConsentService& consent_;
-};
-
-class ShopPort : public IShopAnalytics {
- public:
-  void SendEvents() override { ShopAnalyticsHandler::SendEvents(); }
-};
-
 // Until the player rank and the bonus ride keep their unlocks and the daily
 // cooldown, the ride counts as unlocked and ready, so runs hand out letters
 // until a set is held.
@@ -297,7 +243,6 @@ void ForwardUnlock(UnlockRewardDataType data) {
 }
 
 struct Connections {
-  UserConsentService consent;
   MusicPort music;
   SamplerPort sampler;
   AudioAnalyticsPort audioAnalytics;
@@ -306,13 +251,9 @@ struct Connections {
   RewardsPort rewards;
   RewardFactoryPort rewardFactory;
   WalletPort wallet;
-  AnalyticsPort analytics;
-  AnalyticsEventsPort analyticsEvents;
   InterstitialsPort interstitials;
   RewardedVideoPaymentsPort rewardedVideoPayments;
   BannerPort banners;
-  ConsentPort consentPort{consent};
-  ShopPort shop;
   // Until the presentation toolkit has its floating texts.
   WorldTextFloaters floaters;
   BonusLetterGatePort bonusLetters;
@@ -336,19 +277,14 @@ void ConnectNeighbours() {
   Port<IRunRewardFactory>::Install(&c.rewardFactory);
   Port<IBonusLetterWallet>::Install(&c.wallet);
   Port<IBonusLetterSpending>::Install(&c.wallet);
-  Port<IGameplayAnalytics>::Install(&c.analytics);
-  Port<IAnalyticsEvents>::Install(&c.analyticsEvents);
-  Port<IReviveAnalytics>::Install(&c.analytics);
-  Port<IAnalyticsSession>::Install(&c.analytics);
   Port<IInterstitials>::Install(&c.interstitials);
   Port<IRewardedVideoPayments>::Install(&c.rewardedVideoPayments);
   Port<IBannerManager>::Install(&c.banners);
-  Port<IUserConsent>::Install(&c.consentPort);
-  Port<IShopAnalytics>::Install(&c.shop);
   Port<IFloatingTexts>::Install(&c.floaters);
   Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   ConnectCards();
+  ConnectAnalytics();
   ConnectPresentationNeighbours();
 }
 
@@ -363,22 +299,15 @@ void DisconnectNeighbours() {
   Port<IRunRewardFactory>::Uninstall(&c.rewardFactory);
   Port<IBonusLetterWallet>::Uninstall(&c.wallet);
   Port<IBonusLetterSpending>::Uninstall(&c.wallet);
-  Port<IGameplayAnalytics>::Uninstall(&c.analytics);
-  Port<IAnalyticsEvents>::Uninstall(&c.analyticsEvents);
-  Port<IReviveAnalytics>::Uninstall(&c.analytics);
-  Port<IAnalyticsSession>::Uninstall(&c.analytics);
   Port<IInterstitials>::Uninstall(&c.interstitials);
   Port<IRewardedVideoPayments>::Uninstall(&c.rewardedVideoPayments);
   Port<IBannerManager>::Uninstall(&c.banners);
-  Port<IUserConsent>::Uninstall(&c.consentPort);
-  Port<IShopAnalytics>::Uninstall(&c.shop);
   Port<IFloatingTexts>::Uninstall(&c.floaters);
   Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   DisconnectCards();
+  DisconnectAnalytics();
   DisconnectPresentationNeighbours();
 }
-
-UserConsentService& ConnectedConsentService() { return All().consent; }
 
 }  // namespace flipride

@@ -9,15 +9,29 @@
 #include "services/ads/QuandorAdsServiceCreator.h"
 #include "services/ads/QuandorCrossPromo.h"
 #include "services/ads/QuandorSettings.h"
-#include "services/analytics/TrovikRunPlacement.h"
+#include "services/analytics/AnalyticsServiceCreator.h"
+#include "services/analytics/AnalyticsTrackers.h"
+#include "services/analytics/CustomDimensions.h"
+#include "services/analytics/Placements.h"
+#include "services/consent/UserConsentService.h"
 #include "services/platform/PlatformServicesBehaviour.h"
 #include "services/platform/PlatformSettings.h"
 #include "services/remote/AnalyticsRemoteSettings.h"
+#include "services/remote/AnalyticsRemoteSettingsService.h"
 
 namespace flipride {
 
 void RegisterServicesTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<PlacementAsset>("PlacementAsset");
+  types.RegisterAsset<CustomPlacement>("CustomPlacement");
+  types.RegisterAsset<PreviousRunPlacement>("PreviousRunPlacement");
   types.RegisterAsset<TrovikRunPlacement>("TrovikRunPlacement");
+  types.RegisterAsset<ZK::UserConsent::UserConsentSettings>("UserConsentSettings");
+  types.RegisterAsset<ZK::UserConsent::UserConsentServiceCreator>("UserConsentServiceCreator");
+  types.RegisterAsset<ZK::Analytics::AnalyticsSettings>("AnalyticsSettings");
+  types.RegisterAsset<AnalyticsServiceCreator>("AnalyticsServiceCreator");
+  types.RegisterAsset<AnalyticsRemoteSettingsOptions>("AnalyticsRemoteSettingsOptions");
+  types.RegisterAsset<AnalyticsRemoteSettingsService>("AnalyticsRemoteSettingsService");
   types.RegisterAsset<PlatformSettings>("PlatformSettings");
   types.RegisterAsset<QuandorSettings>("QuandorSettings");
   types.RegisterAsset<QuandorAdsServiceCreator>("QuandorAdsServiceCreator");
@@ -28,6 +42,9 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<BannerManager>("BannerManager");
   types.RegisterComponent<MobileAnalyticsInitializer>("MobileAnalyticsInitializer");
   types.RegisterComponent<QuandorCrossPromo>("QuandorCrossPromo");
+  types.RegisterComponent<AnalyticsPlaytimeTracker>("AnalyticsPlaytimeTracker");
+  types.RegisterComponent<ANRAnalytics>("ANRAnalytics");
+  types.RegisterComponent<GameDimensionHandler>("GameDimensionHandler");
 }
 
 }  // namespace flipride

@@ -74,4 +74,13 @@ std::int32_t HashRemoteText(std::string_view text) {
   return static_cast<std::int32_t>(hash);
 }
 
+std::map<std::string, std::string> ParseRemoteTextObject(std::string_view text) {
+  const Serialization::Json doc = ParseRemoteJson(text);
+  if (!doc.is_object()) throw Serialization::JsonSerializationException("expected an object of keys");
+  std::map<std::string, std::string> config;
+  for (const auto& [key, value] : doc.items())
+    config[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  return config;
+}
+
 }  // namespace ZK::RemoteSettings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ inline constexpr int kMaxRemoteJsonDepth = 64;
 // Parses remote JSON text. Throws Serialization::JsonSerializationException
 // for text that is not JSON or nests deeper than kMaxRemoteJsonDepth.
 Serialization::Json ParseRemoteJson(std::string_view text);
+
+// Reads remote text that must be one JSON object into key-to-text pairs: a
+// string value is the key's text, any other value its JSON. Throws as
+// ParseRemoteJson, and Serialization::JsonSerializationException for text
+// that is no object.
+std::map<std::string, std::string> ParseRemoteTextObject(std::string_view text);
 
 // Reads remote JSON text into a T over its field declarations. A text that
 // is JSON null is refused like a malformed one.

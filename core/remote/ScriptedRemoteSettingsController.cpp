@@ -15,12 +15,7 @@ ScriptedRemoteSettingsController::ScriptedRemoteSettingsController(BaseRemoteSet
 
 bool ScriptedRemoteSettingsController::SetConfigJson(std::string_view json) {
   try {
-    const Serialization::Json doc = ParseRemoteJson(json);
-    if (!doc.is_object()) throw Serialization::JsonSerializationException("expected an object of keys");
-    std::map<std::string, std::string> config;
-    for (const auto& [key, value] : doc.items()) {
-      config[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
+    std::map<std::string, std::string> config = ParseRemoteTextObject(json);
     config_ = std::move(config);
     return true;
   } catch (const std::exception& e) {

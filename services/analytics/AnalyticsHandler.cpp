@@ -2,6 +2,9 @@
 
 #include "core/lifecycle/Core.h"
 #include "core/log/DevLog.h"
+#include "economy/currency/CurrencyAnalytics.h"
+#include "services/analytics/AnalyticsTrackers.h"
+#include "services/analytics/CustomCurrencyAnalytics.h"
 #include "services/platform/PlatformServices.h"
 
 namespace flipride::Trovik2Analytics {
@@ -20,13 +23,25 @@ std::string& Builder() {
 }  // namespace
 
 void AnalyticsHandler::ServiceCoreInitialize() {
-  if (ZK::Core* core = ZK::Core::Instance())
+  static CustomCurrencyAnalytics currencyAnalytics;
+  ::flipride::CustomCurrencyAnalytics::Set(&currencyAnalytics);
+  // The tutorial framework has no extra-analytics hook yet; the handler is
+  // ready for it.
+  static TutorialAnalyticsHandler tutorialAnalytics;
+  (void)tutorialAnalytics;
+  if (ZK::Core* core = ZK::Core::Instance()) {
     core->OnShutdown.AddListener(ZK::Callback<>{&AnalyticsHandler::OnShutdown});
+    core->save.OnNewSaveCreated.AddListener(ZK::Callback<>{&AnalyticsHandler::OnNewSave});
+    core->save.OnLoaded.AddListener(ZK::Callback<>{&AnalyticsHandler::OnLoadedSave});
+  }
 }
 
 void AnalyticsHandler::OnShutdown() {
-  if (ZK::Core* core = ZK::Core::Instance())
+  if (ZK::Core* core = ZK::Core::Instance()) {
     core->OnShutdown.RemoveListener(ZK::Callback<>{&AnalyticsHandler::OnShutdown});
+    core->save.OnNewSaveCreated.RemoveListener(ZK::Callback<>{&AnalyticsHandler::OnNewSave});
+    core->save.OnLoaded.RemoveListener(ZK::Callback<>{&AnalyticsHandler::OnLoadedSave});
+  }
 }
 
 void AnalyticsHandler::SendDesignEvent(const std::vector<std::string>& parts) { SendDesignEvent(std::nullopt, parts); }

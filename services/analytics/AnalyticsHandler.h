@@ -16,9 +16,12 @@ class AnalyticsHandler {
   static constexpr const char* LOG_CATEGORY = "Analytics";
 
   // Start-up wiring, called by the publisher ad platform as it initialises:
-  // follows the core's shutdown.
+  // installs the currency resource events and follows the core's shutdown.
   static void ServiceCoreInitialize();
   static void OnShutdown();
+  static void OnNewSave() {}
+  static void OnLoadedSave() {}
+  static void LogEvent(const std::string&) {}
 
   static void SendDesignEvent(const std::vector<std::string>& parts);
   // No parts, or more than 5, log an error and send nothing. Parts are not

@@ -1,30 +1,29 @@
 #include "services/analytics/TrovikAnalytics.h"
 
-#include <cstdint>
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <string_view>
-
 #include "core/log/DevLog.h"
-#include "engine/platform/Application.h"
+#include "core/time/DateTime.h"
+#include "core/util/ArgumentException.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
+#include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/run/RunTimer.h"
+#include "gameplay/track/RoadChunkManager.h"
+#include "gameplay/worlds/WorldManager.h"
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/analytics/AnalyticsServiceCreator.h"
 #include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
 namespace {
-std::deque<std::string>& Events() {
-  static std::deque<std::string> events;
-  return events;
-}
+
+using Handler = Trovik2Analytics::AnalyticsHandler;
+
+constexpr const char* kChallengeSuffix = "Challenge";
 
 std::vector<std::string>& EquippedItems() {
-  static std::vector<std::string> items{"vehicle:none", "color:none", "death:none", "landing:none", "trail:none"};
+  static std::vector<std::string> items;
   return items;
 }
 
@@ -34,138 +33,332 @@ std::string WorldOf(const BaseMode& mode) {
   return "world" + mode.UniqueName();
 }
 
+std::string CurrentWorld() {
+  const WorldManager* worlds = WorldManager::Instance();
+  return "world" + std::to_string(worlds ? worlds->CurrentWorldIndex() : 0);
+}
+
 GAProgressionStatus StatusOf(const std::string& status) {
   if (status == "Start") return GAProgressionStatus::Start;
   if (status == "Complete") return GAProgressionStatus::Complete;
   if (status == "Fail") return GAProgressionStatus::Fail;
   return GAProgressionStatus::Undefined;
 }
+
+std::int64_t RoundDown(std::int64_t value, std::int64_t step) { return value - value % step; }
+
+std::string CurrentChunkId(const RunState& runState) {
+  const auto* manager = dynamic_cast<const GameManager*>(runState.GameManager());
+  RoadChunkManager* road = manager ? manager->RoadChunkManager() : nullptr;
+  Chunk* chunk = road ? road->CurrentChunk() : nullptr;
+  return chunk ? chunk->ID() : std::string();
+}
+
+std::string TypeName(TrovikAnalytics::RewardedVideoType type) { return engine::EnumNameOrNumber(type); }
+
 }  // namespace
 
-void TrovikAnalytics::Keep(const std::string& line) {
-  auto& events = Events();
-  events.push_back(line);
-  while (events.size() > KEPT_EVENTS) events.pop_front();
+std::int32_t TrovikAnalytics::SessionID() {
+  const ZK::Analytics::AnalyticsService* service = AnalyticsServiceCreator::instance();
+  return service ? service->SessionCount() : 0;
 }
 
-void TrovikAnalytics::SendItemUsed() {
-  for (const std::string& item : EquippedItems()) {
-    Keep("ItemUsed:" + item);
-    Trovik2Analytics::AnalyticsHandler::SendDesignEvent("ItemUsed:" + item);
-  }
+std::map<std::string, std::string> TrovikAnalytics::CreateKeyValuePairing(const std::vector<std::string>& pairs) {
+  std::map<std::string, std::string> map;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) map[pairs[i]] = pairs[i + 1];
+  return map;
 }
 
-void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) {
-  (void)runState;
-  SendProgressionEvent("Fail", "Endless", WorldOf(mode));
-  SendDesignEvent("Chunks:Deaths:none");
+std::optional<std::string> TrovikAnalytics::TryRemoveChallengeSuffixString(const std::string& name) {
+  const std::string suffix = kChallengeSuffix;
+  if (!name.ends_with(suffix)) return std::nullopt;
+  return name.substr(0, name.size() - suffix.size());
 }
+
+std::string TrovikAnalytics::GetRvRewardTrackTier(std::uint32_t index) { return "Tier" + std::to_string(index); }
+
+std::string TrovikAnalytics::ScoreBucket(std::int64_t v) {
+  if (v < 10) return std::to_string(v);
+  if (v < 100) return std::to_string(RoundDown(v, 10));
+  if (v < 200) return std::to_string(RoundDown(v, 25));
+  if (v < 400) return std::to_string(RoundDown(v, 50));
+  return "400";
+}
+
+std::string TrovikAnalytics::SoftBucket(std::int64_t v) {
+  if (v <= 9) return std::to_string(v);
+  if (v < 100) return std::to_string(RoundDown(v, 10));
+  return "100";
+}
+
+std::string TrovikAnalytics::TimeBucket(std::int64_t v) {
+  if (v <= 9) return std::to_string(v);
+  if (v < 60) return std::to_string(RoundDown(v, 10));
+  if (v < 120) return std::to_string(RoundDown(v, 20));
+  if (v < 240) return std::to_string(RoundDown(v, 30));
+  if (v < 480) return std::to_string(RoundDown(v, 60));
+  return "480";
+}
+
+void TrovikAnalytics::SendAttribution(const std::string& name, const std::map<std::string, std::string>& values) {
+  PlatformServices::Current().attribution().SendEvent(name, values);
+}
+
+void TrovikAnalytics::SendDesignParts(const std::vector<std::string>& parts) { Handler::SendDesignEvent(parts); }
+
+void TrovikAnalytics::SendDesignEvent(const std::string& eventId) { Handler::SendDesignEvent(eventId); }
+
+void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
+                                           const std::string& progression02) {
+  Handler::SendProgressionEvent(StatusOf(status), progression01, progression02);
+}
+
+// ---- tutorials ----
+
+void TrovikAnalytics::SendTutorialsStart(const std::string& id) { SendProgressionEvent("Start", "Tutorials", id); }
+
+void TrovikAnalytics::SendTutorialsComplete(const std::string& id) {
+  SendAttribution(AF_TUTORIAL_COMPLETION, CreateKeyValuePairing({"af_content", id}));
+  SendProgressionEvent("Complete", "Tutorials", id);
+}
+
+void TrovikAnalytics::SendTutorialsSkipped(const std::string& id) {
+  SendProgressionEvent("Complete", "TutorialsSkipped", id);
+}
+
+// ---- runs ----
 
 void TrovikAnalytics::SendEndlessModeStart(const BaseMode& mode) {
   SendProgressionEvent("Start", "Endless", WorldOf(mode));
+  SendChallengeAttempt();
+}
+
+void TrovikAnalytics::SendChallengeAttempt(const std::vector<std::string>& slottedChallengeIds) {
+  for (const std::string& id : slottedChallengeIds) SendDesignParts({"ChalAttempt", id});
 }
 
 void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) {
   SendProgressionEvent("Complete", "Endless", WorldOf(mode));
+  SendEndlessStats(runState);
+}
+
+void TrovikAnalytics::SendEndlessStats(const RunState& runState) {
   const StatisticsTrackerState* stats = runState.StatTracker();
-  const std::string world = WorldOf(mode);
-  SendDesignEvent("Endless:Score:" + world + ":" + std::to_string(stats ? stats->Score() : 0));
-  SendDesignEvent("Endless:SoftCurrency:" + world + ":" + std::to_string(stats ? stats->SoftCurrency() : 0));
+  const std::int64_t score = stats ? stats->Score() : 0;
+  const std::int64_t soft = stats ? stats->SoftCurrency() : 0;
+  const RunTimer* timer = runState.RunTimer();
+  const auto seconds = static_cast<std::int64_t>(timer ? timer->GetElapsedTime(true).TotalSeconds() : 0.0);
+  const std::string world = CurrentWorld();
+  Handler::SendDesignEvent(static_cast<double>(score), {"Endless", "Score", world, ScoreBucket(score)});
+  Handler::SendDesignEvent(static_cast<double>(soft), {"Endless", "Soft", world, SoftBucket(soft)});
+  Handler::SendDesignEvent(static_cast<double>(seconds), {"Endless", "Time", world, TimeBucket(seconds)});
 }
 
-void TrovikAnalytics::SendReviveHighScoreOffered() { SendDesignEvent("ReviveIncentive:HighScoreOffered"); }
-void TrovikAnalytics::SendReviveBonusOffered() { SendDesignEvent("ReviveIncentive:BonusLetterOffered"); }
-void TrovikAnalytics::SendNoReviveIncentiveOffered() { SendDesignEvent("ReviveIncentive:NoneOffered"); }
-void TrovikAnalytics::SendReviveHighScoreUsed() { SendDesignEvent("ReviveIncentive:HighScoreUsed"); }
-void TrovikAnalytics::SendReviveBonusUsed() { SendDesignEvent("ReviveIncentive:BonusLetterUsed"); }
-void TrovikAnalytics::SendNoReviveIncentiveUsed() { SendDesignEvent("ReviveIncentive:NoneUsed"); }
-
-void TrovikAnalytics::SendReviveChallengeOffered(const std::string& challengeClassName) {
-  SendChallengeIncentive("ChalRunOffered", challengeClassName);
+void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState& runState) {
+  SendProgressionEvent("Fail", "Endless", WorldOf(mode));
+  SendDesignParts({"Chunks", "Deaths", CurrentChunkId(runState)});
 }
 
-void TrovikAnalytics::SendReviveChallengeUsed(const std::string& challengeClassName) {
-  SendChallengeIncentive("ChalRunUsed", challengeClassName);
+void TrovikAnalytics::SendItemUsed() {
+  for (const std::string& item : EquippedItems()) SendDesignEvent("ItemUsed:" + item);
 }
-
-void TrovikAnalytics::SendChallengeIncentive(const std::string& what, const std::string& challengeClassName) {
-  static constexpr std::string_view kSuffix = "Challenge";
-  if (challengeClassName.size() < kSuffix.size() || !challengeClassName.ends_with(kSuffix)) {
-    ZK::DevLog::LogError("Analytics", "Challenge class name without the Challenge suffix: " + challengeClassName);
-    return;
-  }
-  SendDesignEvent("ReviveIncentive:" + what + ":" +
-                  challengeClassName.substr(0, challengeClassName.size() - kSuffix.size()));
-}
-
-void TrovikAnalytics::SendRewardedVideoOffered(const std::string& type, const std::string& id) {
-  const std::string line = "RewardedVideoOffered:" + type + (id.empty() ? std::string() : ":" + id);
-  Keep(line);
-  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(line);
-}
-
-std::int32_t TrovikAnalytics::SessionID() {
-  static std::int32_t session = [] {
-    const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / SESSION_FILE;
-    std::int64_t previous = 0;
-    if (std::ifstream in(file); !(in >> previous) || previous < 0 || previous >= INT32_MAX) previous = 0;
-    const auto next = static_cast<std::int32_t>(previous + 1);
-    if (std::ofstream out(file, std::ios::trunc); out) out << next << '\n';
-    return next;
-  }();
-  return session;
-}
-
-void TrovikAnalytics::SendInterstitialWatchedEndless() { SendDesignEvent("InterstitialWatched:AfterEndless"); }
-
-void TrovikAnalytics::SendInterstitialWatchedLevel() { SendDesignEvent("InterstitialWatched:AfterLevel"); }
-
-void TrovikAnalytics::SendDesignEvent(const std::string& eventId) {
-  Keep("Design:" + eventId);
-  Trovik2Analytics::AnalyticsHandler::SendDesignEvent(eventId);
-}
-
-void TrovikAnalytics::SendAudioStateStartEvent(bool isMuted) {
-  SendDesignEvent(std::string("PlayingWithAudio:StartedMuted:") + (isMuted ? "true" : "false"));
-}
-
-void TrovikAnalytics::SendAudioStateChangedEvent(bool isMuted) {
-  SendDesignEvent(std::string("PlayingWithAudio:MuteStateChanged:") + (isMuted ? "true" : "false"));
-}
-
-void TrovikAnalytics::SendProgressionEvent(const std::string& status, const std::string& progression01,
-                                           const std::string& progression02) {
-  Keep("Progression:" + status + ":" + progression01 + ":" + progression02);
-  Trovik2Analytics::AnalyticsHandler::SendProgressionEvent(StatusOf(status), progression01, progression02);
-}
-
-void TrovikAnalytics::SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const AnalyticsParameter& p : parameters) {
-    std::visit([&](const auto& value) { object[p.name] = value; }, p.value);
-  }
-  Keep("Event:" + name + " " + object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-  // The typed parameters, in order, to the mobile-analytics record.
-  std::vector<MobileAnalyticsParameter> typed;
-  for (const AnalyticsParameter& p : parameters) {
-    std::visit(
-        [&](const auto& value) {
-          using T = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<T, std::string>) {
-            typed.push_back({p.name, value});
-          } else {
-            typed.push_back({p.name, static_cast<std::int64_t>(value)});
-          }
-        },
-        p.value);
-  }
-  PlatformServices::Current().mobile().LogEvent(name, typed);
-}
-
-std::vector<std::string> TrovikAnalytics::RecentEvents() { return {Events().begin(), Events().end()}; }
-
-void TrovikAnalytics::ClearRecentEvents() { Events().clear(); }
 
 void TrovikAnalytics::SetEquippedItems(std::vector<std::string> items) { EquippedItems() = std::move(items); }
+
+// ---- revive offers ----
+
+void TrovikAnalytics::SendNoReviveIncentiveOffered() { SendDesignParts({REVIVE_INCENTIVE, "NoneOffered"}); }
+void TrovikAnalytics::SendNoReviveIncentiveUsed() { SendDesignParts({REVIVE_INCENTIVE, "NoneUsed"}); }
+void TrovikAnalytics::SendReviveBonusOffered() { SendDesignParts({REVIVE_INCENTIVE, "BonusLetterOffered"}); }
+void TrovikAnalytics::SendReviveBonusUsed() { SendDesignParts({REVIVE_INCENTIVE, "BonusLetterUsed"}); }
+void TrovikAnalytics::SendReviveHighScoreOffered() { SendDesignParts({REVIVE_INCENTIVE, "HighScoreOffered"}); }
+void TrovikAnalytics::SendReviveHighScoreUsed() { SendDesignParts({REVIVE_INCENTIVE, "HighScoreUsed"}); }
+
+void TrovikAnalytics::SendReviveChallengeOffered(const std::string& className) {
+  SendChallengeIncentive("ChalRunOffered", className);
+}
+
+void TrovikAnalytics::SendReviveChallengeUsed(const std::string& className) {
+  SendChallengeIncentive("ChalRunUsed", className);
+}
+
+void TrovikAnalytics::SendChallengeIncentive(const std::string& what, const std::string& className) {
+  const std::optional<std::string> shortName = TryRemoveChallengeSuffixString(className);
+  if (!shortName) {
+    ZK::DevLog::LogError(Handler::LOG_CATEGORY, "Challenge script name did not end in Challenge, please correct.");
+    return;
+  }
+  SendDesignParts({REVIVE_INCENTIVE, what, *shortName});
+}
+
+void TrovikAnalytics::SendReviveSendRewardedVideoRewarded(const BaseMode* /*mode*/) {
+  // No run mode of this build plays a game event, so every revive is a
+  // world revive.
+  SendRewardedVideoRewarded(RewardedVideoType::ReviveWorld, "");
+}
+
+// ---- ads ----
+
+void TrovikAnalytics::SendRewardedVideoOffered(RewardedVideoType type, const std::string& /*id*/) {
+  SendAttribution(AF_REWARDED_OPPORTUNITY, CreateKeyValuePairing({"placement_name", TypeName(type)}));
+  SendQuandorAdOffered(type);
+}
+
+void TrovikAnalytics::SendQuandorAdOffered(RewardedVideoType type) {
+  PlatformServices::Current().ads().NotifyRewardedOpportunity(TypeName(type));
+}
+
+void TrovikAnalytics::SendRewardedVideoRewarded(RewardedVideoType type, const std::string& id) {
+  SendAttribution(AF_REWARDED_SEEN, CreateKeyValuePairing({"placement_name", TypeName(type)}));
+  const std::string rv = "RewardVideos";
+  switch (type) {
+    case RewardedVideoType::ReviveWorld:
+      return SendDesignParts({rv, "ReviveWorld", CurrentWorld()});
+    case RewardedVideoType::Lootbox:
+      return SendDesignParts({rv, "ExtraChestCard"});
+    case RewardedVideoType::DealRefresh:
+      return SendDesignParts({rv, "RefreshRVUsed"});
+    case RewardedVideoType::ChallengeRefresh:
+      return SendDesignParts({rv, "RefreshChalTimer"});
+    case RewardedVideoType::BonusMultiplier:
+      return SendDesignParts({rv, "BonusRewardDouble"});
+    case RewardedVideoType::RankUp:
+      return SendDesignParts({rv, "RankUpRubyDouble"});
+    case RewardedVideoType::RVRewardTrack:
+      return SendDesignParts({rv, "RVTrackUsed"});
+    case RewardedVideoType::LimitedOffer:
+      return;
+    case RewardedVideoType::FreeRubyPack:
+      return SendDesignParts({rv, "RVGift"});
+    case RewardedVideoType::RVLootbox:
+      return SendDesignParts({rv, "RV_Lootbox"});
+    case RewardedVideoType::EventTicket:
+      return SendDesignParts({rv, "FreeEventTicket"});
+    case RewardedVideoType::ReviveEvent:
+      return SendDesignParts({rv, "ReviveEvent", id});
+    case RewardedVideoType::RankMultiplier:
+      break;
+  }
+  throw ZK::ArgumentOutOfRangeException("type", TypeName(type),
+                                        "Specified argument was out of the range of valid values.");
+}
+
+void TrovikAnalytics::SendInterstitialWatchedEndless() { SendDesignParts({"InterstitialWatched", "AfterEndless"}); }
+void TrovikAnalytics::SendInterstitialWatchedLevel() { SendDesignParts({"InterstitialWatched", "AfterLevel"}); }
+
+// ---- limited offers, shop, challenges, achievements, rank ----
+
+void TrovikAnalytics::SendNewLimitedOfferPresented() { SendDesignParts({"LimitedOffer", "Offered"}); }
+void TrovikAnalytics::SendNewLimitedOfferIgnored() { SendDesignParts({"LimitedOffer", "Ignored"}); }
+void TrovikAnalytics::SendLimitedOfferUsed(const std::string& offerId) {
+  SendDesignParts({"RewardVideos", "LimitedOfferUsed", offerId});
+}
+void TrovikAnalytics::SendLimitedOfferIgnored(const std::string& offerId) {
+  SendDesignParts({"RewardVideos", "LimitedOfferIgnored", offerId});
+}
+
+void TrovikAnalytics::SendShopBought(const std::string& itemName, std::int32_t amount) {
+  if (amount != 0) {
+    Handler::SendDesignEvent(static_cast<double>(amount), {"ShopPurchase", itemName});
+  } else {
+    SendDesignParts({"ShopPurchase", itemName});
+  }
+}
+
+void TrovikAnalytics::SendChallengeComplete(const std::string& challengeId, std::int32_t minutes) {
+  Handler::SendDesignEvent(static_cast<double>(minutes), {"ChalComplete", challengeId});
+}
+
+void TrovikAnalytics::SendChallengeCompleteInWorld(std::int32_t worldIndex, const std::string& className) {
+  const std::optional<std::string> shortName = TryRemoveChallengeSuffixString(className);
+  if (!shortName) {
+    ZK::DevLog::LogError(Handler::LOG_CATEGORY, "Challenge script name did not end in Challenge, please correct.");
+    return;
+  }
+  SendDesignParts({"WorldRunSelect", "World" + std::to_string(worldIndex), *shortName});
+}
+
+void TrovikAnalytics::SendChallengeSkip(const std::string& challengeId, std::int32_t paymentOption) {
+  if (paymentOption == 4) SendDesignParts({"ChalSkip", challengeId, "Hard"});
+  if (paymentOption == 2) SendDesignParts({"ChalSkip", challengeId, "RV"});
+}
+
+void TrovikAnalytics::NewAchievementStepCompleted(const std::string& achievementId, std::int32_t step,
+                                                  std::int32_t minutes) {
+  SendDesignParts({"AchievementStepCompleted", achievementId, std::to_string(step), std::to_string(minutes)});
+}
+
+void TrovikAnalytics::SendPlayerRank(std::int32_t rank, std::int32_t minutes) {
+  SendAttribution(AF_RANK_ACHIEVED, CreateKeyValuePairing({"rank_level", std::to_string(rank)}));
+  Handler::SendDesignEvent(static_cast<double>(minutes), {"PlayerRank", std::to_string(rank)});
+}
+
+void TrovikAnalytics::SendPlayerPrestige(std::int32_t prestige, std::int32_t minutes) {
+  Handler::SendDesignEvent(static_cast<double>(minutes), {"PlayerPrestigePoints", std::to_string(prestige)});
+}
+
+// ---- worlds and events ----
+
+void TrovikAnalytics::SendWorldProgression(std::int32_t world, std::int32_t percentage) {
+  const std::int32_t value = percentage >= 10 && percentage <= 100 ? percentage - percentage % 10 : percentage;
+  WorldManager* worlds = WorldManager::Instance();
+  const std::int32_t last = worlds ? worlds->GetLastSentProgression(world) : -1;
+  if (last >= value) return;
+  SendDesignParts({"World" + std::to_string(world) + "Progression", std::to_string(value)});
+  if (worlds) worlds->SetLastSentProgression(world, value);
+}
+
+void TrovikAnalytics::NewEventStarted(const std::string& type, const std::string& eventId) {
+  SendDesignParts({"EventNew", type, eventId});
+}
+void TrovikAnalytics::NewEventClaimed(const std::string& type, const std::string& eventId) {
+  SendDesignParts({"EventNewClaim", type, eventId});
+}
+void TrovikAnalytics::EventFirstStart(const std::string& type, const std::string& eventId) {
+  SendDesignParts({"EventFirstStart", type, eventId});
+}
+void TrovikAnalytics::EventTabUnlocked() { SendDesignParts({"EventTabUnlocked"}); }
+void TrovikAnalytics::EventTabFirstOpen() { SendDesignParts({"EventTabFirstOpen"}); }
+void TrovikAnalytics::EventRunStart(const std::string& type, const std::string& eventId) {
+  SendDesignParts({"EventRunStart", type, eventId});
+}
+void TrovikAnalytics::LevelEventRunStart(const std::string& levelId, const std::string& difficulty) {
+  SendDesignParts({"EventLevelStarted", levelId, difficulty});
+}
+void TrovikAnalytics::LevelEventRunEnd(const std::string& levelId, bool won, const std::string& difficulty,
+                                       std::int32_t attempts) {
+  SendDesignParts({"EventLevelFinished", levelId, won ? "Won" : "Lost", difficulty, std::to_string(attempts)});
+}
+void TrovikAnalytics::EventFinalRank(const std::string& type, const std::string& eventId, std::int32_t rank) {
+  SendDesignParts({"EventFinalRank", type, eventId, std::to_string(rank)});
+}
+
+// ---- the rest ----
+
+void TrovikAnalytics::SendNotificationUsed(const std::string& data) {
+  SendDesignParts({"NotificationUsed", data, std::to_string(ZK::DateTime::Now().Hour())});
+}
+void TrovikAnalytics::SendRateUsPromptRequested() { SendDesignParts({"RateUsPrompt", "Requested"}); }
+void TrovikAnalytics::SendBonusClaimIgnored() { SendDesignParts({"BonusSystem", "ClaimIgnored"}); }
+void TrovikAnalytics::SendRvRewardTrackUnlocked(std::uint32_t index) {
+  SendDesignParts({"RvRewardTrack", "Unlocked", GetRvRewardTrackTier(index)});
+}
+void TrovikAnalytics::SendRvRewardTrackClaimed(std::uint32_t index) {
+  SendDesignParts({"RvRewardTrack", "Claimed", GetRvRewardTrackTier(index)});
+}
+void TrovikAnalytics::SendAudioStateStartEvent(bool isMuted) {
+  SendDesignParts({"PlayingWithAudio", "StartedMuted", isMuted ? "true" : "false"});
+}
+void TrovikAnalytics::SendAudioStateChangedEvent(bool isMuted) {
+  SendDesignParts({"PlayingWithAudio", "MuteStateChanged", isMuted ? "true" : "false"});
+}
+void TrovikAnalytics::SendGBAEgg() { SendDesignParts({"EasterEggOn", "GBA"}); }
+void TrovikAnalytics::SendInitialDEgg() { SendDesignParts({"EasterEggOn", "InitialD"}); }
+void TrovikAnalytics::SendMinutesPlayedEvent(std::int32_t minute) {
+  SendDesignParts({"MinutesPlayed", std::to_string(minute)});
+}
+void TrovikAnalytics::SendANR(const std::string& kind, double milliseconds) {
+  Handler::SendDesignEvent(milliseconds, {"ANR", kind});
+}
 
 }  // namespace flipride

@@ -1,81 +1,156 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "economy/ports/AnalyticsPorts.h"
+#include "engine/asset/Fields.h"
 
 namespace flipride {
 
 class BaseMode;
 class RunState;
 
-// The static analytics facade. Design and progression events go to the
-// product-analytics service through the game analytics handler; the latest
-// are also kept in a short in-memory list as text
-// ("Design:ReviveIncentive:NoneOffered", "Progression:Start:Endless:world0").
+// The game's analytics vocabulary: one operation per thing the game
+// reports. Design and progression events go to the product-analytics
+// service through the game analytics handler; five attribution events go to
+// the attribution service; a rewarded-video opportunity is also told to the
+// publisher's advertising SDK. Nothing is buffered. Main thread only.
 class TrovikAnalytics {
  public:
-  static constexpr std::size_t KEPT_EVENTS = 256;
+  static constexpr const char* AF_ACHIEVEMENT_UNLOCKED = "af_achievement_unlocked";
+  static constexpr const char* AF_TUTORIAL_COMPLETION = "af_tutorial_completion";
+  static constexpr const char* AF_RANK_ACHIEVED = "af_rank_achieved";
+  static constexpr const char* AF_REWARDED_OPPORTUNITY = "af_rewarded_opportunity";
+  static constexpr const char* AF_REWARDED_SEEN = "af_rewarded_seen";
+  static constexpr const char* MILESTONE = "Milestone";
+  static constexpr const char* REVIVE_INCENTIVE = "ReviveIncentive";
 
-  // One item-used event per equipped cosmetic (vehicle, colour, death
-  // effect, landing effect, trail).
-  static void SendItemUsed();
-  // Progression Fail "Endless" "world<id>", then "Chunks:Deaths:<chunk>".
-  static void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState);
+  enum class RewardedVideoType : std::int32_t {
+    ReviveWorld = 0,
+    Lootbox = 1,
+    DealRefresh = 2,
+    ChallengeRefresh = 3,
+    BonusMultiplier = 4,
+    RankMultiplier = 5,
+    RankUp = 6,
+    RVRewardTrack = 7,
+    LimitedOffer = 8,
+    FreeRubyPack = 9,
+    RVLootbox = 10,
+    EventTicket = 11,
+    ReviveEvent = 12,
+  };
+  ENGINE_MEMBER_ENUM_NAMES(RewardedVideoType, ReviveWorld, Lootbox, DealRefresh, ChallengeRefresh, BonusMultiplier,
+                           RankMultiplier, RankUp, RVRewardTrack, LimitedOffer, FreeRubyPack, RVLootbox, EventTicket,
+                           ReviveEvent)
 
-  // Progression Start "Endless" "world<id>".
-  static void SendEndlessModeStart(const BaseMode& mode);
-  // Progression Complete "Endless" "world<id>", then the run's score and
-  // soft currency.
-  static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
-  // Design events "ReviveIncentive:<what>": HighScoreOffered,
-  // BonusLetterOffered, NoneOffered, ChalRunOffered:<challenge>, and the
-  // same with Used. The challenge is its class name without the
-  // "Challenge" suffix; a name without that suffix sends nothing and logs
-  // an error.
-  static void SendReviveHighScoreOffered();
-  static void SendReviveBonusOffered();
-  static void SendNoReviveIncentiveOffered();
-  static void SendReviveChallengeOffered(const std::string& challengeClassName);
-  static void SendReviveHighScoreUsed();
-  static void SendReviveBonusUsed();
-  static void SendNoReviveIncentiveUsed();
-  static void SendReviveChallengeUsed(const std::string& challengeClassName);
-  // A rewarded-video opportunity: "RewardedVideoOffered:<type>[:<id>]".
-  static void SendRewardedVideoOffered(const std::string& type, const std::string& id);
-  // The session count: one more for every run of the program, kept in
-  // SESSION_FILE in the data folder (a real service counts its own).
+  // The framework analytics service's session count; 0 before its
+  // properties are loaded.
   static std::int32_t SessionID();
-  static constexpr const char* SESSION_FILE = "analytics-session";
-  // "InterstitialWatched:AfterEndless": after an endless, seeded endless or
-  // score-showdown run; "InterstitialWatched:AfterLevel": after a timed level.
+  // Pairs of (key, value) taken two at a time.
+  static std::map<std::string, std::string> CreateKeyValuePairing(const std::vector<std::string>& pairs);
+  // The name without a trailing "Challenge" (case-sensitive); none when it
+  // does not end so.
+  static std::optional<std::string> TryRemoveChallengeSuffixString(const std::string& name);
+  static std::string GetRvRewardTrackTier(std::uint32_t index);
+
+  // ---- end-of-run buckets (the raw value goes with each event) ----
+  static std::string ScoreBucket(std::int64_t score);
+  static std::string SoftBucket(std::int64_t soft);
+  static std::string TimeBucket(std::int64_t seconds);
+
+  // ---- tutorials ----
+  static void SendTutorialsStart(const std::string& id);
+  static void SendTutorialsComplete(const std::string& id);
+  static void SendTutorialsSkipped(const std::string& id);
+
+  // ---- runs ----
+  static void SendEndlessModeStart(const BaseMode& mode);
+  static void SendChallengeAttempt(const std::vector<std::string>& slottedChallengeIds = {});
+  static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
+  static void SendEndlessStats(const RunState& runState);
+  static void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState);
+  // One "ItemUsed" event per equipped cosmetic, in the order the card
+  // wiring gave them.
+  static void SendItemUsed();
+  static void SetEquippedItems(std::vector<std::string> items);
+
+  // ---- revive offers ----
+  static void SendNoReviveIncentiveOffered();
+  static void SendNoReviveIncentiveUsed();
+  static void SendReviveBonusOffered();
+  static void SendReviveBonusUsed();
+  static void SendReviveHighScoreOffered();
+  static void SendReviveHighScoreUsed();
+  // The class name without "Challenge"; a name without it sends nothing and
+  // logs an error.
+  static void SendReviveChallengeOffered(const std::string& className);
+  static void SendReviveChallengeUsed(const std::string& className);
+  static void SendReviveSendRewardedVideoRewarded(const BaseMode* mode);
+
+  // ---- ads ----
+  static void SendRewardedVideoOffered(RewardedVideoType type, const std::string& id);
+  static void SendQuandorAdOffered(RewardedVideoType type);
+  // RankMultiplier and unknown types throw ArgumentOutOfRangeException
+  // naming "type", after the attribution event.
+  static void SendRewardedVideoRewarded(RewardedVideoType type, const std::string& id);
   static void SendInterstitialWatchedEndless();
   static void SendInterstitialWatchedLevel();
-  static void SendDesignEvent(const std::string& eventId);
-  // "PlayingWithAudio:StartedMuted:<true|false>" and
-  // "PlayingWithAudio:MuteStateChanged:<true|false>".
+
+  // ---- limited offers, shop, challenges, achievements, rank ----
+  static void SendNewLimitedOfferPresented();
+  static void SendNewLimitedOfferIgnored();
+  static void SendLimitedOfferUsed(const std::string& offerId);
+  static void SendLimitedOfferIgnored(const std::string& offerId);
+  static void SendShopBought(const std::string& itemName, std::int32_t amount);
+  static void SendChallengeComplete(const std::string& challengeId, std::int32_t minutes);
+  static void SendChallengeCompleteInWorld(std::int32_t worldIndex, const std::string& className);
+  // Payment Currency (4) sends "Hard", RewardedVideo (2) "RV", any other nothing.
+  static void SendChallengeSkip(const std::string& challengeId, std::int32_t paymentOption);
+  static void NewAchievementStepCompleted(const std::string& achievementId, std::int32_t step, std::int32_t minutes);
+  static void SendPlayerRank(std::int32_t rank, std::int32_t minutes);
+  static void SendPlayerPrestige(std::int32_t prestige, std::int32_t minutes);
+
+  // ---- worlds and events ----
+  static void SendWorldProgression(std::int32_t world, std::int32_t percentage);
+  static void NewEventStarted(const std::string& type, const std::string& eventId);
+  static void NewEventClaimed(const std::string& type, const std::string& eventId);
+  static void EventFirstStart(const std::string& type, const std::string& eventId);
+  static void EventTabUnlocked();
+  static void EventTabFirstOpen();
+  static void EventRunStart(const std::string& type, const std::string& eventId);
+  static void LevelEventRunStart(const std::string& levelId, const std::string& difficulty);
+  static void LevelEventRunEnd(const std::string& levelId, bool won, const std::string& difficulty,
+                               std::int32_t attempts);
+  static void EventFinalRank(const std::string& type, const std::string& eventId, std::int32_t rank);
+
+  // ---- the rest ----
+  static void SendNotificationUsed(const std::string& data);
+  static void SendRateUsPromptRequested();
+  static void SendBonusClaimIgnored();
+  static void SendRvRewardTrackUnlocked(std::uint32_t index);
+  static void SendRvRewardTrackClaimed(std::uint32_t index);
   static void SendAudioStateStartEvent(bool isMuted);
   static void SendAudioStateChangedEvent(bool isMuted);
+  static void SendGBAEgg();
+  static void SendInitialDEgg();
+  static void SendMinutesPlayedEvent(std::int32_t minute);
+  static void SendANR(const std::string& kind, double milliseconds);
+
+  // A design event of parts (no value).
+  static void SendDesignParts(const std::vector<std::string>& parts);
+  static void SendDesignEvent(const std::string& eventId);
+  // status is "Start", "Complete" or "Fail".
   static void SendProgressionEvent(const std::string& status, const std::string& progression01,
                                    const std::string& progression02);
 
-  // A named event with typed parameters, kept as "Event:<name>" followed by
-  // the parameters as a JSON object in their order
-  // ("Event:currencySink {"currencyAmountSpent":1,"placement":"Events",...}").
-  static void SendEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
-
-  // The latest events, oldest first.
-  static std::vector<std::string> RecentEvents();
-  static void ClearRecentEvents();
-  // The equipped cosmetics' ids as item-used reads them; "none" until the
-  // card service reports them.
-  static void SetEquippedItems(std::vector<std::string> items);
-
  private:
-  static void Keep(const std::string& line);
-  static void SendChallengeIncentive(const std::string& what, const std::string& challengeClassName);
+  static void SendChallengeIncentive(const std::string& what, const std::string& className);
+  static void SendAttribution(const std::string& name, const std::map<std::string, std::string>& values);
 };
 
 }  // namespace flipride

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductEvents.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
 #include "app/SaveTool.h"
@@ -46,7 +47,7 @@ class EconomySaveTest : public ::testing::Test {
   EconomySaveTest() : db_(types_) {
     flipride::RegisterGameTypes(types_);
     flipride::ConnectNeighbours();
-    flipride::TrovikAnalytics::ClearRecentEvents();
+    analyticstest::ClearProductEvents();
   }
   ~EconomySaveTest() override { flipride::DisconnectNeighbours(); }
 
@@ -72,18 +73,14 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
   core->Shutdown();
   EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
 
-  // The start amounts and the grant, as the analytics stand-in kept them.
+  // The start amounts and the grant as resource events of the product
+  // analytics (installed by the ad platform's start).
   std::vector<std::string> lines;
-  for (const std::string& line : flipride::TrovikAnalytics::RecentEvents()) {
-    if (line.rfind("Event:", 0) == 0) lines.push_back(line);
+  for (const std::string& line : analyticstest::ProductEvents()) {
+    if (line.rfind("Resource:", 0) == 0) lines.push_back(line);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       R"(Event:currencySource {"currencyAmountGained":250,"placement":"Rank","currencyID":0,)"
-                       R"("currencyAmountRemaining":250})",
-                       R"(Event:currencySource {"currencyAmountGained":10,"placement":"Rank","currencyID":1,)"
-                       R"("currencyAmountRemaining":10})",
-                       R"(Event:currencySource {"currencyAmountGained":5,"placement":"Gift","currencyID":1,)"
-                       R"("currencyAmountRemaining":15})"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Resource:Source:Soft:250:Rank:Rank", "Resource:Source:Hard:10:Rank:Rank",
+                                             "Resource:Source:Hard:5:Gift:Gift"}));
 
   // The store's entry: a record of version 1 whose data is the state's XML
   // in Base64.

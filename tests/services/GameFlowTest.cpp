@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ProductEvents.h"
 #include "core/collections/SettingsContainer.h"
 #include "core/lifecycle/Core.h"
 #include "core/save/SecureStorage.h"
@@ -43,7 +44,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   {
     servicestest::ShippedGame game;
     ASSERT_TRUE(game.loaded());
-    flipride::TrovikAnalytics::ClearRecentEvents();
+    analyticstest::ClearProductEvents();
     flipride::RunState* runState = game.runState();
     runState->runStarted.AddListener(ZK::Callback<>::Bind(&residents, [&] { residents.Note("runStarted"); }));
     runState->runFinished.AddListener(ZK::Callback<>::Bind(&residents, [&] { residents.Note("runFinished"); }));
@@ -83,7 +84,7 @@ TEST_F(GameFlowTest, AutoplayBootsPlaysARunAndReturnsToTheMenu) {
   EXPECT_FLOAT_EQ(runStep, 0.02f);
   EXPECT_FLOAT_EQ(menuStep, 1.0f / 15.0f);
 
-  const auto events = flipride::TrovikAnalytics::RecentEvents();
+  const auto events = analyticstest::ProductEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "Progression:Start:Endless:world0"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "Progression:Fail:Endless:world0"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "Progression:Complete:Endless:world0"), events.end());

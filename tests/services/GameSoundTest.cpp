@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "ProductEvents.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
 #include "core/time/UnbiasedTime.h"
@@ -74,7 +75,7 @@ TEST(GameSoundTest, MusicPlaysInTheMenuAndTheRunAndTheRunPlaysEffects) {
   flipride::ConnectNeighbours();
   flipride::Autoplay::SetEnabled(true);
   flipride::Autoplay::RideEndless();
-  flipride::TrovikAnalytics::ClearRecentEvents();
+  analyticstest::ClearProductEvents();
   std::string menuSong, runSong;
   std::set<std::string> effects;
   {
@@ -114,7 +115,7 @@ TEST(GameSoundTest, MusicPlaysInTheMenuAndTheRunAndTheRunPlaysEffects) {
   EXPECT_EQ(menuSong, "MusicMenu01");
   EXPECT_TRUE(runSong == "MusicRide01" || runSong == "MusicRide02") << runSong;
   EXPECT_TRUE(effects.count("SfxEngine")) << "the bike's engine";
-  const auto events = flipride::TrovikAnalytics::RecentEvents();
+  const auto events = analyticstest::ProductEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "Design:PlayingWithAudio:StartedMuted:false"), events.end());
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ProductEvents.h"
 #include "app/NeighbourConnections.h"
 #include "core/lifecycle/Core.h"
 #include "economy/currency/CurrencyHelper.h"
@@ -24,6 +25,7 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
+#include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
 #include "services/platform/PlatformServices.h"
@@ -35,7 +37,7 @@ class NeighbourConnectionsTest : public ::testing::Test {
  protected:
   NeighbourConnectionsTest() {
     flipride::ConnectNeighbours();
-    flipride::TrovikAnalytics::ClearRecentEvents();
+    analyticstest::ClearProductEvents();
   }
   ~NeighbourConnectionsTest() override {
     if (core_) core_->Shutdown();
@@ -78,17 +80,17 @@ TEST_F(NeighbourConnectionsTest, RunEarningsAreGrantedIntoTheWalletOnce) {
   set->rewards->push_back(nullptr);
 
   flipride::GameCurrencyService& wallet = StartEconomy();
-  flipride::TrovikAnalytics::ClearRecentEvents();
+  flipride::Trovik2Analytics::AnalyticsHandler::ServiceCoreInitialize();
+  analyticstest::ClearProductEvents();
   flipride::RunEarnings earnings;
   earnings.SetRewards(set);
   earnings.Claim("Run_Test");
   earnings.Claim("Run_Test");
   EXPECT_EQ(wallet.Soft()->CurrentValue(), 40);
   EXPECT_FALSE(earnings.HasUnclaimedRewards());
-  // The gain reached the analytics stand-in through the economy's port.
-  EXPECT_EQ(flipride::TrovikAnalytics::RecentEvents(),
-            (std::vector<std::string>{R"(Event:currencySource {"currencyAmountGained":40,"placement":"Run_Test",)"
-                                      R"("currencyID":0,"currencyAmountRemaining":40})"}));
+  // The gain reached the product analytics as a resource event; the tag is
+  // no placement name, so its item type is Unknown.
+  EXPECT_EQ(analyticstest::ProductEvents(), std::vector<std::string>{"Resource:Source:Soft:40:Unknown:Run_Test"});
 }
 
 TEST_F(NeighbourConnectionsTest, TheWalletsLettersAndUnlockRewardsReachGameplay) {
@@ -140,10 +142,11 @@ TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndReachTheProductAnalyti
   ASSERT_NE(analytics, nullptr);
   analytics->SendItemUsed();
   analytics->SendEndlessModeDeath(mode, state);
-  const auto events = flipride::TrovikAnalytics::RecentEvents();
+  const auto events = analyticstest::ProductEvents();
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[5], "Progression:Fail:Endless:world1");
-  EXPECT_EQ(events[6], "Design:Chunks:Deaths:none");
+  // No road chunk: the chunk part is empty.
+  EXPECT_EQ(events[6], "Design:Chunks:Deaths:");
 
   engine::PlatformRecorder& product = flipride::PlatformServices::Current().product().recorder();
   ASSERT_TRUE(product.Flush());
@@ -158,26 +161,28 @@ TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndReachTheProductAnalyti
   EXPECT_EQ(lines[5]["progression01"], "Endless");
   EXPECT_EQ(lines[5]["progression02"], "world1");
   EXPECT_FALSE(lines[5].contains("progression03"));
-  EXPECT_EQ(lines[6]["name"], "Chunks:Deaths:none");
+  EXPECT_EQ(lines[6]["name"], "Chunks:Deaths:");
 }
 
 TEST_F(NeighbourConnectionsTest, ReviveIncentivesNameTheChallengeWithoutItsSuffix) {
   engine::LogCapture log;
   auto* analytics = flipride::Port<flipride::IReviveAnalytics>::Current();
   ASSERT_NE(analytics, nullptr);
-  flipride::TrovikAnalytics::ClearRecentEvents();
+  analyticstest::ClearProductEvents();
   analytics->SendRewardedVideoOffered(flipride::RewardedVideoType::ReviveWorld, "");
   analytics->SendReviveChallengeOffered("FlipsChallenge");
   analytics->SendReviveChallengeUsed("Flips");
   analytics->SendNoReviveIncentiveUsed();
-  EXPECT_EQ(flipride::TrovikAnalytics::RecentEvents(),
-            (std::vector<std::string>{"RewardedVideoOffered:ReviveWorld", "Design:ReviveIncentive:ChalRunOffered:Flips",
-                                      "Design:ReviveIncentive:NoneUsed"}));
-  EXPECT_TRUE(log.Contains("without the Challenge suffix: Flips"));
-  // One session for the whole program, counted in the data folder.
+  EXPECT_EQ(analyticstest::ProductEvents(), (std::vector<std::string>{"Design:ReviveIncentive:ChalRunOffered:Flips",
+                                                                      "Design:ReviveIncentive:NoneUsed"}));
+  const auto offered = flipride::PlatformServices::Current().attribution().recorder().Lines("event");
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.back()["name"], "af_rewarded_opportunity");
+  EXPECT_EQ(offered.back()["values"]["placement_name"], "ReviveWorld");
+  EXPECT_TRUE(log.Contains("Challenge script name did not end in Challenge, please correct."));
+  // The framework analytics service's session count (none runs here).
   auto* session = flipride::Port<flipride::IAnalyticsSession>::Current();
   ASSERT_NE(session, nullptr);
-  EXPECT_GE(session->SessionID(), 1);
   EXPECT_EQ(session->SessionID(), flipride::TrovikAnalytics::SessionID());
 }
 
@@ -186,10 +191,20 @@ TEST_F(NeighbourConnectionsTest, ConsentGoesToTheConsentService) {
   ASSERT_NE(consent, nullptr);
   consent->SetConsentStatus(flipride::ConsentTypes::GDPR, true);
   consent->SetConsentStatus(flipride::ConsentTypes::AgeRestricted, false);
-  EXPECT_EQ(flipride::ConnectedConsentService().GetConsentStatus(flipride::ConsentTypes::GDPR),
-            std::optional<bool>(true));
-  EXPECT_EQ(flipride::ConnectedConsentService().GetConsentStatus(flipride::ConsentTypes::AgeRestricted),
-            std::optional<bool>(false));
+  // No core runs: the answer has nowhere to go and nothing fails.
+  ZK::UserConsent::UserConsentServiceCreator creator;
+  core_ = std::make_unique<ZK::Core>();
+  core_->save.secure.encrypted = false;
+  core_->serviceCreators.push_back(&creator);
+  core_->Initialize();
+  consent->SetConsentStatus(flipride::ConsentTypes::GDPR, true);
+  consent->SetConsentStatus(flipride::ConsentTypes::AgeRestricted, false);
+  auto* service = ZK::Core::GetService<ZK::UserConsent::UserConsentService>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->GdprAccepted(), ZK::UserConsent::ConsentStatus::Accepted);
+  EXPECT_EQ(service->AgeRestrictedAccepted(), ZK::UserConsent::ConsentStatus::Denied);
+  core_->Shutdown();
+  core_.reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductEvents.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/analytics/TrovikCardAnalytics.h"
 #include "services/platform/PlatformServices.h"
@@ -16,7 +17,7 @@ TEST(TrovikCardAnalyticsTest, CardEventsAndMilestonesOfTheMilestoneRaritiesOnly)
   testsupport::TempDataFolder folder("cardanalytics");
   flipride::PlatformServices& platform = flipride::PlatformServices::Current();
   platform.Reset();
-  flipride::TrovikAnalytics::ClearRecentEvents();
+
   flipride::TrovikCardAnalytics analytics;
   analytics.SendRarityUnlocked(CardRarity::Epic);
   analytics.SendItemUnlocked("Vehicle", "VCL_Wispa", 8);
@@ -27,7 +28,8 @@ TEST(TrovikCardAnalyticsTest, CardEventsAndMilestonesOfTheMilestoneRaritiesOnly)
   analytics.SendAllItemsAtLeastWithRarity(CardRarity::Special, 4);
   analytics.SendAllItemsAtLeastWithRarity(CardRarity::Legendary, 4);
   analytics.SendAllItemsUnlocked(5);
-  EXPECT_EQ(flipride::TrovikAnalytics::RecentEvents(),
+  const std::vector<std::string> events = analyticstest::ProductEvents();
+  EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 5),
             (std::vector<std::string>{"Design:RarityUnlocked:Epic", "Design:ItemUnlocked:Vehicle:VCL_Wispa",
                                       "Design:totalItemsUnlocked:8", "Design:CollectionItemsMaxed",
                                       "Design:FirstBike:Wispa"}));

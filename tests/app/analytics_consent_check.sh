@@ -1,0 +1,32 @@
+#!/bin/sh
+# Headless autoplay twice: with the advertising SDK's stored consent accepted
+# the recorders get the run starts and ends, the currency sources and the
+# minutes played; with it refused the consent-gated outlets (play minutes,
+# mobile-analytics collection) get nothing.
+# Usage: analytics_consent_check.sh GAME ASSETS SECONDS WORKDIR
+set -u
+game=$1 assets=$2 seconds=$3 work=$4
+rm -rf "$work" && mkdir -p "$work" || exit 1
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$game" --headless --autoplay --seconds "$seconds" --assets "$assets" --data-dir "$work/accepted" >"$work/accepted.log" 2>&1 ||
+  fail "accepted run exited with $?"
+product="$work/accepted/platform/product.jsonl"
+grep -q '"kind":"progression".*"status":"Start".*"progression01":"Endless"' "$product" || fail "no run start"
+grep -Eq '"kind":"progression".*"status":"(Fail|Complete)".*"progression01":"Endless"' "$product" || fail "no run end"
+grep -q '"kind":"resource".*"flow":"Source"' "$product" || fail "no currency source"
+grep -q '"name":"MinutesPlayed:1"' "$product" || fail "no minutes played"
+grep -q '"kind":"event"' "$work/accepted/platform/mobile.jsonl" || fail "no mobile-analytics event"
+
+cp -r "$assets" "$work/assets" || exit 1
+sed 's/"gdprConsent": true/"gdprConsent": false/' "$assets/services/PlatformSettings.json" >"$work/assets/services/PlatformSettings.json"
+grep -q '"gdprConsent": false' "$work/assets/services/PlatformSettings.json" || fail "could not refuse consent"
+"$game" --headless --autoplay --seconds "$seconds" --assets "$work/assets" --data-dir "$work/refused" >"$work/refused.log" 2>&1 ||
+  fail "refused run exited with $?"
+product="$work/refused/platform/product.jsonl"
+grep -q '"kind":"progression".*"status":"Start"' "$product" || fail "the refused run did not ride"
+if grep -q 'MinutesPlayed' "$product"; then fail "minutes played without consent"; fi
+if grep -q '"kind":"event"' "$work/refused/platform/mobile.jsonl" 2>/dev/null; then
+  fail "mobile-analytics events without consent"
+fi
+echo "PASS: analytics follow the consent"
