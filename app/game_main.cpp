@@ -16,6 +16,7 @@
 #include "app/RegisterGameTypes.h"
 #include "app/SaveTool.h"
 #include "app/StartupWatch.h"
+#include "progression/upgrade/AppVersionChange.h"
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
 #include "app/WindowedRun.h"
@@ -60,6 +61,7 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));
+  flipride::AppVersionChange::Initialize();
   watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));
   return {};
 }
