@@ -1,8 +1,8 @@
 #include "app/NeighbourConnections.h"
 
 #include "app/CardConnections.h"
-#include "app/ProgressionConnections.h"
 #include "app/PresentationConnections.h"
+#include "app/ProgressionConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/ports/AnalyticsPorts.h"
