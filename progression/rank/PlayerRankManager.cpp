@@ -56,8 +56,13 @@ void PlayerRankManager::BindStarCurrency() {
   if (star) star->OnChangeCallback().AddListener({this, &PlayerRankManager::OnStarCountChanged});
 }
 
+// The currencies may be gone already (the core shut down first, or a reload
+// replaced them): only the live Star currency is still listened to.
 void PlayerRankManager::ReleaseStarCurrency() {
-  if (starCurrency_) starCurrency_->OnChangeCallback().RemoveListener({this, &PlayerRankManager::OnStarCountChanged});
+  const CurrencyService* currencies = CurrencyService::Instance();
+  StarCurrency* live = currencies ? currencies->Star() : nullptr;
+  if (live && live == starCurrency_)
+    live->OnChangeCallback().RemoveListener({this, &PlayerRankManager::OnStarCountChanged});
   starCurrency_ = nullptr;
 }
 

@@ -6,7 +6,13 @@
 
 namespace flipride {
 
-void StandInRunRewardClaim::Update() {
+// At the menu's first frame already, before anything the menu starts acts
+// on the save.
+void StandInRunRewardClaim::Start() { TryClaim(); }
+
+void StandInRunRewardClaim::Update() { TryClaim(); }
+
+void StandInRunRewardClaim::TryClaim() {
   if (!runState || runState->IsInRun() || !runState->RunEarnings().HasUnclaimedRewards()) return;
   if (!StandInRankMenu().MenuExists()) return;
   const auto* tag = dynamic_cast<const IRunPlacement*>(runState->placement.Get());

@@ -20,7 +20,11 @@ class StandInRunRewardClaim : public engine::Component {
     v("runState", runState);
   }
 
+  void Start() override;
   void Update() override;
+
+ private:
+  void TryClaim();
 };
 
 }  // namespace flipride
