@@ -3,6 +3,7 @@
 #include "app/AnalyticsConnections.h"
 #include "app/CardConnections.h"
 #include "app/PresentationConnections.h"
+#include "app/ProgressionConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
@@ -286,6 +287,7 @@ void ConnectNeighbours() {
   ConnectCards();
   ConnectAnalytics();
   ConnectPresentationNeighbours();
+  ConnectProgression();
 }
 
 void DisconnectNeighbours() {
@@ -308,6 +310,7 @@ void DisconnectNeighbours() {
   DisconnectCards();
   DisconnectAnalytics();
   DisconnectPresentationNeighbours();
+  DisconnectProgression();
 }
 
 }  // namespace flipride

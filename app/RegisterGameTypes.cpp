@@ -6,6 +6,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "gameplay/RegisterGameplayTypes.h"
 #include "presentation/RegisterPresentationTypes.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "screens/RegisterScreensTypes.h"
 #include "services/RegisterServicesTypes.h"
 #include "tutorials/RegisterTutorialsTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterGameplayTypes(types);
   RegisterPresentationTypes(types);
   RegisterEconomyTypes(types);
+  RegisterProgressionTypes(types);
   RegisterScreensTypes(types);
   RegisterTutorialsTypes(types);
   RegisterServicesTypes(types);

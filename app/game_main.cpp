@@ -28,12 +28,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
 #include "gameplay/run/RunState.h"
+#include "progression/upgrade/AppVersionChange.h"
 #include "services/ads/AdOverlay.h"
 #include "services/platform/PlatformServices.h"
 
@@ -60,6 +61,7 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));
+  flipride::AppVersionChange::Initialize();
   watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));
   return {};
 }

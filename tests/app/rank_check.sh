@@ -1,0 +1,29 @@
+#!/bin/sh
+# The rank loop end to end: a new player's headless session earns stars in
+# its runs, the stars raise the rank, the rank track pays that rank's steps
+# from "Rank" (claimed ids in the save, the soft currency above the start
+# amount) and the landed flips fill the daily lootbox.
+# usage: rank_check.sh GAME DATA_DIR
+set -u
+game=$1
+data=$2
+rm -rf "$data"
+mkdir -p "$data"
+fail() { echo "FAIL: $1"; exit 1; }
+
+"$game" --headless --autoplay --seconds 120 --data-dir "$data" > "$data/session.log" 2>&1 || fail "the session failed"
+dump=$("$game" save dump --data-dir "$data" 2>&1) || fail "the save does not decode: $dump"
+value() { echo "$dump" | sed -n "s|.*<$1>\([0-9]*\)</$1>.*|\1|p" | head -1; }
+echo "$dump" | grep -q '^PlayerRank  (record, version 2)$' || fail "no PlayerRank record of version 2"
+echo "$dump" | grep -q '^DailyLootbox  (record, version 1)$' || fail "no DailyLootbox record of version 1"
+stars=$(value totalRankStars)
+rank=$(value currentRank)
+xp=$(value xp)
+test "${stars:-0}" -gt 0 || fail "no stars were counted"
+test "${rank:-0}" -ge 1 || fail "the rank did not rise (rank $rank, $stars stars)"
+echo "$dump" | grep -q 'RewardTrackState id="PlayerStarCollection" progress="'"$rank"'" claimed="1,' ||
+  fail "the rank track did not claim the steps of rank $rank"
+soft=$(echo "$dump" | sed -n '/<soft>/,/<\/soft>/s|.*<value>\([0-9]*\)</value>.*|\1|p' | head -1)
+test "${soft:-0}" -gt 0 || fail "no soft currency arrived"
+test "${xp:-0}" -gt 0 || fail "the daily lootbox holds no experience"
+echo "PASS: $stars stars made rank index $rank, its rewards were claimed, the daily lootbox holds $xp xp"
