@@ -11,6 +11,8 @@
 #include "devtools/profiling/APITest.h"
 #include "devtools/saveslots/SaveSlots.h"
 #include "devtools/saveslots/UI_SaveSlots.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/Prefab.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
@@ -24,6 +26,7 @@ namespace flipride {
 namespace {
 
 constexpr double kFramesPerSecond = 60.0;
+constexpr const char* kSaveSlotScreen = "SaveSlotScreen";
 
 std::string RecordingsPath(const std::string& dataDir) {
   return (std::filesystem::path(dataDir) / ZK::ChunkRecordings::DefaultFileName).string();
@@ -132,15 +135,29 @@ class SaveSlotsAutoplay : public engine::Component {
   int menusHandled_ = 0;
 };
 
-void InstallSaveSlotsAutoplay() {
+// The save-slot tools drawn on their own canvas above every scene: a small
+// button that opens the screen. Null (with an error line) when the assets
+// have no screen.
+ZK::UI_SaveSlots* InstallSaveSlotScreen() {
   static ZK::SaveSlots* slots = new ZK::SaveSlots();
-  engine::GameObject* go = engine::GameObject::Create("Save Slots");
-  engine::Object::DontDestroyOnLoad(go);
-  engine::GameObject* screenObject = engine::GameObject::Create("Save Slot Screen");
-  screenObject->transform()->SetParent(go->transform(), false);
-  screenObject->SetActive(false);
-  auto* screen = screenObject->AddComponent<ZK::UI_SaveSlots>();
+  auto* prefab = engine::AssetDatabase::Main().Find<engine::Prefab>(kSaveSlotScreen);
+  engine::GameObject* root = prefab != nullptr ? prefab->root() : nullptr;
+  auto* opener = root != nullptr ? root->GetComponent<ZK::UI_SaveSlotsOpener>() : nullptr;
+  if (opener == nullptr || opener->screen.Get() == nullptr) {
+    engine::Debug::LogError(std::string("Developer tools: no save-slot screen (a prefab ") + kSaveSlotScreen +
+                            " with a UI_SaveSlotsOpener and its screen)");
+    return nullptr;
+  }
+  engine::GameObject* tools = engine::Instantiate(*root);
+  engine::Object::DontDestroyOnLoad(tools);
+  ZK::UI_SaveSlots* screen = tools->GetComponent<ZK::UI_SaveSlotsOpener>()->screen.Get();
   screen->slots = slots;
+  return screen;
+}
+
+void InstallSaveSlotsAutoplay(ZK::UI_SaveSlots* screen) {
+  engine::GameObject* go = engine::GameObject::Create("Save Slots Autoplay");
+  engine::Object::DontDestroyOnLoad(go);
   go->AddComponent<SaveSlotsAutoplay>()->screen = screen;
 }
 
@@ -148,7 +165,8 @@ void InstallSaveSlotsAutoplay() {
 
 void InstallDevTools(const std::string& dataDir) {
   ZK::SaveSlots::DeveloperToolsEnabled = true;
-  if (Autoplay::Enabled()) InstallSaveSlotsAutoplay();
+  ZK::UI_SaveSlots* screen = InstallSaveSlotScreen();
+  if (screen != nullptr && Autoplay::Enabled()) InstallSaveSlotsAutoplay(screen);
   const std::string path = RecordingsPath(dataDir);
   engine::SceneManager::sceneLoaded().Connect([path](engine::Scene scene, engine::LoadSceneMode) {
     if (scene.name() == "MainGame") AddRecorder(scene, path);

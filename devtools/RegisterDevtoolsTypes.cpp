@@ -19,6 +19,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<ZK::SaveSlotsTest>("SaveSlotsTest");
   types.RegisterComponent<ZK::UI_SaveSlots>("UI_SaveSlots");
   types.RegisterComponent<ZK::UI_SaveSlot>("UI_SaveSlot");
+  types.RegisterComponent<ZK::UI_SaveSlotsOpener>("UI_SaveSlotsOpener");
 }
 
 }  // namespace flipride

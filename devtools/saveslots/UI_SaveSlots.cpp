@@ -1,5 +1,9 @@
 #include "devtools/saveslots/UI_SaveSlots.h"
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
@@ -7,7 +11,48 @@
 
 namespace ZK {
 
+namespace {
+
+void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+  if (engine::Button* b = button.Get()) b->onClick.Connect(std::move(action));
+}
+
+// A note's lines run on in a row, separated by dots, so a row stays short.
+std::string OneLine(const std::string& note) {
+  constexpr std::string_view kJoin = "  \xC2\xB7  ";
+  std::string out;
+  std::size_t start = 0;
+  while (start <= note.size()) {
+    std::size_t end = note.find('\n', start);
+    if (end == std::string::npos) end = note.size();
+    std::string_view line(note.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) {
+      if (!out.empty()) out += kJoin;
+      out += line;
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 // ---- row ----
+
+void UI_SaveSlot::Awake() {
+  OnClick(load, [this] { Load(); });
+  OnClick(deleteButton, [this] { Delete(); });
+  OnClick(share, [this] { Share(); });
+}
+
+void UI_SaveSlot::RemapReferences(const engine::CloneContext& context) {
+  filenameText = context.Remap(filenameText);
+  noteText = context.Remap(noteText);
+  load = context.Remap(load);
+  deleteButton = context.Remap(deleteButton);
+  share = context.Remap(share);
+}
 
 void UI_SaveSlot::Set(const SaveSlotInspector& inspector, UI_SaveSlots* owner) {
   slot = inspector;
@@ -15,6 +60,12 @@ void UI_SaveSlot::Set(const SaveSlotInspector& inspector, UI_SaveSlots* owner) {
   filename = inspector.filename;
   textInput = inspector.saveInfo;
   gameObject()->SetActive(true);
+  ShowTexts();
+}
+
+void UI_SaveSlot::ShowTexts() {
+  if (flipride::SetTextCore* text = filenameText.Get()) text->SetText(filename);
+  if (flipride::SetTextCore* text = noteText.Get()) text->SetText(OneLine(textInput));
 }
 
 void UI_SaveSlot::Load() {
@@ -31,10 +82,23 @@ void UI_SaveSlot::Share() {
 
 void UI_SaveSlot::UpdateInfo() {
   slot.saveInfo = textInput;
+  ShowTexts();
   if (controller != nullptr) controller->ReplaceNoteInfo(slot.slotID, textInput);
 }
 
 // ---- screen ----
+
+void UI_SaveSlots::Awake() {
+  OnClick(newSaveButton, [this] { NewSave(); });
+  OnClick(closeButton, [this] { Hide(); });
+}
+
+void UI_SaveSlots::RemapReferences(const engine::CloneContext& context) {
+  rowTemplate = context.Remap(rowTemplate);
+  slotList = context.Remap(slotList);
+  newSaveButton = context.Remap(newSaveButton);
+  closeButton = context.Remap(closeButton);
+}
 
 void UI_SaveSlots::OnEnable() {
   if (SaveSlots* asset = slots.Get()) asset->Initialize();
@@ -99,6 +163,21 @@ void UI_SaveSlots::ShareSlot(int slotID) {
 
 void UI_SaveSlots::ReplaceNoteInfo(int slotID, const std::string& text) {
   if (SaveSlots* asset = slots.Get()) asset->ReplaceNoteInfo(slotID, text);
+}
+
+// ---- opener ----
+
+void UI_SaveSlotsOpener::Awake() {
+  OnClick(openButton, [this] { Open(); });
+}
+
+void UI_SaveSlotsOpener::RemapReferences(const engine::CloneContext& context) {
+  openButton = context.Remap(openButton);
+  screen = context.Remap(screen);
+}
+
+void UI_SaveSlotsOpener::Open() {
+  if (UI_SaveSlots* s = screen.Get()) s->gameObject()->SetActive(true);
 }
 
 }  // namespace ZK

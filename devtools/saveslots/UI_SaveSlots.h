@@ -6,39 +6,61 @@
 #include "devtools/saveslots/SaveSlots.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Button.h"
+#include "presentation/ui/SetTextCore.h"
 
 namespace ZK {
 
 class UI_SaveSlots;
 
 // One row of the save-slot screen: a snapshot's file name and its editable
-// note, with load, delete and share.
+// note, with load, delete and share. The texts and buttons are optional:
+// a row without them keeps the values only.
 class UI_SaveSlot : public engine::Component {
  public:
   std::string filename;
   std::string textInput;
   SaveSlotInspector slot;
   UI_SaveSlots* controller = nullptr;
+  engine::Ref<flipride::SetTextCore> filenameText;
+  engine::Ref<flipride::SetTextCore> noteText;
+  engine::Ref<engine::Button> load;
+  engine::Ref<engine::Button> deleteButton;
+  engine::Ref<engine::Button> share;
 
   template <class V>
-  void Fields(V&) {}
+  void Fields(V& v) {
+    v("filenameText", filenameText);
+    v("noteText", noteText);
+    v("load", load);
+    v("delete", deleteButton);
+    v("share", share);
+  }
 
+  // Binds the buttons to Load, Delete and Share.
+  void Awake() override;
+  void RemapReferences(const engine::CloneContext& context) override;
   void Set(const SaveSlotInspector& inspector, UI_SaveSlots* owner);
   void Load();
   void Delete();
   void Share();
   // Copies the edited note into the row and rewrites the snapshot's note.
   void UpdateInfo();
+
+ private:
+  void ShowTexts();
 };
 
 // The developer's save-slot screen: the snapshot list with save, new save,
 // load, delete, share and note editing. A load restores the snapshot and
-// loads the "Menu" scene alone.
+// loads the "Menu" scene alone. The new-save and close buttons are optional.
 class UI_SaveSlots : public engine::Component {
  public:
   engine::Ref<engine::GameObject> rowTemplate;
   engine::Ref<SaveSlots> slots;
   engine::Ref<engine::Transform> slotList;
+  engine::Ref<engine::Button> newSaveButton;
+  engine::Ref<engine::Button> closeButton;
   std::vector<engine::Ref<UI_SaveSlot>> uiSlots;
 
   template <class V>
@@ -46,9 +68,13 @@ class UI_SaveSlots : public engine::Component {
     v("rowTemplate", rowTemplate);
     v("slots", slots);
     v("slotList", slotList);
+    v("newSaveButton", newSaveButton);
+    v("closeButton", closeButton);
   }
 
+  void Awake() override;
   void OnEnable() override;
+  void RemapReferences(const engine::CloneContext& context) override;
 
   void RefreshSlots();
   void SaveSlot(int slotID);
@@ -61,6 +87,25 @@ class UI_SaveSlots : public engine::Component {
  private:
   void Hide();
   UI_SaveSlot* MakeRow();
+};
+
+// Opens the save-slot screen from a button that stays on screen while the
+// developer tools are on; the screen closes itself (its close button, a
+// save, a load).
+class UI_SaveSlotsOpener : public engine::Component {
+ public:
+  engine::Ref<engine::Button> openButton;
+  engine::Ref<UI_SaveSlots> screen;
+
+  template <class V>
+  void Fields(V& v) {
+    v("openButton", openButton);
+    v("screen", screen);
+  }
+
+  void Awake() override;
+  void RemapReferences(const engine::CloneContext& context) override;
+  void Open();
 };
 
 }  // namespace ZK

@@ -31,6 +31,9 @@ void SetTextCore::SetTextNoFormat(const std::string& /*text*/) {
 
 void SetTextCore::ValidateStringFormat() { ReplaceAll(stringFormat, "[value]", "{0}"); }
 
+// A copy (a row made from a template) writes to its own copied text.
+void SetTextUI::RemapReferences(const engine::CloneContext& context) { textUI = context.Remap(textUI); }
+
 void SetTextUI::SetTextNoFormat(const std::string& text) {
   SetTextCore::SetTextNoFormat(text);
   if (engine::Text* t = textUI.Get()) t->SetText(text);
@@ -39,6 +42,8 @@ void SetTextUI::SetTextNoFormat(const std::string& text) {
 void SetTextUI::SetColor(engine::Color color) {
   if (engine::Text* t = textUI.Get()) t->SetColor(color);
 }
+
+void SetTextRendered::RemapReferences(const engine::CloneContext& context) { textMesh = context.Remap(textMesh); }
 
 void SetTextRendered::SetTextNoFormat(const std::string& text) {
   SetTextCore::SetTextNoFormat(text);
@@ -55,6 +60,11 @@ void SetTextEvent::SetTextNoFormat(const std::string& text) {
 }
 
 void SetTextEvent::SetColor(engine::Color color) { onColorChange.Raise(color); }
+
+void SetTextLocalized::RemapReferences(const engine::CloneContext& context) {
+  localize = context.Remap(localize);
+  textMesh = context.Remap(textMesh);
+}
 
 void SetTextLocalized::Awake() {
   if (engine::Localize* l = localize.Get()) {

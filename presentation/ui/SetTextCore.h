@@ -75,6 +75,8 @@ class SetTextUI : public SetTextCore {
   }
   engine::Ref<engine::Text> textUI;
 
+  // A copy writes to the copied text.
+  void RemapReferences(const engine::CloneContext& context) override;
   void SetTextNoFormat(const std::string& text) override;
   void SetColor(engine::Color color) override;
 };
@@ -89,6 +91,7 @@ class SetTextRendered : public SetTextCore {
   }
   engine::Ref<engine::Text> textMesh;
 
+  void RemapReferences(const engine::CloneContext& context) override;
   void SetTextNoFormat(const std::string& text) override;
   void SetColor(engine::Color color) override;
 };
@@ -121,6 +124,7 @@ class SetTextLocalized : public SetTextCore, public engine::ILocalizationParamsM
   ZK::ColorEvent onColor;
 
   void Awake() override;
+  void RemapReferences(const engine::CloneContext& context) override;
   std::string FormatValue(const ZK::FormatArg& value) override;
   void ValidateStringFormat() override {}
   void SetTextNoFormat(const std::string& text) override;

@@ -8,12 +8,19 @@
 #include <string>
 
 #include "core/lifecycle/LifecycleTestSupport.h"
+#include "devtools/RegisterDevtoolsTypes.h"
 #include "devtools/saveslots/SaveSlots.h"
 #include "devtools/saveslots/UI_SaveSlots.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/asset/AssetDatabase.h"
+#include "engine/asset/Prefab.h"
+#include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "presentation/RegisterPresentationTypes.h"
 
 namespace {
 
@@ -171,6 +178,85 @@ TEST_F(SaveSlotsFixture, TheScreenShowsOneRowPerSnapshotAndHidesAfterASave) {
   EXPECT_EQ(SlotData::DeserializeFromFile((Folder() / slots.saveFileNames[1]).string())->note, "edited");
   second->Delete();
   EXPECT_EQ(screen->uiSlots.size(), 1u);
+}
+
+// The screen as the developer start shows it: the shipped prefab, its rows
+// made from the row template, every button bound.
+class SaveSlotScreenTest : public SaveSlotsFixture {
+ protected:
+  void SetUp() override {
+    SaveSlotsFixture::SetUp();
+    engine::RegisterEngineTypes(types_);
+    flipride::RegisterPresentationTypes(types_);
+    flipride::RegisterDevtoolsTypes(types_);
+    const fs::path file = fs::path(FLIPRIDE_SOURCE_DIR) / "assets" / "devtools" / "SaveSlotScreen.json";
+    ASSERT_TRUE(db_.LoadTexts({{file.string(), ReadFile(file)}})) << db_.FailureLine();
+    auto* prefab = db_.Find<engine::Prefab>("SaveSlotScreen");
+    ASSERT_NE(prefab, nullptr);
+    tools_ = engine::Instantiate(*prefab->root());
+    opener_ = tools_->GetComponent<ZK::UI_SaveSlotsOpener>();
+    ASSERT_NE(opener_, nullptr);
+    screen_ = opener_->screen.Get();
+    ASSERT_NE(screen_, nullptr);
+    screen_->slots = &slots;
+  }
+
+  // The object's topmost parent.
+  static engine::GameObject* Root(engine::Component* c) { return c->transform()->root()->gameObject(); }
+  static void Press(const engine::Ref<engine::Button>& button) {
+    ASSERT_NE(button.Get(), nullptr);
+    button->Press();
+  }
+  // The text a row's setter shows, when that text is the row's own.
+  static std::string Shown(const ZK::UI_SaveSlot& row, const engine::Ref<flipride::SetTextCore>& setter) {
+    auto* ui = dynamic_cast<flipride::SetTextUI*>(setter.Get());
+    if (ui == nullptr || ui->textUI.Get() == nullptr) return "<no text>";
+    if (ui->textUI->transform()->parent() != row.transform()) return "<another row's text>";
+    return ui->textUI->text();
+  }
+
+  engine::TypeRegistry types_;
+  engine::AssetDatabase db_{types_};
+  engine::GameObject* tools_ = nullptr;
+  ZK::UI_SaveSlotsOpener* opener_ = nullptr;
+  ZK::UI_SaveSlots* screen_ = nullptr;
+};
+
+TEST_F(SaveSlotScreenTest, TheOpenButtonShowsTheListAndEachRowsButtonsActOnItsSlot) {
+  // The copy's references point into the copy, and the screen starts closed.
+  EXPECT_EQ(Root(screen_), tools_);
+  ASSERT_NE(opener_->openButton.Get(), nullptr);
+  EXPECT_EQ(Root(opener_->openButton.Get()), tools_);
+  EXPECT_FALSE(screen_->gameObject()->activeSelf());
+
+  Press(opener_->openButton);
+  ASSERT_TRUE(screen_->gameObject()->activeSelf());
+  EXPECT_TRUE(screen_->uiSlots.empty());
+  EXPECT_FALSE(screen_->rowTemplate->activeSelf());
+  Press(screen_->newSaveButton);
+  EXPECT_FALSE(screen_->gameObject()->activeSelf());
+  ASSERT_EQ(slots.saveFileNames.size(), 1u);
+
+  Press(opener_->openButton);
+  ASSERT_EQ(screen_->uiSlots.size(), 1u);
+  ZK::UI_SaveSlot* row = screen_->uiSlots[0].Get();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->transform()->parent(), screen_->slotList.Get());
+  EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Shown(*row, row->filenameText), slots.saveFileNames[0]);
+  // The note runs on in one paragraph.
+  EXPECT_EQ(Shown(*row, row->noteText).find('\n'), std::string::npos);
+  EXPECT_NE(Shown(*row, row->noteText).find("Player Rank"), std::string::npos);
+  row->textInput = "two gems short";
+  row->UpdateInfo();
+  EXPECT_EQ(Shown(*row, row->noteText), "two gems short");
+
+  Press(row->deleteButton);
+  EXPECT_TRUE(screen_->uiSlots.empty());
+  EXPECT_EQ(slots.SlotCount(), 0);
+  EXPECT_TRUE(fs::is_empty(Folder()));
+  Press(screen_->closeButton);
+  EXPECT_FALSE(screen_->gameObject()->activeSelf());
 }
 
 }  // namespace
