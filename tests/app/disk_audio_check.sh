@@ -1,6 +1,6 @@
 #!/bin/sh
 # A person hears the game: records what a windowed run under autoplay
-# plays, through SDL's disk audio driver under Xvfb (display :94), and
+# plays, through SDL's disk audio driver under an Xvfb of its own, and
 # measures it with sox. Two recordings of 10 s: the game as it is, and the
 # same game with sound effects switched off ("SampleEnabled" 0). Music and
 # effects are present when the second is not silent and the first is louder
@@ -17,21 +17,15 @@ for tool in Xvfb sox; do
   fi
 done
 
-display=:94
-xvfb_pid=""
-if [ ! -e /tmp/.X94-lock ]; then
-  Xvfb "$display" -screen 0 720x1280x24 >/dev/null 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-fi
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; }
-trap cleanup EXIT
+. "$(dirname "$0")/own_display.sh"
+start_own_display
+trap stop_own_display EXIT
 
 rm -rf "$base" && mkdir -p "$base/full" "$base/music"
 echo '{"SampleEnabled": {"int": 0}}' > "$base/music/prefs.json"
 
 record() {  # folder
-  DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$base/$1.raw" \
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$base/$1.raw" \
     timeout 60 "$game" --autoplay --seconds 10 --data-dir "$base/$1" > "$base/$1.log" 2>&1
 }
 record full || { echo "FAIL: the windowed game did not run"; cat "$base/full.log"; exit 1; }

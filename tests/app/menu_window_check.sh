@@ -1,5 +1,5 @@
 #!/bin/sh
-# The menu in a real window under Xvfb (display :96): it comes up, and a
+# The menu in a real window under an Xvfb of its own: it comes up, and a
 # click on its play button (xdotool) starts a run, which takes the menu away.
 # Usage: menu_window_check.sh GAME DATA_DIR [SCREENSHOT.ppm]
 # Exit 77 (skipped) when the X tools are not installed.
@@ -9,13 +9,8 @@ keep=$3
 for tool in Xvfb xdotool import python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-export DISPLAY=:96
-xpid=""
-if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  Xvfb :96 -screen 0 720x1280x24 >/dev/null 2>&1 &
-  xpid=$!
-  sleep 1
-fi
+. "$(dirname "$0")/own_display.sh"
+start_own_display
 rm -rf "$data" && mkdir -p "$data"
 shot="$data/screen.ppm"
 "$game" --seconds 60 --data-dir "$data" >"$data/game.log" 2>&1 &
@@ -24,7 +19,7 @@ gpid=$!
 finish() {
   kill "$gpid" 2>/dev/null
   wait "$gpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  stop_own_display
   echo "$1"
   [ "$2" = 0 ] || cat "$data/game.log"
   exit "$2"
