@@ -2,6 +2,7 @@
 
 #include "app/CardConnections.h"
 #include "app/PresentationConnections.h"
+#include "app/ProgressionConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/ports/AnalyticsPorts.h"
@@ -350,6 +351,7 @@ void ConnectNeighbours() {
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   ConnectCards();
   ConnectPresentationNeighbours();
+  ConnectProgressionNeighbours();
 }
 
 void DisconnectNeighbours() {
@@ -377,6 +379,7 @@ void DisconnectNeighbours() {
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   DisconnectCards();
   DisconnectPresentationNeighbours();
+  DisconnectProgressionNeighbours();
 }
 
 UserConsentService& ConnectedConsentService() { return All().consent; }
