@@ -89,7 +89,8 @@ void ChallengeManager::Update() {
 }
 
 void ChallengeManager::PeriodicCheck() {
-  if (state->LastTimedDifficultyReset() != ZK::DateTime::Today()) state->ResetDailyPlayerStatistics();
+  if (state->LastTimedDifficultyReset() != ChallengesSavedData::LocalDeviceNow().Date())
+    state->ResetDailyPlayerStatistics();
   const IChallengeMenu* menu = Port<IChallengeMenu>::Current();
   const bool inRun = runState && runState->IsInRun();
   if (!inRun && menu && menu->IsMainMenuPresent()) {
@@ -109,11 +110,13 @@ ChallengesCollection* ChallengeManager::Challenges() const {
 std::int32_t ChallengeManager::TotalChallengesClaimed() const { return state->TotalChallengesClaimed(); }
 
 bool ChallengeManager::CanUseAdForReroll() const {
-  return ZK::DateTime::Now() >= state->LastAdChallengeResetTime() + settings_->refreshRVInterval.Span();
+  return ChallengesSavedData::LocalDeviceNow() >=
+         state->LastAdChallengeResetTime() + settings_->refreshRVInterval.Span();
 }
 
 ZK::TimeSpan ChallengeManager::nextAdReRollTimer() const {
-  return (state->LastAdChallengeResetTime() + settings_->refreshRVInterval.Span()) - ZK::DateTime::Now();
+  return (state->LastAdChallengeResetTime() + settings_->refreshRVInterval.Span()) -
+         ChallengesSavedData::LocalDeviceNow();
 }
 
 std::vector<BaseChallenge*> ChallengeManager::GetAllChallenges() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/time/DeviceClock.h"
 #include "core/time/TimeChecking.h"
 #include "engine/platform/Log.h"
 #include "progression/challenges/BaseChallenge.h"
@@ -9,6 +10,8 @@
 #include "progression/challenges/ChallengesCollection.h"
 
 namespace flipride {
+
+ZK::DateTime ChallengesSavedData::LocalDeviceNow() { return ZK::DeviceClock::UtcNow().ToLocalTime(); }
 
 ChallengesSaveState& ChallengesSavedData::Data() {
   if (!State()) CreateNewSaveData();
@@ -89,7 +92,7 @@ void ChallengesSavedData::RefreshChallengeCooldownTimer() {
 }
 
 void ChallengesSavedData::ResetDailyPlayerStatistics() {
-  Data().lastTimedDifficultyReset = ZK::DateTime::Today();
+  Data().lastTimedDifficultyReset = LocalDeviceNow().Date();
   Data().challengesStartedToday = 0;
   Data().playerPerformance = PlayerAverageActions();
   SetDirty();
@@ -101,7 +104,7 @@ void ChallengesSavedData::UpdatePlayerPerformance(const StatisticsTrackerState& 
 }
 
 void ChallengesSavedData::SetAdResetTime() {
-  Data().lastAdChallengeResetTime = ZK::DateTime::Now();
+  Data().lastAdChallengeResetTime = LocalDeviceNow();
   SetDirty();
 }
 

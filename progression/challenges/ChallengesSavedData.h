@@ -59,6 +59,9 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
   ZK::DateTime LastTimedDifficultyReset() { return Data().lastTimedDifficultyReset; }
   ZK::DateTime LastAdChallengeResetTime() { return Data().lastAdChallengeResetTime; }
 
+  // The device clock in local time (tests set the device clock).
+  static ZK::DateTime LocalDeviceNow();
+
   void CheckSlotUnlocks();
   std::shared_ptr<BaseChallengeSaveState> GetState(const BaseChallenge& challenge);
   void SetState(const BaseChallenge& challenge);

@@ -278,7 +278,11 @@ void UpsideDownChallenge::Tick(float deltaTime) {
     return;
   }
   const float flexibility = Settings() ? Settings()->upsideDownAngleFlexibility : 40.0f;
-  if (IsUpsideDown(bike->CarVisuals()->transform()->up(), flexibility)) {
+  Accumulate(IsUpsideDown(bike->CarVisuals()->transform()->up(), flexibility), deltaTime);
+}
+
+void UpsideDownChallenge::Accumulate(bool upsideDown, float deltaTime) {
+  if (upsideDown) {
     if (lastFrameUpside_) upsideTimer_ += deltaTime;
     if (upsideTimer_ >= 1.0f) {
       SetCurrentStepValue(CurrentStepValue() + 1);

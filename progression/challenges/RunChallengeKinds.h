@@ -246,6 +246,9 @@ class UpsideDownChallenge : public GameRunChallenge {
   void OnRunStarted() override;
   // One frame's check of `deltaTime` scaled seconds.
   void Tick(float deltaTime);
+  // The timer rule of one check in the air: time counts while the bike was
+  // upside down at the check before too, and adds up over separate jumps.
+  void Accumulate(bool upsideDown, float deltaTime);
   // The bike's up direction points down within `flexibility` degrees.
   static bool IsUpsideDown(engine::Vector3 up, float flexibility);
 
