@@ -188,8 +188,11 @@ ChallengeSlot* ChallengeManager::GetChallengeSlot(const BaseChallenge* challenge
   return nullptr;
 }
 
+// A lockout that has run its whole length (a zero one at once) is over;
+// requiring time past it would keep a skipped challenge claimed whenever the
+// clock has not ticked since its claim.
 bool ChallengeManager::IsChallengeExpired(const BaseChallenge& challenge) const {
-  return challenge.IsClaimed() && challenge.lockoutTime() < ZK::DeviceClock::UtcNow() - challenge.CompleteTime();
+  return challenge.IsClaimed() && challenge.lockoutTime() <= ZK::DeviceClock::UtcNow() - challenge.CompleteTime();
 }
 
 bool ChallengeManager::CompletedAllChallenges() const {
