@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsConnections.h"
 #include "app/CardConnections.h"
+#include "app/ChallengeConnections.h"
 #include "app/PresentationConnections.h"
 #include "app/ProgressionConnections.h"
 #include "economy/currency/CurrencyHelper.h"
@@ -288,6 +289,7 @@ void ConnectNeighbours() {
   ConnectAnalytics();
   ConnectPresentationNeighbours();
   ConnectProgression();
+  ConnectChallenges();
 }
 
 void DisconnectNeighbours() {
@@ -311,6 +313,7 @@ void DisconnectNeighbours() {
   DisconnectAnalytics();
   DisconnectPresentationNeighbours();
   DisconnectProgression();
+  DisconnectChallenges();
 }
 
 }  // namespace flipride

@@ -8,31 +8,23 @@
 #include "progression/rank/StandInRankMenu.h"
 #include "progression/tracks/RewardedVideoEvents.h"
 #include "services/ads/QuandorAdsRewarded.h"
-#include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
-#include "services/platform/PlatformServices.h"
 
 namespace flipride {
 
 namespace {
 
+// The rank's reports through the game's analytics vocabulary.
 class RankAnalyticsPort : public IRankAnalytics {
  public:
   void SendPlayerRank(std::uint32_t rank, std::int32_t minutesPlayed) override {
-    PlatformServices::Current().attribution().SendEvent("af_rank_achieved", {{"rank_level", std::to_string(rank)}});
-    Trovik2Analytics::AnalyticsHandler::SendDesignEvent("PlayerRank:" + std::to_string(rank),
-                                                        static_cast<double>(minutesPlayed));
+    TrovikAnalytics::SendPlayerRank(static_cast<std::int32_t>(rank), minutesPlayed);
   }
   void SendPlayerPrestige(std::uint32_t prestige, std::int32_t minutesPlayed) override {
-    Trovik2Analytics::AnalyticsHandler::SendDesignEvent("PlayerPrestigePoints:" + std::to_string(prestige),
-                                                        static_cast<double>(minutesPlayed));
+    TrovikAnalytics::SendPlayerPrestige(static_cast<std::int32_t>(prestige), minutesPlayed);
   }
-  void SendRvRewardTrackUnlocked(std::uint32_t index) override {
-    TrovikAnalytics::SendDesignEvent("RvRewardTrack:Unlocked:Tier" + std::to_string(index));
-  }
-  void SendRvRewardTrackClaimed(std::uint32_t index) override {
-    TrovikAnalytics::SendDesignEvent("RvRewardTrack:Claimed:Tier" + std::to_string(index));
-  }
+  void SendRvRewardTrackUnlocked(std::uint32_t index) override { TrovikAnalytics::SendRvRewardTrackUnlocked(index); }
+  void SendRvRewardTrackClaimed(std::uint32_t index) override { TrovikAnalytics::SendRvRewardTrackClaimed(index); }
 };
 
 void ForwardWatchedVideo() { RewardedVideoEvents::onSuccessfullyWatchedRv.Raise(); }

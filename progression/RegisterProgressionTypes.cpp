@@ -11,8 +11,62 @@
 #include "progression/tracks/RVRewardTrack.h"
 #include "progression/tracks/RankTrack.h"
 #include "progression/upgrade/SaveUpgradeManager.h"
+#include "progression/achievements/AchievementKinds.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/challenges/ChallengeManager.h"
+#include "progression/challenges/ChallengesCollection.h"
+#include "progression/challenges/OtherChallengeKinds.h"
+#include "progression/challenges/RunChallengeKinds.h"
 
 namespace flipride {
+
+namespace {
+
+void RegisterChallengeTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<ChallengePlacement>("ChallengePlacement");
+  types.RegisterAsset<ChallengeSlot>("ChallengeSlot");
+  types.RegisterAsset<ChallengeManagerSettings>("ChallengeManagerSettings");
+  types.RegisterAsset<ChallengesCollection>("ChallengesCollection");
+  types.RegisterAsset<ChallengesSavedData>("ChallengesSavedData");
+  types.RegisterComponent<ChallengeManager>("ChallengeManager");
+  types.RegisterAsset<BeatHighScoreChallenge>("BeatHighScoreChallenge");
+  types.RegisterAsset<CollectBonusLetterChallenge>("CollectBonusLetterChallenge");
+  types.RegisterAsset<JumpScoreChallenge>("JumpScoreChallenge");
+  types.RegisterAsset<LandFlipsChallenge>("LandFlipsChallenge");
+  types.RegisterAsset<PerfectLandChallenge>("PerfectLandChallenge");
+  types.RegisterAsset<PlayRunsChallenge>("PlayRunsChallenge");
+  types.RegisterAsset<ScoreChallenge>("ScoreChallenge");
+  types.RegisterAsset<SoftCurrencyChallenge>("SoftCurrencyChallenge");
+  types.RegisterAsset<UpsideDownChallenge>("UpsideDownChallenge");
+  types.RegisterAsset<UseRevivesChallenge>("UseRevivesChallenge");
+  types.RegisterAsset<UnlockVehicleChallenge>("UnlockVehicleChallenge");
+  types.RegisterAsset<OpenLootboxChallenge>("OpenLootboxChallenge");
+  types.RegisterAsset<UpgradeCosmeticsChallenge>("UpgradeCosmeticsChallenge");
+}
+
+void RegisterAchievementTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<AchievementsSavedData>("AchievementsSavedData");
+  types.RegisterAsset<AchievementsCollection>("AchievementsCollection");
+  types.RegisterAsset<AchievementSettings>("AchievementSettings");
+  types.RegisterComponent<AchievementManager>("AchievementManager");
+  types.RegisterAsset<EndlessCollectBonusLetterAchievement>("EndlessCollectBonusLetterAchievement");
+  types.RegisterAsset<EndlessJumpScoreAchievement>("EndlessJumpScoreAchievement");
+  types.RegisterAsset<EndlessLandAfterCannonShot>("EndlessLandAfterCannonShot");
+  types.RegisterAsset<EndlessLandFlipOnGravityFieldAchievement>("EndlessLandFlipOnGravityFieldAchievement");
+  types.RegisterAsset<EndlessLandFlipsAchievements>("EndlessLandFlipsAchievements");
+  types.RegisterAsset<EndlessLandFlipsAfterCannonShot>("EndlessLandFlipsAfterCannonShot");
+  types.RegisterAsset<EndlessLandFlipsOnSpecialRoadAchievement>("EndlessLandFlipsOnSpecialRoadAchievement");
+  types.RegisterAsset<EndlessLandOnGravityFieldAchievement>("EndlessLandOnGravityFieldAchievement");
+  types.RegisterAsset<EndlessLandOnSpecialRoadAchievement>("EndlessLandOnSpecialRoadAchievement");
+  types.RegisterAsset<EndlessPerfectLandAchievement>("EndlessPerfectLandAchievement");
+  types.RegisterAsset<EndlessPlayRunsAchievement>("EndlessPlayRunsAchievement");
+  types.RegisterAsset<EndlessScoreAchievement>("EndlessScoreAchievement");
+  types.RegisterAsset<EndlessShatterGlassAchievement>("EndlessShatterGlassAchievement");
+  types.RegisterAsset<EndlessSoftCurrencyAchievement>("EndlessSoftCurrencyAchievement");
+  types.RegisterAsset<EndlessUpsideDownAchievement>("EndlessUpsideDownAchievement");
+}
+
+}  // namespace
 
 // Rank, challenges, achievements and events register their assets and components here.
 void RegisterProgressionTypes(engine::TypeRegistry& types) {
@@ -27,6 +81,8 @@ void RegisterProgressionTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<SaveUpgradeManager>("SaveUpgradeManager");
   types.RegisterAsset<DailyLootboxSaveHandler>("DailyLootboxSaveHandler");
   types.RegisterComponent<DailyLootboxManager>("DailyLootboxManager");
+  RegisterChallengeTypes(types);
+  RegisterAchievementTypes(types);
 }
 
 }  // namespace flipride

@@ -1,0 +1,143 @@
+#include "progression/challenges/ChallengesSavedData.h"
+
+#include <vector>
+
+#include "core/time/DeviceClock.h"
+#include "core/time/TimeChecking.h"
+#include "engine/platform/Log.h"
+#include "progression/challenges/BaseChallenge.h"
+#include "progression/challenges/ChallengeSettings.h"
+#include "progression/challenges/ChallengesCollection.h"
+
+namespace flipride {
+
+ZK::DateTime ChallengesSavedData::LocalDeviceNow() { return ZK::DeviceClock::UtcNow().ToLocalTime(); }
+
+ChallengesSaveState& ChallengesSavedData::Data() {
+  if (!State()) CreateNewSaveData();
+  return *State();
+}
+
+void ChallengesSavedData::SetChallengesStarted(std::int32_t value) {
+  if (Data().challengesStarted == value) return;
+  Data().challengesStarted = value;
+  SetDirty();
+}
+
+void ChallengesSavedData::SetTotalChallengesClaimed(std::int32_t value) {
+  if (Data().totalChallengesClaimed == value) return;
+  engine::Debug::Log("ChallengedClaimedTotal set to: " + std::to_string(value));
+  Data().totalChallengesClaimed = value;
+  CheckSlotUnlocks();
+  SetDirty();
+}
+
+void ChallengesSavedData::SetChallengesCompletedToday(std::int32_t value) {
+  Data().challengesCompletedToday = value;
+  SetDirty();
+}
+
+void ChallengesSavedData::SetMaxSlotUnlocked(std::int32_t value) {
+  if (Data().maxSlotUnlocked == value) return;
+  Data().maxSlotUnlocked = value;
+  SetDirty();
+}
+
+void ChallengesSavedData::SetPlayerPerformance(const PlayerAverageActions& value) {
+  if (Data().playerPerformance == value) return;
+  Data().playerPerformance = value;
+  SetDirty();
+}
+
+const ChallengeManagerSettings* ChallengesSavedData::CurrentSettings() const {
+  return settings ? settings : ChallengeManagerSettings::FromSettingsContainer();
+}
+
+void ChallengesSavedData::CheckSlotUnlocks() {
+  const ChallengeManagerSettings* current = CurrentSettings();
+  if (!current) return;
+  ChallengesSaveState& data = Data();
+  if (data.maxSlotUnlocked <= 0 && data.totalChallengesClaimed >= current->slot1CompleteRequirement) {
+    SetMaxSlotUnlocked(1);
+  }
+  if (data.maxSlotUnlocked <= 1 && data.totalChallengesClaimed >= current->slot2CompleteRequirement) {
+    SetMaxSlotUnlocked(2);
+  }
+}
+
+std::shared_ptr<BaseChallengeSaveState> ChallengesSavedData::GetState(const BaseChallenge& challenge) {
+  if (const auto* stored = Data().states.Find(challenge.SaveName()); stored && *stored) return *stored;
+  return std::make_shared<BaseChallengeSaveState>();
+}
+
+void ChallengesSavedData::SetState(const BaseChallenge& challenge) {
+  ChallengeStates& states = Data().states;
+  const std::string name = challenge.SaveName();
+  if (challenge.ChallengeState() == ChallengeState::Inactive) {
+    states.Remove(name);
+  } else if (const auto* stored = states.Find(name); !stored || *stored != challenge.State()) {
+    states.Set(name, challenge.State());
+  }
+  SetDirty();
+}
+
+bool ChallengesSavedData::NeedToRefreshChallengeCooldownTimer() {
+  return ZK::TimeChecking::Utc().ToLocalTime() >= Data().challengesCompletedRefreshTime;
+}
+
+void ChallengesSavedData::RefreshChallengeCooldownTimer() {
+  Data().challengesCompletedRefreshTime = ZK::TimeChecking::Utc().ToLocalTime().Date() + ZK::TimeSpan::FromDays(1);
+  Data().challengesCompletedToday = 0;
+  SetDirty();
+}
+
+void ChallengesSavedData::ResetDailyPlayerStatistics() {
+  Data().lastTimedDifficultyReset = LocalDeviceNow().Date();
+  Data().challengesStartedToday = 0;
+  Data().playerPerformance = PlayerAverageActions();
+  SetDirty();
+}
+
+void ChallengesSavedData::UpdatePlayerPerformance(const StatisticsTrackerState& statistics) {
+  Data().playerPerformance.UpdateData(statistics);
+  SetDirty();
+}
+
+void ChallengesSavedData::SetAdResetTime() {
+  Data().lastAdChallengeResetTime = LocalDeviceNow();
+  SetDirty();
+}
+
+void ChallengesSavedData::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  const bool updated = appVersionChanged && appVersionChanged();
+  if (!loaded || loaded->HasNoData() || !updated) {
+    AssetSaveHandler::LoadSaveDataWrapper(loaded);
+    return;
+  }
+  std::unique_ptr<ChallengesSaveState> state = Deserialize(*loaded->data);
+  if (!state) {
+    // Unreadable after an update reads as the standard load would.
+    AssetSaveHandler::LoadSaveDataWrapper(loaded);
+    return;
+  }
+  DropUnknownChallenges(*state);
+  state->Initialize(this);
+  AssetSaveHandler::SetState(std::move(state));
+  SetIsDirtySaveData(false);
+}
+
+void ChallengesSavedData::DropUnknownChallenges(ChallengesSaveState& state) const {
+  ChallengesCollection* collection = collectionSource ? collectionSource() : nullptr;
+  if (!collection) {
+    const ChallengeManagerSettings* current = CurrentSettings();
+    collection = current ? current->challengesCollection.Get() : nullptr;
+  }
+  if (!collection) return;
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : state.states) {
+    if (!collection->ContainsChallenge(key)) unknown.push_back(key);
+  }
+  for (const std::string& key : unknown) state.states.Remove(key);
+}
+
+}  // namespace flipride
