@@ -3,6 +3,7 @@
 // all) has to go with it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,25 @@ constexpr int kRunsAfterFirst = 5;
 #else
 constexpr int kRunsAfterFirst = 20;
 #endif
+
+// The sound pool's sources as the last "persistent roots" line gave them.
+int PooledSources(const std::string& rootsLine) {
+  const std::string key = "PooledSampleController ";
+  const std::size_t at = rootsLine.find(key);
+  return at == std::string::npos ? 0 : std::stoi(rootsLine.substr(at + key.size()));
+}
+
+// A "live objects: N (M persistent)" line without the sound pool's sources.
+// The pool grows while more sounds overlap than it holds (as far as the
+// samples' limits let it), the more so the slower the session runs in real
+// time: a high-water mark, not something a run leaves behind.
+std::string WithoutPooledSources(const std::string& countLine, int pooled) {
+  int live = 0;
+  int persistent = 0;
+  if (std::sscanf(countLine.c_str(), "live objects: %d (%d persistent)", &live, &persistent) != 2) return countLine;
+  return "live objects: " + std::to_string(live - pooled) + " (" + std::to_string(persistent - pooled) +
+         " persistent) besides the sound pool";
+}
 
 TEST(LiveObjectsTest, RunsInARowLeaveTheLiveObjectsUnchanged) {
   testsupport::TempDataFolder folder{"liveobjects"};
@@ -52,8 +72,16 @@ TEST(LiveObjectsTest, RunsInARowLeaveTheLiveObjectsUnchanged) {
     EXPECT_TRUE(game.StepUntilWritten(kGameBehindMenu, kRunsAfterFirst + 1, 60 * 60 * 60));
     engine::SceneManager::sceneLoaded().Disconnect(connection);
     const std::vector<std::string>& lines = servicestest::ShippedGame::Lines();
+    // A count line is followed by the roots when their number has changed.
+    int pooled = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      if (lines[i] == kGameBehindMenu) counts.push_back(lines[i + 1]);
+      if (lines[i].rfind("persistent roots: ", 0) == 0) pooled = PooledSources(lines[i]);
+      if (lines[i] == kGameBehindMenu) {
+        if (i + 2 < lines.size() && lines[i + 2].rfind("persistent roots: ", 0) == 0) {
+          pooled = PooledSources(lines[i + 2]);
+        }
+        counts.push_back(WithoutPooledSources(lines[i + 1], pooled));
+      }
       if (lines[i].rfind("run gains: ", 0) == 0) gemsCollected += std::stol(lines[i].substr(11));
       if (lines[i].rfind("run finished: ", 0) == 0) ++runs;
     }
