@@ -71,7 +71,8 @@ TEST_F(DropAlgorithmTest, CopiesBeyondTheSlotsGoToTheExcessCard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string id = std::string("Box") + std::to_string(c.cosmetics);
-    Lootbox& box = Box(id, c.cosmetics, {Slot("Colours", 1, c.max), Slot("Colours", 1, c.max), Slot("Colours", 1, c.max)});
+    Lootbox& box =
+        Box(id, c.cosmetics, {Slot("Colours", 1, c.max), Slot("Colours", 1, c.max), Slot("Colours", 1, c.max)});
     LootboxService& service = StartLootboxes();
     OwnColours();
     service.AddToQueue(&box, "Gift");
@@ -101,10 +102,10 @@ TEST_F(DropAlgorithmTest, ACardOneCopyBelowItsMaximumKeepsOneAndTheRestIsExcess)
 
 TEST_F(DropAlgorithmTest, GroupingCombinesEqualCardsByFirstAppearance) {
   EXPECT_EQ(Text(ZK::LootBoxing::UnboxingHelper::CombineDuplicates({{CardID::COL_Fire, 1},
-                                                                     {CardID::VCL_Wispa, 2},
-                                                                     {CardID::COL_Fire, 3},
-                                                                     {CardID::COL_Hexagon, 1},
-                                                                     {CardID::VCL_Wispa, 1}})),
+                                                                    {CardID::VCL_Wispa, 2},
+                                                                    {CardID::COL_Fire, 3},
+                                                                    {CardID::COL_Hexagon, 1},
+                                                                    {CardID::VCL_Wispa, 1}})),
             "COL_Fire x4, VCL_Wispa x3, COL_Hexagon x1");
 
   Dropper<ZK::LootBoxing::IDDropper>("Id");

@@ -74,25 +74,48 @@ TEST_F(DroppersTest, NothingLeftGivesTheFallbackOrTheReimbursement) {
   const Case cases[] = {
       {"a new-card slot when every trail is owned",
        [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::NewDropper>("D", {CardType::VehicleTrail}); },
-       {Slot("D")}, {}, [] {
+       {Slot("D")},
+       {},
+       [] {
          for (CardID id : {CardID::VFX_Trail_Default, CardID::VFX_Trail_Fire}) Card(id).Add(1, "Cheat");
        },
-       "Currency_Soft x1", ""},
+       "Currency_Soft x1",
+       ""},
       {"a Legendary rarity slot with no Legendary card",
        [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::RarityDropper>("D"); },
-       {Slot("D", 1, 1, 1, static_cast<int>(CardRarity::Legendary))}, {}, [] {}, "Currency_Soft x50", ""},
+       {Slot("D", 1, 1, 1, static_cast<int>(CardRarity::Legendary))},
+       {},
+       [] {},
+       "Currency_Soft x50",
+       ""},
       {"an id slot for a maxed card in a premium slot",
-       [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::IDDropper>("D"); }, {}, {IdSlot("D", CardID::COL_Fire)},
-       [] { Card(CardID::COL_Fire).Add(24, "Cheat"); }, "", "Currency_Soft x50"},
+       [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::IDDropper>("D"); },
+       {},
+       {IdSlot("D", CardID::COL_Fire)},
+       [] { Card(CardID::COL_Fire).Add(24, "Cheat"); },
+       "",
+       "Currency_Soft x50"},
       {"an unequipped-only slot when the one owned card is equipped",
        [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::EquippedCosmeticsDropper>("D", {CardType::VehicleDeath}); },
-       {Slot("D")}, {}, [] {}, "Currency_Soft x1", ""},
+       {Slot("D")},
+       {},
+       [] {},
+       "Currency_Soft x1",
+       ""},
       {"a cosmetics slot whose kinds have nothing owned",
-       [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::CosmeticsDropper>("D", {CardType::Booster}); }, {Slot("D")},
-       {}, [] {}, "Currency_Soft x1", ""},
-      {"a duplicate slot draws an owned card", [](LootboxTest& t) {
-         t.Dropper<ZK::LootBoxing::DuplicateDropper>("D", {CardType::VehicleTrail}); },
-       {Slot("D")}, {}, [] { Card(CardID::VFX_Trail_Default).Add(1, "Cheat"); }, "VFX_Trail_Default x1", ""},
+       [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::CosmeticsDropper>("D", {CardType::Booster}); },
+       {Slot("D")},
+       {},
+       [] {},
+       "Currency_Soft x1",
+       ""},
+      {"a duplicate slot draws an owned card",
+       [](LootboxTest& t) { t.Dropper<ZK::LootBoxing::DuplicateDropper>("D", {CardType::VehicleTrail}); },
+       {Slot("D")},
+       {},
+       [] { Card(CardID::VFX_Trail_Default).Add(1, "Cheat"); },
+       "VFX_Trail_Default x1",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,7 +156,8 @@ TEST_F(DroppersTest, TheRewardedVideoDropperPicksItsEntriesByWeight) {
 TEST_F(DroppersTest, TheDropTablesRollByWeight) {
   engine::XorShiftRandomSource random(11);
   ZK::LootBoxing::RarityDropRate table;
-  table.table = {{{CardRarity::Common, 6}}, {{CardRarity::Rare, 3}}, {{CardRarity::Epic, 0}}, {{CardRarity::Legendary, 1}}};
+  table.table = {
+      {{CardRarity::Common, 6}}, {{CardRarity::Rare, 3}}, {{CardRarity::Epic, 0}}, {{CardRarity::Legendary, 1}}};
   std::map<CardRarity, int> seen;
   for (int i = 0; i < 10000; ++i) ++seen[table.Roll(random)];
   EXPECT_NEAR(seen[CardRarity::Common], 6000, 200);
