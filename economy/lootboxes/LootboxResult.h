@@ -72,6 +72,10 @@ class LootBoxResult {
   // Regular, then premium, then ad results.
   std::vector<DropResult> CombinedResults() const;
   void PurgeEmptyDrops();
+  // Kept for callers of the framework's debugging aids: both give an empty
+  // text.
+  std::string DebugPrint(ClaimSelection) const { return {}; }
+  std::string GetDropsString(const std::string&, ClaimSelection) const { return {}; }
   // Rewrites every entry whose card has no card asset any more as the
   // settings' replacement card.
   void ValidateLootboxResult(const LootboxSettings& settings);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/XmlUtility.h"
 #include "economy/EconomyTestSupport.h"
 #include "economy/lootboxes/LootboxTestSupport.h"
 
@@ -279,6 +280,28 @@ TEST_F(LootboxServiceTest, QueueingByIdNamesAnUnknownBox) {
   EXPECT_EQ(service.AddToQueue(ZK::LootboxID("Nope"), "Rank"), nullptr);
   EXPECT_EQ(log.Messages("Lootboxes"), (std::vector<std::string>{"No lootbox Nope to queue from Rank"}));
   EXPECT_EQ(service.LootboxQueueCount(), 1);
+}
+
+// A stored card id that is no name (a card of a later version) or no id at
+// all still reads; the validation then swaps both for the replacement card.
+TEST_F(LootboxServiceTest, StoredCardIdsThatAreNoNamesStillRead) {
+  ZK::LootBoxing::LootboxState state;
+  const auto document = ZK::Serialization::XmlUtility::CreateXmlReader(
+      "<LootboxState><boxesOpened /><inbox /><openingResult rolls=\"2\"><box box=\"Fixed\" type=\"Shop_Gem\" "
+      "origin=\"Gift\" /><reg id=\"123\" x=\"2\" /><pre id=\"Bogus\" x=\"-1\" /><rv id=\"COL_Fire\" x=\"3\" />"
+      "</openingResult></LootboxState>");
+  ASSERT_TRUE(ZK::Serialization::XmlUtility::DeserializeXML(document, state));
+  ASSERT_TRUE(state.openingResult);
+  LootBoxResult& result = *state.openingResult;
+  EXPECT_EQ(result.rolls, 2);
+  EXPECT_EQ(result.context.boxType, LootboxType::Shop_Gem);
+  EXPECT_EQ(Text(result.resultRegular), "123 x2");
+  EXPECT_EQ(Text(result.resultPremium), "Invalid x0");
+  EXPECT_NE(ZK::Serialization::XmlUtility::ObjectToString(state, false).find("<reg id=\"123\" x=\"2\" />"),
+            std::string::npos);
+  StartLootboxes();
+  result.ValidateLootboxResult(lootboxSettings_);
+  EXPECT_EQ(Text(result.CombinedResults()), "COL_Hexagon x1, COL_Hexagon x1, COL_Fire x3");
 }
 
 }  // namespace
