@@ -15,7 +15,6 @@ namespace ZK::LootBoxing {
 
 namespace {
 
-using CardSystem::CardPredicate;
 using CardSystem::ICard;
 
 bool Contains(const std::vector<CardSystem::CardID>& ids, CardSystem::CardID id) {

@@ -35,7 +35,7 @@ std::string DropSlot::InputNumberLabel() const {
 // ---- definition ----
 
 engine::LocalizedString LootboxDefinition::VisualName() const {
-  return visualName.ToString().empty() ? engine::LocalizedString() : visualName;
+  return visualName.mTerm.empty() ? engine::LocalizedString() : visualName;
 }
 
 const RarityDropRate& LootboxDefinition::DropTable() const {

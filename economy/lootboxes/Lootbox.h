@@ -101,7 +101,7 @@ class LootboxDefinition {
   }
 
   bool HasID() const { return id.IsValid(); }
-  // The term, or an empty reference when the term has no text.
+  // The term, or an empty reference when the term's name is empty.
   engine::LocalizedString VisualName() const;
   // The live service's early or default table when serviceTable, else the
   // box's own.

@@ -163,6 +163,29 @@ TEST_F(LootboxServiceTest, TheRerollPriceCountsTheSlots) {
   EXPECT_EQ(box.definition.CalculateRerollPrice(true), 15);
 }
 
+TEST_F(LootboxServiceTest, TheRecipeShowsItsGuaranteedRaritiesAndBudgetErrors) {
+  auto rarity = [](CardRarity r, std::uint32_t max) { return Slot("R", 1, max, 1, static_cast<int>(r)); };
+  Lootbox& box = Box(
+      "Recipe", 4,
+      {rarity(CardRarity::Rare, 1), Slot("A", 1, 2), rarity(CardRarity::Legendary, 1), rarity(CardRarity::Rare, 2)});
+  ZK::LootBoxing::LootboxDefinition& recipe = box.definition;
+  const auto guaranteed = recipe.GetGuaranteedCards();
+  ASSERT_EQ(guaranteed.size(), 2u);
+  EXPECT_EQ(guaranteed[0].first, CardRarity::Legendary);
+  EXPECT_EQ(guaranteed[0].second.size(), 1u);
+  EXPECT_EQ(guaranteed[1].first, CardRarity::Rare);
+  EXPECT_EQ(guaranteed[1].second, (std::vector<const DropSlot*>{&recipe.basicSlots[0], &recipe.basicSlots[3]}));
+  EXPECT_FALSE(recipe.ShowCosmeticsError());
+  EXPECT_EQ(recipe.CosmeticsMinMax(), "Min 4 Max 6");
+  recipe.cosmetics = 7;
+  EXPECT_TRUE(recipe.ShowCosmeticsError());
+  recipe.cosmetics = 3;
+  EXPECT_TRUE(recipe.ShowCosmeticsError());
+  EXPECT_TRUE(recipe.basicSlots[0].ShowRarityError());
+  EXPECT_FALSE(recipe.basicSlots[2].ShowRarityError());
+  EXPECT_TRUE(recipe.VisualName().IsEmpty());
+}
+
 TEST_F(LootboxServiceTest, ARerollReplacesOnlyTheSelectedKinds) {
   Dropper<ZK::LootBoxing::IDDropper>("Id");
   auto& colours = Dropper<ZK::LootBoxing::CosmeticsDropper>("Colours", {CardType::VehicleColor});
