@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/CardEquip.h"
+#include "app/LootboxSteps.h"
 
 namespace flipride {
 
@@ -73,6 +74,8 @@ std::string GameUsage() {
          "                    renderer, also headless, and write it to FILE as a PNG\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
          "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
+         "  --lootbox STEP    a lootbox step once the game has started: grant=BOX (queue the\n"
+         "                    box), open (open it and save), claim; may be repeated\n"
          "  --opened-by-notification ID\n"
          "                    start as if the local notification ID had been tapped\n"
          "  --help            show this text\n";
@@ -153,6 +156,13 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.equip.push_back(v);
+    } else if (a == "--lootbox") {
+      if (!value(a, v)) return r;
+      if (std::string why = LootboxSteps::CheckStep(v); !why.empty()) {
+        r.error = "game: --lootbox: " + why;
+        return r;
+      }
+      o.lootbox.push_back(v);
     } else {
       r.error = "game: unknown option \"" + a + "\" (see game --help)";
       return r;

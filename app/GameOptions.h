@@ -31,6 +31,8 @@ struct GameOptions {
   // Cosmetic cards (CardID names) the player is given and equips through
   // the card service once the core is up (developer starts, screenshots).
   std::vector<std::string> equip;
+  // Developer steps on the lootboxes (see LootboxSteps), in order.
+  std::vector<std::string> lootbox;
   // The id of the notification whose tap started the game.
   std::optional<int> openedByNotification;
   std::string dataDir;

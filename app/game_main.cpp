@@ -12,6 +12,7 @@
 #include "app/DevTools.h"
 #include "app/DirectRun.h"
 #include "app/GameOptions.h"
+#include "app/LootboxSteps.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
 #include "app/SaveTool.h"
@@ -52,6 +53,7 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
                      std::unique_ptr<flipride::StartupWatch>& watch) {
   if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
   flipride::CardEquip::EquipOnStart(o.equip);
+  flipride::LootboxSteps::RunOnStart(o.lootbox);
   auto& db = engine::AssetDatabase::Main();
   auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db, kBuildOrder);
   if (std::string err = source->CheckBuildOrder(); !err.empty()) return "game: " + err;

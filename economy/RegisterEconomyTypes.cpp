@@ -7,10 +7,16 @@
 #include "economy/cards/VehicleColorCards.h"
 #include "economy/cards/VehicleEffectCards.h"
 #include "economy/currency/GameCurrencyService.h"
+#include "economy/drops/Droppers.h"
+#include "economy/drops/RandomCardDropper.h"
+#include "economy/lootboxes/LootboxService.h"
+#include "economy/rewards/CardRewardAssets.h"
 #include "economy/rewards/CurrencyRewardAsset.h"
+#include "economy/rewards/MoreRewardAssets.h"
 #include "economy/rewards/RewardTracks.h"
 #include "economy/rewards/RewardTracksInitializer.h"
 #include "economy/rewards/Rewards.h"
+#include "economy/rewards/UnlockRewardAsset.h"
 #include "engine/asset/TypeRegistration.h"
 
 namespace flipride {
@@ -37,6 +43,44 @@ void RegisterCardTypes(engine::TypeRegistry& types) {
   RegisterCardCollectionTypes();
 }
 
+// The lootbox service, its settings, the boxes and every dropper kind.
+void RegisterLootboxTypes(engine::TypeRegistry& types) {
+  using namespace ZK::LootBoxing;
+  types.RegisterAsset<LootboxSettings>("LootboxSettings");
+  types.RegisterAsset<LootboxService>("LootboxService");
+  types.RegisterAsset<GameLootboxService>("GameLootboxService");
+  types.RegisterAsset<Lootbox>("Lootbox");
+  types.RegisterAsset<LootboxCollection>("LootboxCollection");
+  types.RegisterAsset<DropTypeCollection>("DropTypeCollection");
+  types.RegisterAsset<DropTableDropper>("DropTableDropper");
+  types.RegisterAsset<NewDropper>("NewDropper");
+  types.RegisterAsset<DuplicateDropper>("DuplicateDropper");
+  types.RegisterAsset<RarityDropper>("RarityDropper");
+  types.RegisterAsset<IDDropper>("IDDropper");
+  types.RegisterAsset<CosmeticsDropper>("CosmeticsDropper");
+  types.RegisterAsset<EquippedCosmeticsDropper>("EquippedCosmeticsDropper");
+  types.RegisterAsset<RVDropper>("RVDropper");
+  types.RegisterAsset<RandomCardDropper>("RandomCardDropper");
+}
+
+// The game's reward kinds.
+void RegisterRewardTypes(engine::TypeRegistry& types) {
+  types.RegisterAsset<Rewards>("Rewards");
+  types.RegisterAsset<CurrencyRewardAsset>("CurrencyRewardAsset");
+  types.RegisterAsset<CurrencyRangeRewardAsset>("CurrencyRangeRewardAsset");
+  types.RegisterAsset<CardRewardAsset>("CardRewardAsset");
+  types.RegisterAsset<MaxUpgradeCardRewardAsset>("MaxUpgradeCardRewardAsset");
+  types.RegisterAsset<UnlockCardRewardAsset>("UnlockCardRewardAsset");
+  types.RegisterAsset<RandomCardRewardAsset>("RandomCardRewardAsset");
+  types.RegisterAsset<UnlockRandomCardRewardAsset>("UnlockRandomCardRewardAsset");
+  types.RegisterAsset<LootboxRewardAsset>("LootboxRewardAsset");
+  types.RegisterAsset<NoAdsRewardAsset>("NoAdsRewardAsset");
+  types.RegisterAsset<NoReward>("NoReward");
+  types.RegisterAsset<XPReward>("XPReward");
+  types.RegisterAsset<RewardTrackProgress>("RewardTrackProgress");
+  types.RegisterAsset<UnlockRewardAsset>("UnlockRewardAsset");
+}
+
 }  // namespace
 
 void RegisterCardCollectionTypes() {
@@ -56,8 +100,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
 
   RegisterCardTypes(types);
 
-  types.RegisterAsset<Rewards>("Rewards");
-  types.RegisterAsset<CurrencyRewardAsset>("CurrencyRewardAsset");
+  RegisterRewardTypes(types);
+  RegisterLootboxTypes(types);
 
   types.RegisterAsset<RewardTrack>("RewardTrack");
   types.RegisterAsset<RewardTracks>("RewardTracks");

@@ -93,9 +93,10 @@ std::ranges::range_value_t<R> GetRandomOrDefault(R&& source) {
 // One pass, weighted: each element with a weight of at least 1 is picked with
 // probability weight / (sum of those weights); elements below 1 are skipped
 // without a draw. The default value when none has a positive weight. Weights
-// adding up beyond int range throw std::overflow_error.
+// adding up beyond int range throw std::overflow_error. Draws from `random`
+// (a lootbox's own seeded source, for one).
 template <std::ranges::input_range R, class W>
-std::ranges::range_value_t<R> GetRandomOrDefault(R&& source, W&& weightSelector) {
+std::ranges::range_value_t<R> GetRandomOrDefault(R&& source, W&& weightSelector, engine::IRandomSource& random) {
   std::ranges::range_value_t<R> pick{};
   std::int64_t total = 0;
   for (auto&& element : source) {
@@ -105,9 +106,15 @@ std::ranges::range_value_t<R> GetRandomOrDefault(R&& source, W&& weightSelector)
     if (total > std::numeric_limits<int>::max())
       throw std::overflow_error("weights of a random pick add up beyond " +
                                 std::to_string(std::numeric_limits<int>::max()));
-    if (engine::Random::Range(0, static_cast<int>(total)) < w) pick = element;
+    if (random.Range(0, static_cast<int>(total)) < w) pick = element;
   }
   return pick;
+}
+
+// The same pick drawn from the engine's shared source.
+template <std::ranges::input_range R, class W>
+std::ranges::range_value_t<R> GetRandomOrDefault(R&& source, W&& weightSelector) {
+  return GetRandomOrDefault(std::forward<R>(source), std::forward<W>(weightSelector), engine::Random::source());
 }
 
 // Shuffles [start, end) in place: from the last index down to start + 1, each

@@ -1,6 +1,8 @@
 #include "economy/rewards/CurrencyRewardAsset.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
@@ -19,5 +21,17 @@ void BaseCurrencyRewardAsset::OnGain(std::uint32_t amount, const std::string& so
 }
 
 std::string CurrencyRewardAsset::UniqueName() const { return CurrencyHelper::ToStringPrefixed(currencyType); }
+
+std::string CurrencyRangeRewardAsset::UniqueName() const {
+  return CurrencyHelper::ToStringPrefixed(currencyType) + "Range";
+}
+
+void CurrencyRangeRewardAsset::OnGain(std::uint32_t amount, const std::string& source, const std::string& info) {
+  const std::optional<ZK::MinMaxInt> range = sizes.Get(RewardSizeData::Parse(info));
+  if (!range) return;
+  std::uint64_t sum = 0;
+  for (std::uint32_t i = 0; i < amount; ++i) sum += static_cast<std::uint32_t>(range->GetRandom());
+  BaseCurrencyRewardAsset::OnGain(static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, UINT32_MAX)), source, info);
+}
 
 }  // namespace flipride

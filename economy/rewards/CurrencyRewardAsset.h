@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/MinMaxInt.h"
 #include "economy/currency/CurrencyType.h"
 #include "economy/rewards/GameRewardAsset.h"
+#include "economy/rewards/RewardExtraData.h"
 
 namespace flipride {
 
@@ -36,6 +38,30 @@ class CurrencyRewardAsset : public BaseCurrencyRewardAsset {
 
   std::string UniqueName() const override;
   flipride::CurrencyType CurrencyType() const override { return currencyType; }
+};
+
+// "Currency_<type name>Range": the extra data is a RewardSize in decimal
+// (Tiny when it does not parse); amount draws from that size's range (each
+// from min up to, not including, max) are summed and gained once. The
+// table must hold a range for every size the definitions use; a size
+// without one gains nothing.
+class CurrencyRangeRewardAsset : public BaseCurrencyRewardAsset {
+ public:
+  using RewardRangeBySize = RewardSizeTable<ZK::MinMaxInt>;
+
+  flipride::CurrencyType currencyType = flipride::CurrencyType::Soft;
+  RewardRangeBySize sizes;
+
+  template <class V>
+  void Fields(V& v) {
+    BaseCurrencyRewardAsset::Fields(v);
+    v("currencyType", currencyType);
+    v("sizes", sizes);
+  }
+
+  std::string UniqueName() const override;
+  flipride::CurrencyType CurrencyType() const override { return currencyType; }
+  void OnGain(std::uint32_t amount, const std::string& source, const std::string& additionalInfo) override;
 };
 
 }  // namespace flipride

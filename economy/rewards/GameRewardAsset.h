@@ -4,16 +4,22 @@
 #include <string>
 
 #include "economy/rewards/RewardAsset.h"
+#include "engine/math/Color.h"
 
 namespace flipride {
 
 // What a reward shows the player.
 struct RewardVisuals {
+  // The name of the reward's image.
+  std::string mainImage;
+  engine::Color color = engine::Color::white();
   // Empty shows the unique name; a single space shows nothing visible.
   std::string label;
 
   template <class V>
   void Fields(V& v) {
+    v("mainImage", mainImage);
+    v("color", color);
     v("label", label);
   }
 };
@@ -35,6 +41,8 @@ class GameRewardAsset : public RewardAsset {
     return *id_;
   }
   ZK::RewardID RewardID() const { return UniqueID(); }
+  const std::string& MainImage() const { return visuals.mainImage; }
+  const engine::Color& Color() const { return visuals.color; }
   virtual std::string Label() const { return visuals.label.empty() ? UniqueName() : visuals.label; }
 
  private:

@@ -180,6 +180,7 @@ class CardServiceTest : public lifecycletest::CoreTest {
       core.serviceCreators.push_back(&currencies);
     }
     core.serviceCreators.push_back(&service);
+    for (ZK::ServiceCreator* more : moreServices_) core.serviceCreators.push_back(more);
     core.Initialize();
     return service;
   }
@@ -228,6 +229,8 @@ class CardServiceTest : public lifecycletest::CoreTest {
   std::unique_ptr<FakeGameplay> gameplay_;
   // Start() puts a currency service (no start amounts) before the cards.
   bool withCurrencies_ = false;
+  // Start() puts these after the cards, in order.
+  std::vector<ZK::ServiceCreator*> moreServices_;
   flipride::CurrencySettings currencySettings_;
   std::vector<std::unique_ptr<ZK::Core>> cores_;
 };
