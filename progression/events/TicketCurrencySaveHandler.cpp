@@ -56,7 +56,12 @@ void TicketCurrencySaveHandler::OnInitialized() {
 void TicketCurrencySaveHandler::Unsubscribe() {
   if (!subscribed_) return;
   subscribed_ = false;
-  if (ticketCurrency_) ticketCurrency_->OnChangeCallback().RemoveListener({this, &TicketCurrencySaveHandler::OnChanged});
+  // The currency may be gone already (the core shuts its services down
+  // first, and a reload makes new currency objects).
+  GameCurrencyService* currencies = GameCurrencyService::Instance();
+  if (ticketCurrency_ && currencies && currencies->Ticket() == ticketCurrency_) {
+    ticketCurrency_->OnChangeCallback().RemoveListener({this, &TicketCurrencySaveHandler::OnChanged});
+  }
   if (GameEventManager* events = GameEventManager::Instance()) {
     events->onUnlocked.RemoveListener({this, &TicketCurrencySaveHandler::TryGiveCurrencyFromTimer});
     events->onLoadScene.RemoveListener({this, &TicketCurrencySaveHandler::OnLoadScene});
