@@ -127,7 +127,8 @@ engine::Routine LevelGameEventMode::ReviveSequence(RunState* runState, std::func
     auto gone = std::make_shared<bool>(false);
     screens->ShowTryAgainPopUp(
         gameEvent_->AllowedAttempts(), die, [this] { TryAgain(); }, [gone] { *gone = true; });
-    co_await engine::WaitUntil{[gone] { return *gone; }};
+    engine::WaitUntil popUpGone{[gone] { return *gone; }};
+    co_await popUpGone;
     if (!triedAgain_) co_return;
   }
   if (respawnDelay > 0.0f) co_await engine::WaitForSeconds{respawnDelay};
@@ -136,7 +137,8 @@ engine::Routine LevelGameEventMode::ReviveSequence(RunState* runState, std::func
     if (IInterstitials* ads = Port<IInterstitials>::Current()) {
       auto shown = std::make_shared<bool>(false);
       ads->Show("", [shown](bool) { *shown = true; });
-      co_await engine::WaitUntil{[shown] { return *shown; }};
+      engine::WaitUntil adClosed{[shown] { return *shown; }};
+      co_await adClosed;
     }
   }
   Respawn(*runState, revive);

@@ -191,6 +191,7 @@ class GameEventTest : public lifecycletest::CoreTest {
     handlers.objects = {manager, tickets};
     core_ = lifecycletest::MakeCore();
     core_->serviceCreators.push_back(&service);
+    for (ZK::ServiceCreator* more : moreServices) core_->serviceCreators.push_back(more);
     core_->onInitialize.push_back(&handlers);
     core_->Initialize();
     currencies = &service;
@@ -218,6 +219,8 @@ class GameEventTest : public lifecycletest::CoreTest {
   flipride::GameEventManager* manager = nullptr;
   flipride::TicketCurrencySaveHandler* tickets = nullptr;
   flipride::GameCurrencyService* currencies = nullptr;
+  // Started after the currency service.
+  std::vector<ZK::ServiceCreator*> moreServices;
 
  private:
   flipride::CurrencySettings currencySettings_;
