@@ -1,6 +1,7 @@
 #include "app/NeighbourConnections.h"
 
 #include "app/CardConnections.h"
+#include "app/GameEventConnections.h"
 #include "app/PresentationConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
@@ -350,6 +351,7 @@ void ConnectNeighbours() {
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   ConnectCards();
   ConnectPresentationNeighbours();
+  ConnectGameEvents();
 }
 
 void DisconnectNeighbours() {
@@ -377,6 +379,7 @@ void DisconnectNeighbours() {
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   DisconnectCards();
   DisconnectPresentationNeighbours();
+  DisconnectGameEvents();
 }
 
 UserConsentService& ConnectedConsentService() { return All().consent; }

@@ -6,8 +6,6 @@
 namespace flipride {
 
 // Rank, challenges, achievements and events register their assets and components here.
-void RegisterProgressionTypes(engine::TypeRegistry& types) {
-  RegisterGameEventTypes(types);
-}
+void RegisterProgressionTypes(engine::TypeRegistry& types) { RegisterGameEventTypes(types); }
 
 }  // namespace flipride

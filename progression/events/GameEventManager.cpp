@@ -139,8 +139,7 @@ std::shared_ptr<DirectedRewardDefinition> GameEventManager::GetRewardForActivati
 
 void GameEventManager::HandleEventEndClaimRewards(BaseGameEvent& event) {
   for (const RewardDefinition& reward : event.GetRewards()) reward.GetRewards(PLACEMENT);
-  unclaimedEvents_.erase(std::remove(unclaimedEvents_.begin(), unclaimedEvents_.end(), &event),
-                         unclaimedEvents_.end());
+  unclaimedEvents_.erase(std::remove(unclaimedEvents_.begin(), unclaimedEvents_.end(), &event), unclaimedEvents_.end());
   RemoveActiveEvent(event);
 }
 

@@ -39,8 +39,8 @@ std::optional<std::string> LevelGameEvent::OverrideDescription() const {
   const LevelGameEventSaveData* state = State();
   if (!state) return std::string();
   if (state->levels.empty()) return std::nullopt;
-  const std::size_t stage = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, state->currentLevelIndex)),
-                                                  state->levels.size() - 1);
+  const std::size_t stage =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(0, state->currentLevelIndex)), state->levels.size() - 1);
   const LevelAsset* level = FindLevel(state->levels[stage].id);
   if (!level) return std::nullopt;
   return level->DisplayName();
@@ -60,10 +60,9 @@ void LevelGameEvent::DrawLevels(LevelGameEventSaveData& state) const {
   const LevelCollection* collection = LevelCollection::Instance();
   for (std::size_t i = 0; i < levelsSetup.size(); ++i) {
     const LevelDifficulty difficulty = levelsSetup[i].difficulty;
-    const LevelCollection::LevelList* candidates =
-        !collection ? nullptr
-        : isTimed   ? &collection->LevelsOfTimedDifficulty(difficulty)
-                    : &collection->LevelsOfDefaultDifficulty(difficulty);
+    const LevelCollection::LevelList* candidates = !collection ? nullptr
+                                                   : isTimed   ? &collection->LevelsOfTimedDifficulty(difficulty)
+                                                               : &collection->LevelsOfDefaultDifficulty(difficulty);
     const LevelAsset* level = nullptr;
     for (std::int32_t draw = 0; candidates && !candidates->empty() && draw < GENERATING_SELECTED_LEVELS_MAX_FAIL_COUNT;
          ++draw) {
@@ -104,7 +103,8 @@ std::string LevelGameEvent::DifficultyNameOfCurrentStage() const {
 
 void LevelGameEvent::OnRunStarted(RunState& runState) {
   const auto* mode = dynamic_cast<const LevelGameEventMode*>(runState.Mode().get());
-  GameEventAnalytics::Send({"EventLevelStarted", mode ? mode->LevelName() : std::string(), DifficultyNameOfCurrentStage()});
+  GameEventAnalytics::Send(
+      {"EventLevelStarted", mode ? mode->LevelName() : std::string(), DifficultyNameOfCurrentStage()});
 }
 
 void LevelGameEvent::OnRunEnded(RunState& runState) {

@@ -32,8 +32,7 @@ std::int32_t ScoreGameEvent::TargetScore() const {
   const std::int32_t high = endlessHighScores ? endlessHighScores->WorldHighScore(WorldID()) : 0;
   const std::int32_t weighted = Truncated(settings.playerHighScoreMultiplier * static_cast<float>(high));
   const GameEventSaveData* events = GameEventManager::GetState();
-  const ScoreGameEventLastScores* history =
-      events ? events->scoreGameEventLastScores.Find(WorldID()) : nullptr;
+  const ScoreGameEventLastScores* history = events ? events->scoreGameEventLastScores.Find(WorldID()) : nullptr;
   if (!history || history->scores.empty()) return weighted;
   std::int64_t sum = weighted;
   for (std::int32_t score : history->scores) sum += score;
@@ -193,7 +192,8 @@ void ScoreGameEvent::OnPlayerWasOffline(ZK::TimeSpan span) {
     if (racer.score < state->highScore) candidates.push_back(&racer);
   }
   if (candidates.empty()) return;
-  RacerData& overtaker = *candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  RacerData& overtaker =
+      *candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
   const float margin = settings.overtakeScoreRangePercentage.GetRandom();
   overtaker.score = Truncated((1.0f + margin) * static_cast<float>(state->highScore));
   hasBeenOvertaken_ = true;

@@ -55,7 +55,8 @@ TEST_F(GameEventManagerTest, AMenuLoadOpensTheWindowsThatContainNowAndStartsTick
   EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"Showdown_A", "Levels_A"}));
   EXPECT_TRUE(showdown->IsNew());
   EXPECT_EQ(showdown->EndDate(), Local(2023, 1, 5));
-  EXPECT_EQ(analytics.events, (std::vector<std::string>{"EventNew:ScoreShowdown:Showdown_A", "EventNew:Level:Levels_A"}));
+  EXPECT_EQ(analytics.events,
+            (std::vector<std::string>{"EventNew:ScoreShowdown:Showdown_A", "EventNew:Level:Levels_A"}));
   EXPECT_TRUE(manager->IsTicking());
   EXPECT_EQ(ticker.listeners.size(), 1u) << "ticking is subscribed once";
 

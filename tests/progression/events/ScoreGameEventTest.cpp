@@ -39,7 +39,8 @@ class ScoreGameEventTest : public GameEventTest {
   }
   void SetOpponents(const std::vector<std::int32_t>& scores) {
     event->State()->opponents.clear();
-    for (std::int32_t score : scores) event->State()->opponents.push_back(RacerData{"R" + std::to_string(score), {}, 0, score});
+    for (std::int32_t score : scores)
+      event->State()->opponents.push_back(RacerData{"R" + std::to_string(score), {}, 0, score});
   }
 
   flipride::EndlessModeSaveDataHandler highScores;
