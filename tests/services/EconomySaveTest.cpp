@@ -82,6 +82,9 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
                        R"("currencyAmountRemaining":250})",
                        R"(Event:currencySource {"currencyAmountGained":10,"placement":"Rank","currencyID":1,)"
                        R"("currencyAmountRemaining":10})",
+                       // A new player's event tickets.
+                       R"(Event:currencySource {"currencyAmountGained":5,"placement":"Gift","currencyID":4,)"
+                       R"("currencyAmountRemaining":5})",
                        R"(Event:currencySource {"currencyAmountGained":5,"placement":"Gift","currencyID":1,)"
                        R"("currencyAmountRemaining":15})"}));
 
@@ -101,7 +104,7 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
   if (text.rfind(bom, 0) == 0) text.erase(0, bom.size());
   EXPECT_EQ(text,
             "<Currencies><soft><value>250</value></soft><hard><value>15</value></hard><bonus><value>0</value>"
-            "</bonus><star><value>0</value></star><ticket><value>0</value></ticket></Currencies>");
+            "</bonus><star><value>0</value></star><ticket><value>5</value></ticket></Currencies>");
 
   // The game's own save tool shows the same record.
   std::ostringstream out, err;

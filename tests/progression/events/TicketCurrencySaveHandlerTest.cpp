@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "economy/EconomyTestSupport.h"
+#include "engine/loop/HeadlessEngine.h"
+#include "engine/loop/Time.h"
 #include "progression/events/GameEventTestSupport.h"
 
 namespace eventtest {
@@ -118,6 +120,26 @@ TEST_F(TicketCurrencySaveHandlerTest, TheCooldownStartSurvivesARestart) {
   clock.now = Local(2023, 3, 1, 15, 30);
   LoadMenu();
   EXPECT_EQ(Tickets(), 4);
+}
+
+TEST_F(TicketCurrencySaveHandlerTest, AWaitThatEndsWhileTheMenuIsOpenGrantsTheNextTicket) {
+  engine::HeadlessEngine engine;
+  // The device clock runs with the game's time from 12:00.
+  ZK::DeviceClock::Override([this] {
+    return DateTime::SpecifyKind(clock.now.AddSeconds(engine::Time::unscaledTimeAsDouble()), DateTimeKind::Utc);
+  });
+  tickets->ticketGainCooldown = TimeSpan::FromSeconds(10);
+  StartCore();
+  LoadMenu();
+  Spend(2);
+  engine.StepSeconds(9.0);
+  EXPECT_EQ(Tickets(), 3);
+  engine.StepSeconds(1.3);
+  EXPECT_EQ(Tickets(), 4);
+  EXPECT_TRUE(tickets->IsWaiting()) << "waiting for the last one";
+  engine.StepSeconds(10.2);
+  EXPECT_EQ(Tickets(), 5);
+  EXPECT_FALSE(tickets->IsWaiting());
 }
 
 }  // namespace
