@@ -5,6 +5,7 @@
 
 #include "core/time/TimeSpan.h"
 #include "core/util/Port.h"
+#include "engine/object/Ref.h"
 #include "progression/events/GameEventPorts.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "shop/utilities/Ticker.h"

@@ -61,12 +61,9 @@ void GameEventManager::Shutdown() {
 void GameEventManager::OnSaveDataInitialized() {
   instance_ = this;
   scheduler.InitializeGameEventData();
-  // A state that could not be read starts over, so that the events keep
-  // running; the stored text is replaced at the next save.
-  if (!State()) {
-    AssetSaveHandler::CreateNewSaveData();
-    SetDirty();
-  }
+  // A state that could not be read starts over in memory, so that the
+  // events keep running; the stored text stays until the first change.
+  if (!State()) AssetSaveHandler::CreateNewSaveData();
   RebuildActiveEvents();
   Subscribe();
 }

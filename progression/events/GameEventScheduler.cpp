@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/log/DevLog.h"
 #include "core/time/TimeSpan.h"
 #include "progression/events/BaseGameEvent.h"
 #include "progression/events/GameEventCollection.h"
@@ -21,12 +22,23 @@ void GameEventScheduler::InitializeGameEventData() {
   eventStartData_.clear();
   firstMonday_ = GetFirstMonday();
   for (std::size_t w = 0; w < weeks.size(); ++w) {
+    if (weeks[w].days.size() != 7) {
+      ZK::DevLog::LogError(LOG_CATEGORY, "Week {0} of the event plan has {1} days instead of 7", w,
+                           weeks[w].days.size());
+    }
     for (std::size_t d = 0; d < weeks[w].days.size() && d < 7; ++d) {
       for (GameEventType type : weeks[w].days[d].events) {
         std::int32_t& count = eventsPerCycle_[type];
         eventStartData_.push_back({type, firstMonday_.AddDays(static_cast<double>(7 * w + d)), count});
         ++count;
       }
+    }
+  }
+  for (const auto& [type, count] : eventsPerCycle_) {
+    GameEventIDSet ids;
+    if (!repeating.TryGetValue(type, ids) || ids.items.empty()) {
+      ZK::DevLog::LogError(LOG_CATEGORY, "The event plan names {0} but has no rotation list for it",
+                           engine::EnumToName(type));
     }
   }
 }

@@ -73,6 +73,8 @@ class GameEventScheduler {
     std::int32_t offset = 0;
   };
 
+  static constexpr const char* LOG_CATEGORY = "GameEventScheduler";
+
   std::int32_t upcomingEventsDaysInAdvance = 7;
   std::vector<GameEventWeekSchedule> weeks;
   GameEventRepeating repeating;

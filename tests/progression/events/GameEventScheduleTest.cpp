@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/EconomyTestSupport.h"
 #include "progression/events/GameEventTestSupport.h"
 
 namespace eventtest {
@@ -104,6 +105,14 @@ TEST_F(GameEventScheduleTest, ATypeWithoutARotationOrAnIdWithoutAnAssetYieldsNoW
   EXPECT_EQ(ActiveAt(Local(2023, 1, 11, 12)), (std::vector<std::string>{"B"}));
   manager->scheduler.repeating.clear();
   EXPECT_TRUE(ActiveAt(Local(2023, 1, 11, 12)).empty());
+
+  // A malformed plan says what is wrong with it.
+  manager->scheduler.weeks[1].days.resize(6);
+  economytest::DevLogLines log;
+  manager->scheduler.InitializeGameEventData();
+  EXPECT_EQ(log.Messages("GameEventScheduler"),
+            (std::vector<std::string>{"Week 1 of the event plan has 6 days instead of 7",
+                                      "The event plan names ScoreShowdown but has no rotation list for it"}));
 }
 
 }  // namespace
