@@ -118,6 +118,7 @@ TEST_F(GameEventManagerTest, AnEventWhoseNewMarkerWasNeverTappedEndsWithoutADone
 TEST_F(GameEventManagerTest, TheLongestAbsenceBeforeTheNextMenuLoadGoesToTheEvents) {
   clock.now = Local(2023, 1, 4, 9);
   StartCore();
+  EXPECT_FALSE(manager->OfflineTime().has_value()) << "a new save has never been away";
   LoadMenu();
   manager->OnFocus(false);
   clock.Advance(TimeSpan::FromMinutes(40));
