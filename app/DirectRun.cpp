@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventRun.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -20,6 +21,7 @@
 #include "gameplay/modes/BonusMode.h"
 #include "gameplay/modes/StandInPlayButton.h"
 #include "gameplay/run/RunState.h"
+#include "progression/events/GameEventManager.h"
 
 namespace flipride {
 
@@ -50,6 +52,7 @@ struct Outcome {
   int revives = 0;
   int soft = 0;
   int hard = 0;
+  int score = 0;
 };
 
 // Sums up the direct run when the menu is back and, under autoplay, ends
@@ -97,6 +100,7 @@ class DirectRunWatch : public engine::Component {
       o.revives = stats->Revives();
       o.soft = stats->SoftCurrency();
       o.hard = stats->HardCurrency();
+      o.score = stats->Score();
     }
     outcome_ = o;
   }
@@ -111,6 +115,7 @@ class DirectRunWatch : public engine::Component {
     std::snprintf(seconds, sizeof seconds, "%.1f", outcome_->seconds);
     const std::string common = outcome_->ending + " after " + seconds + " s, " + std::to_string(outcome_->revives) +
                                (outcome_->revives == 1 ? " revive" : " revives");
+    if (!run.event.empty()) return EventRunSummary(run.event, common, outcome_->score);
     if (run.bonus) {
       return "bonus ride finished: " + common + ", " + std::to_string(outcome_->soft) + " soft, " +
              std::to_string(outcome_->hard) + " hard";
@@ -137,6 +142,7 @@ void StartLevel(const std::string& name, SceneSwitcher& switcher) {
 }  // namespace
 
 std::string CheckDirectRun(const DirectRun& run, const engine::AssetDatabase& db) {
+  if (!run.event.empty()) return CheckEventRun(run.event, db);
   if (run.level.empty()) return {};
   const std::vector<std::string> known = KnownLevels(db);
   if (std::find(known.begin(), known.end(), run.level) != known.end()) return {};
@@ -147,7 +153,13 @@ std::string CheckDirectRun(const DirectRun& run, const engine::AssetDatabase& db
 
 void InstallDirectRun(const DirectRun& run, RunState* runState) {
   if (!run.IsRequested()) return;
-  if (run.bonus) {
+  if (!run.event.empty()) {
+    GameEventManager::SetDeveloperUnlock(true);
+    // A showdown run is endless: the bike crashes now and then to end it.
+    if (IsScoreShowdownEvent(run.event, engine::AssetDatabase::Main())) Autoplay::RideEndless();
+    const std::string event = run.event;
+    StandInPlayButton::SetNextRun([event](SceneSwitcher& switcher) { StartEventRun(event, switcher); });
+  } else if (run.bonus) {
     StandInPlayButton::SetNextRun([](SceneSwitcher& switcher) { BonusMode::Play(switcher); });
   } else {
     const std::string level = run.level;

@@ -6,6 +6,7 @@
 
 #include "app/CardEquip.h"
 #include "app/LootboxSteps.h"
+#include "app/EventRun.h"
 
 namespace flipride {
 
@@ -45,8 +46,11 @@ bool IsLevelName(const std::string& text) {
 // options agree.
 std::string CheckRunChoice(const GameOptions& o) {
   if (!o.level.empty() && o.bonus) return "game: --level and --bonus cannot be combined";
-  if (!o.track.empty() && (!o.level.empty() || o.bonus)) {
-    return "game: --track rides a track on its own; it cannot be combined with --level or --bonus";
+  if (!o.event.empty() && (!o.level.empty() || o.bonus)) {
+    return "game: --event cannot be combined with --level or --bonus";
+  }
+  if (!o.track.empty() && (!o.level.empty() || o.bonus || !o.event.empty())) {
+    return "game: --track rides a track on its own; it cannot be combined with --level, --bonus or --event";
   }
   return {};
 }
@@ -70,6 +74,10 @@ std::string GameUsage() {
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
          "  --level W-I       the first run is level I of world W (both from 1, e.g. 1-1)\n"
          "  --bonus           the first run is a bonus ride\n"
+         "  --event ID        the first run is a run of the game event ID (events unlocked,\n"
+         "                    its window opened from now when the plan has none open)\n"
+         "  --clock YYYY-MM-DDTHH:MM\n"
+         "                    the device clock starts at that local time and runs with the game\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
@@ -121,6 +129,19 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--bonus") {
       o.bonus = true;
+    } else if (a == "--event") {
+      if (!value(a, o.event)) return r;
+      if (o.event.empty()) {
+        r.error = "game: --event needs the id of a game event";
+        return r;
+      }
+    } else if (a == "--clock") {
+      if (!value(a, o.clock)) return r;
+      ZK::DateTime when;
+      if (!ParseLocalClock(o.clock, when)) {
+        r.error = "game: --clock needs a local time as YYYY-MM-DDTHH:MM, not \"" + o.clock + "\"";
+        return r;
+      }
     } else if (a == "--frames") {
       if (!value(a, v)) return r;
       long long n = 0;

@@ -21,6 +21,11 @@ struct GameOptions {
   std::string level;
   // The first run is a bonus ride.
   bool bonus = false;
+  // The first run is a run of this game event (its id, e.g. LevelEvent_Trail).
+  std::string event;
+  // The device's local clock starts here ("YYYY-MM-DDTHH:MM") and runs on
+  // with the game's time; empty keeps the system clock.
+  std::string clock;
   // Developer tools on (chunk recording, save slots); never in a normal start.
   bool devTools = false;
   std::optional<long long> frames;

@@ -3,6 +3,7 @@
 #include "app/AnalyticsConnections.h"
 #include "app/CardConnections.h"
 #include "app/ChallengeConnections.h"
+#include "app/GameEventConnections.h"
 #include "app/PresentationConnections.h"
 #include "app/ProgressionConnections.h"
 #include "economy/currency/CurrencyHelper.h"
@@ -290,6 +291,7 @@ void ConnectNeighbours() {
   ConnectPresentationNeighbours();
   ConnectProgression();
   ConnectChallenges();
+  ConnectGameEvents();
 }
 
 void DisconnectNeighbours() {
@@ -314,6 +316,7 @@ void DisconnectNeighbours() {
   DisconnectPresentationNeighbours();
   DisconnectProgression();
   DisconnectChallenges();
+  DisconnectGameEvents();
 }
 
 }  // namespace flipride

@@ -11,6 +11,7 @@
 #include "app/ConfigAssets.h"
 #include "app/DevTools.h"
 #include "app/DirectRun.h"
+#include "app/EventRun.h"
 #include "app/GameOptions.h"
 #include "app/LootboxSteps.h"
 #include "app/NeighbourConnections.h"
@@ -58,8 +59,9 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   auto source = std::make_shared<engine::SceneFileSource>(assets / "scenes", db, kBuildOrder);
   if (std::string err = source->CheckBuildOrder(); !err.empty()) return "game: " + err;
   engine::SceneManager::SetSceneSource(source);
-  const flipride::DirectRun direct{o.level, o.bonus};
+  const flipride::DirectRun direct{o.level, o.bonus, o.event};
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
+  if (ZK::DateTime start; flipride::ParseLocalClock(o.clock, start)) flipride::InstallEventClock(start);
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));
@@ -160,7 +162,8 @@ int main(int argc, char** argv) {
   flipride::Autoplay::SetEnabled(o.autoplay);
   // Endless runs (and bonus rides, which revive) end by a crash now and
   // then; a test track and a timed level are ridden through.
-  if (o.track.empty() && o.level.empty()) flipride::Autoplay::RideEndless();
+  // A game event's run decides once its kind is known.
+  if (o.track.empty() && o.level.empty() && o.event.empty()) flipride::Autoplay::RideEndless();
   int code = o.track.empty() ? RunGame(o, assets) : flipride::RunTrackRide(o, assets);
   flipride::PlatformServices::FlushAll();
   engine::Tasks::Shutdown();

@@ -17,6 +17,7 @@
 #include "progression/challenges/ChallengesCollection.h"
 #include "progression/challenges/OtherChallengeKinds.h"
 #include "progression/challenges/RunChallengeKinds.h"
+#include "progression/events/RegisterGameEventTypes.h"
 
 namespace flipride {
 
@@ -83,6 +84,7 @@ void RegisterProgressionTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<DailyLootboxManager>("DailyLootboxManager");
   RegisterChallengeTypes(types);
   RegisterAchievementTypes(types);
+  RegisterGameEventTypes(types);
 }
 
 }  // namespace flipride

@@ -5,6 +5,7 @@
 #include "economy/currency/CurrencyService.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunsTracker.h"
+#include "progression/events/GameEventPorts.h"
 #include "progression/rank/RankPorts.h"
 #include "progression/tracks/RankTrack.h"
 
@@ -142,6 +143,7 @@ void PlayerRankManager::AddStars(std::uint32_t starsGained) {
     if (NextRank() != 0) {
       saved.SetCurrentRank(saved.CurrentRank() + 1);
       RankUp.Raise(saved.CurrentRank());
+      GameEventRankSignals::rankUp.Raise(static_cast<std::int32_t>(saved.CurrentRank()));
       if (auto* analytics = Port<IRankAnalytics>::Current())
         analytics->SendPlayerRank(saved.CurrentRank(), MinutesPlayed());
     } else {

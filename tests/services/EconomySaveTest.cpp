@@ -79,8 +79,10 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
   for (const std::string& line : analyticstest::ProductEvents()) {
     if (line.rfind("Resource:", 0) == 0) lines.push_back(line);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"Resource:Source:Soft:250:Rank:Rank", "Resource:Source:Hard:10:Rank:Rank",
-                                             "Resource:Source:Hard:5:Gift:Gift"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Resource:Source:Soft:250:Rank:Rank", "Resource:Source:Hard:10:Rank:Rank",
+                                      // A new player's event tickets.
+                                      "Resource:Source:Ticket:5:Gift:Gift", "Resource:Source:Hard:5:Gift:Gift"}));
 
   // The store's entry: a record of version 1 whose data is the state's XML
   // in Base64.
@@ -98,7 +100,7 @@ TEST_F(EconomySaveTest, TheShippedCoreSavesTheCurrenciesAsABase64RecordOfVersion
   if (text.rfind(bom, 0) == 0) text.erase(0, bom.size());
   EXPECT_EQ(text,
             "<Currencies><soft><value>250</value></soft><hard><value>15</value></hard><bonus><value>0</value>"
-            "</bonus><star><value>0</value></star><ticket><value>0</value></ticket></Currencies>");
+            "</bonus><star><value>0</value></star><ticket><value>5</value></ticket></Currencies>");
 
   // The game's own save tool shows the same record.
   std::ostringstream out, err;

@@ -13,6 +13,7 @@
 #include "engine/routine/RoutineHost.h"
 #include "gameplay/scoring/CurrencyPickup.h"
 #include "services/ShippedGame.h"
+#include "shop/utilities/Ticker.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -67,6 +68,9 @@ TEST(LiveObjectsTest, RunsInARowLeaveTheLiveObjectsUnchanged) {
     // So does the shared routine host, first asked for when a remote-settings
     // fetch does not finish at once (which depends on real time).
     engine::RoutineHost::Shared();
+    // And the one-second ticker, first asked for when the rank unlocks the
+    // game events, some runs into the session.
+    ZK::Shop::Utilities::Ticker::Get(ZK::TimeSpan::FromSeconds(1));
     game.Start();
     // The game scene behind the menu after the first run, then after the rest.
     EXPECT_TRUE(game.StepUntilWritten(kGameBehindMenu, kRunsAfterFirst + 1, 60 * 60 * 60));
