@@ -75,6 +75,8 @@ std::string GameUsage() {
          "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
          "  --opened-by-notification ID\n"
          "                    start as if the local notification ID had been tapped\n"
+         "  --clock TIME      the device clock starts at TIME (UTC, e.g. 2027-03-01T10:30:00Z)\n"
+         "                    and runs with game time\n"
          "  --help            show this text\n";
 }
 
@@ -144,6 +146,14 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.openedByNotification = static_cast<int>(id);
+    } else if (a == "--clock") {
+      if (!value(a, v)) return r;
+      ZK::DateTime start;
+      if (!ZK::DateTime::TryParse(v, start)) {
+        r.error = "game: --clock needs a date and time such as 2027-03-01T10:30:00Z, not \"" + v + "\"";
+        return r;
+      }
+      o.clock = start.ToUniversalTime();
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
     } else if (a == "--equip") {

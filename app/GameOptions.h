@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/time/DateTime.h"
+
 namespace flipride {
 
 // Command line of `game`. Sub-commands (`save ...`, `time ...`, `chunks ...`,
@@ -33,6 +35,9 @@ struct GameOptions {
   std::vector<std::string> equip;
   // The id of the notification whose tap started the game.
   std::optional<int> openedByNotification;
+  // The device clock starts at this UTC time and runs with the game's
+  // unscaled time (scripted local-time features, headless checks).
+  std::optional<ZK::DateTime> clock;
   std::string dataDir;
   std::string assetsDir;
   std::string command;

@@ -15,6 +15,7 @@
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
 #include "app/SaveTool.h"
+#include "app/ScriptedClock.h"
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
@@ -28,8 +29,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "gameplay/boot/Autoplay.h"
 #include "gameplay/boot/AutoplayReporter.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
   // A person at the window sees each ad; headless runs answer from the script.
   if (!o.headless) platform.ads().SetPresenter(std::make_shared<flipride::AdOverlayPresenter>());
   if (o.openedByNotification) platform.notifications()->SetOpeningNotificationId(*o.openedByNotification);
+  if (o.clock) flipride::StartScriptedClock(*o.clock);
   flipride::Autoplay::SetEnabled(o.autoplay);
   // Endless runs (and bonus rides, which revive) end by a crash now and
   // then; a test track and a timed level are ridden through.

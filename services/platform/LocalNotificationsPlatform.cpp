@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/log/DevLog.h"
+#include "core/time/DeviceClock.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/DurableFile.h"
 
@@ -88,7 +89,9 @@ bool RemoveById(List& list, int id) {
 
 }  // namespace
 
-ZK::DateTime LocalNotificationsPlatform::Now() const { return clock_ ? clock_() : ZK::DateTime::Now(); }
+ZK::DateTime LocalNotificationsPlatform::Now() const {
+  return clock_ ? clock_() : ZK::DeviceClock::UtcNow().ToLocalTime();
+}
 
 std::string LocalNotificationsPlatform::StorePath() const {
   return (fs::path(engine::Application::persistentDataPath()) / "platform" / STORE_FILE).string();

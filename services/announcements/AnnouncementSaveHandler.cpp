@@ -1,0 +1,23 @@
+#include "services/announcements/AnnouncementSaveHandler.h"
+
+#include <algorithm>
+
+namespace flipride {
+
+AnnouncementSaveData& AnnouncementSaveHandler::Data() {
+  if (!State()) CreateNewSaveData();
+  return *State();
+}
+
+void AnnouncementSaveHandler::AddSeenAnnouncement(const std::string& id) {
+  if (id.empty() || HaveSeenAnnouncement(id)) return;
+  Data().seenAnnouncements.push_back(id);
+  Data().SetDirty();
+}
+
+bool AnnouncementSaveHandler::HaveSeenAnnouncement(const std::string& id) {
+  const auto& seen = Data().seenAnnouncements;
+  return std::find(seen.begin(), seen.end(), id) != seen.end();
+}
+
+}  // namespace flipride
