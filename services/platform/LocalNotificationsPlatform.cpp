@@ -178,8 +178,11 @@ void LocalNotificationsPlatform::ScheduleNotification(const NotificationPtr& not
   }
   if (local->Group().empty()) local->SetGroup(defaultChannelId_);
   local->SetScheduled(true);
-  scheduled_.push_back(local);
-  recorder_.Record("schedule", Describe(*local));
+  // The system keeps its own copy: what the game changes afterwards (a badge
+  // number taken back) is no longer the system's.
+  auto kept = std::make_shared<LocalGameNotification>(*local);
+  scheduled_.push_back(kept);
+  recorder_.Record("schedule", Describe(*kept));
   Save();
 }
 
