@@ -63,6 +63,7 @@ void LocalNotificationScheduler::OnApplicationFocus(bool hasFocus) {
 }
 
 void LocalNotificationScheduler::CheckAppOpenNotification() {
+  if (!controller_) return;
   const auto opened = controller_->GetAppOpeningNotification();
   if (!opened) return;
   const int id = opened->Id().value_or(0);
