@@ -12,12 +12,12 @@
 #include "engine/math/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "gameplay/modes/BonusModeSettings.h"
-#include "gameplay/modes/EndlessModeSaveDataHandler.h"
-#include "gameplay/modes/EndlessModeSettings.h"
+#include "gameplay/modes/EndlessModeSaveData.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "presentation/ui/Utilities.h"
 #include "services/analytics/TrovikAnalytics.h"
+#include "services/menu/CurrentHighScores.h"
 #include "services/notifications/NotificationController.h"
 
 namespace flipride {
@@ -181,10 +181,7 @@ bool LocalNotificationScheduler::IsFromPool(const NotificationData& data, const 
 }
 
 std::int32_t LocalNotificationScheduler::CurrentHighScore() {
-  const ZK::SettingsContainer* settings = ZK::SettingsContainer::Instance();
-  const auto* endless = settings ? ZK::SettingsContainer::Get<EndlessModeSettings>(settings->endlessSettings) : nullptr;
-  EndlessModeSaveDataHandler* handler = endless ? endless->EndlessSaveDataHandler() : nullptr;
-  const HighScores* scores = handler ? handler->CurrentWorldHighScores() : nullptr;
+  const HighScores* scores = CurrentWorldHighScores();
   return scores ? scores->highScore : 0;
 }
 

@@ -3,15 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include "core/collections/SettingsContainer.h"
 #include "core/log/DevLog.h"
 #include "economy/cards/GameCardService.h"
-#include "gameplay/modes/EndlessModeSaveDataHandler.h"
-#include "gameplay/modes/EndlessModeSettings.h"
+#include "gameplay/modes/EndlessModeSaveData.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/ports/Port.h"
 #include "services/analytics/TrovikAnalytics.h"
+#include "services/menu/CurrentHighScores.h"
 #include "services/menu/PromoMenuPorts.h"
 #include "services/platform/PlatformServices.h"
 
@@ -60,10 +59,7 @@ bool RateUsManager::EnoughRuns() const {
 }
 
 bool RateUsManager::IsNewHighScore() {
-  const ZK::SettingsContainer* settings = ZK::SettingsContainer::Instance();
-  const auto* endless = settings ? ZK::SettingsContainer::Get<EndlessModeSettings>(settings->endlessSettings) : nullptr;
-  EndlessModeSaveDataHandler* handler = endless ? endless->EndlessSaveDataHandler() : nullptr;
-  const HighScores* scores = handler ? handler->CurrentWorldHighScores() : nullptr;
+  const HighScores* scores = CurrentWorldHighScores();
   return scores && scores->IsNewHighScore;
 }
 
