@@ -1,7 +1,5 @@
 #include "services/announcements/AnnouncementData.h"
 
-#include "core/lifecycle/Core.h"
-
 namespace flipride {
 
 std::vector<BaseTrovikCondition*> AnnouncementData::Conditions() const {
@@ -11,11 +9,5 @@ std::vector<BaseTrovikCondition*> AnnouncementData::Conditions() const {
 }
 
 bool AnnouncementData::CanShow() const { return TrovikConditionExtensions::MetAllConditions(Conditions()); }
-
-bool AnnouncementData::SuitableForCurrentUser() const {
-  if (!existingUsersOnly) return true;
-  const ZK::Core* core = ZK::Core::Instance();
-  return core && core->save.secure.HasSaveData();
-}
 
 }  // namespace flipride

@@ -101,7 +101,10 @@ class AnnouncementData : public engine::Asset, public IAnnouncementDataRO {
   bool IsClaimable() const { return type == AnnouncementType::CLAIM; }
   bool IsRedirect() const { return type == AnnouncementType::REDIRECT; }
   bool IsWorldRedirect() const { return type == AnnouncementType::REDIRECT_WORLD; }
-  bool SuitableForCurrentUser() const;
+  // Unless it is for existing users only, and the player had no saved game
+  // when this start began. (Asked when the menu starts, the store would
+  // already hold the save this start wrote on the way.)
+  bool SuitableForCurrentUser(bool hadSaveDataAtStart) const { return !existingUsersOnly || hadSaveDataAtStart; }
 };
 
 }  // namespace flipride

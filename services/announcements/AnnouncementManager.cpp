@@ -19,10 +19,11 @@ void AnnouncementManager::OnDestroy() {
 
 void AnnouncementManager::CheckForAnnouncements() {
   AnnouncementSaveHandler* saved = saveHandler.Get();
+  const bool existingUser = saved && saved->HadSaveDataAtStart();
   for (const auto& ref : announcementData) {
     const AnnouncementData* data = ref.Get();
     if (!data) continue;
-    if (!data->SuitableForCurrentUser()) {
+    if (!data->SuitableForCurrentUser(existingUser)) {
       CleanUpAnnouncement(*data);
       continue;
     }

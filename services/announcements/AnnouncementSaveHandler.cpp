@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "core/lifecycle/Core.h"
+
 namespace flipride {
+
+void AnnouncementSaveHandler::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  const ZK::Core* core = ZK::Core::Instance();
+  hadSaveDataAtStart_ = core && core->save.secure.HasSaveData();
+  AssetSaveHandler<AnnouncementSaveData>::LoadSaveDataWrapper(loaded);
+}
 
 AnnouncementSaveData& AnnouncementSaveHandler::Data() {
   if (!State()) CreateNewSaveData();

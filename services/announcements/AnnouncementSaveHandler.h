@@ -35,11 +35,21 @@ class AnnouncementSaveHandler : public ZK::SaveSystem::AssetSaveHandler<Announce
   std::string SaveDataKey() const override { return KEY; }
   std::int32_t SaveDataVersion() const override { return VERSION; }
 
+  // Notes whether the store held a saved game when the core loaded it,
+  // before anything of this start was saved.
+  void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
+  // The player had a saved game before this start (an existing user).
+  bool HadSaveDataAtStart() const { return hadSaveDataAtStart_; }
+  void SetHadSaveDataAtStart(bool had) { hadSaveDataAtStart_ = had; }
+
   // An empty id is never stored; the same id is stored once.
   void AddSeenAnnouncement(const std::string& id);
   bool HaveSeenAnnouncement(const std::string& id);
   // A fresh state when none is loaded yet.
   AnnouncementSaveData& Data();
+
+ private:
+  bool hadSaveDataAtStart_ = false;
 };
 
 }  // namespace flipride

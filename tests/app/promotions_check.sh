@@ -6,7 +6,7 @@
 # 9:00-21:00 window of the following days. The welcome-gift announcement
 # shows on the first menu and is claimed once: one grant with the source
 # "Gift" in the mobile-analytics record, its id saved as seen, and no grant
-# in the second session.
+# in the second session; the announcement for existing users is passed over.
 #
 # Usage: promotions_check.sh GAME ASSETS WORKDIR
 set -u
@@ -44,6 +44,11 @@ gifts=$(grep -c '"placement","string":"Gift"' "$mobile")
 [ "$gifts" -eq 1 ] || fail "$gifts gift grants in the first session, expected 1"
 "$game" save dump --data-dir "$work/data" >"$work/dump1.txt" 2>&1
 grep -q '<string>welcome_gift_1</string>' "$work/dump1.txt" || fail "the announcement is not saved as seen"
+# The one for existing users is passed over at once for a new player, before
+# the gift is claimed.
+seen=$(grep -o '<string>\(new_worlds_1\|welcome_gift_1\)</string>' "$work/dump1.txt" | tr -d '\n')
+[ "$seen" = "<string>new_worlds_1</string><string>welcome_gift_1</string>" ] ||
+  fail "a new player was shown the existing users' announcement (seen: $seen)"
 
 before=$(wc -l <"$mobile")
 session 2027-03-02T10:30:00Z 2

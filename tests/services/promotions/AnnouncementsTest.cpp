@@ -82,7 +82,7 @@ class AnnouncementsTest : public PromotionsTest {
 
 TEST_F(AnnouncementsTest, AnUnsuitableOneIsSeenAtOnceAndTheOthersShowInOrder) {
   Announcement("A");
-  Announcement("B").existingUsersOnly = true;  // no core: no saved game, a new player
+  Announcement("B").existingUsersOnly = true;  // a new player: no saved game at the start
   Announcement("C");
   AnnouncementManager* manager = StartMenu();
   EXPECT_TRUE(saved_.HaveSeenAnnouncement("B"));
@@ -95,6 +95,15 @@ TEST_F(AnnouncementsTest, AnUnsuitableOneIsSeenAtOnceAndTheOthersShowInOrder) {
   engine_.StepFrames(1);
   EXPECT_TRUE(OpenPopups().empty());
   EXPECT_EQ(saved_.Data().seenAnnouncements, (std::vector<std::string>{"B", "A", "C"}));
+}
+
+TEST_F(AnnouncementsTest, AnExistingUserIsOneWhoHadASaveBeforeThisStart) {
+  Announcement("B").existingUsersOnly = true;
+  saved_.LoadSaveDataWrapper(std::nullopt);
+  EXPECT_FALSE(saved_.HadSaveDataAtStart()) << "no core, no store: nothing was saved";
+  saved_.SetHadSaveDataAtStart(true);
+  StartMenu();
+  EXPECT_EQ(OpenPopups(), std::vector<std::string>{"B"});
 }
 
 TEST_F(AnnouncementsTest, AClaimGrantsItsRewardsAsAGiftAndAClosedOneForfeitsThem) {
