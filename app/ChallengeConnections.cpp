@@ -1,12 +1,15 @@
 #include "app/ChallengeConnections.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/run/ports/Port.h"
+#include "progression/challenges/ChallengeManager.h"
 #include "progression/challenges/ChallengePorts.h"
 #include "services/analytics/TrovikAnalytics.h"
+#include "services/notifications/LocalNotificationScheduler.h"
 #include "shop/payment/PaymentHandler.h"
 
 namespace flipride {
@@ -61,10 +64,24 @@ class ChallengeAnalyticsPort : public IProgressionAnalytics {
   }
 };
 
+// The notification planner's challenge timer: the lockout that ends last,
+// none while nothing is locked out (or no challenge manager lives).
+class ChallengeLockoutsPort : public IChallengeLockouts {
+ public:
+  std::optional<ZK::TimeSpan> GetLastExpiringChallengeTime() const override {
+    const ChallengeManager* manager = ChallengeManager::Instance();
+    if (!manager) return std::nullopt;
+    const ZK::TimeSpan latest = manager->GetLastExpiringChallengeTime();
+    if (latest <= ZK::TimeSpan()) return std::nullopt;
+    return latest;
+  }
+};
+
 struct ChallengePorts {
   MenuScenePort menu;
   RewardedVideoPort video;
   ChallengeAnalyticsPort analytics;
+  ChallengeLockoutsPort lockouts;
 };
 
 ChallengePorts& Ports() {
@@ -79,6 +96,7 @@ void ConnectChallenges() {
   Port<IChallengeMenu>::Install(&p.menu);
   Port<IChallengeRewardedVideo>::Install(&p.video);
   Port<IProgressionAnalytics>::Install(&p.analytics);
+  Port<IChallengeLockouts>::Install(&p.lockouts);
 }
 
 void DisconnectChallenges() {
@@ -86,6 +104,7 @@ void DisconnectChallenges() {
   Port<IChallengeMenu>::Uninstall(&p.menu);
   Port<IChallengeRewardedVideo>::Uninstall(&p.video);
   Port<IProgressionAnalytics>::Uninstall(&p.analytics);
+  Port<IChallengeLockouts>::Uninstall(&p.lockouts);
 }
 
 }  // namespace flipride

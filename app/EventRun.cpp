@@ -1,15 +1,11 @@
 #include "app/EventRun.h"
 
-#include <atomic>
-#include <cstdio>
 #include <iostream>
 #include <vector>
 
-#include "core/time/DeviceClock.h"
 #include "economy/currency/GameCurrencyService.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "progression/events/GameEventCollection.h"
@@ -66,17 +62,6 @@ std::string ShowdownSummary(const ScoreGameEvent& event, std::int32_t score) {
          std::to_string(event.State()->runs);
 }
 
-// Hands the game's unscaled time to the device clock, which worker threads
-// may read too.
-class EventClock : public engine::Component {
- public:
-  template <class V>
-  void Fields(V&) {}
-
-  static inline std::atomic<double> seconds{0.0};
-  void Update() override { seconds.store(engine::Time::unscaledTimeAsDouble()); }
-};
-
 }  // namespace
 
 std::string CheckEventRun(const std::string& id, const engine::AssetDatabase& db) {
@@ -112,26 +97,6 @@ std::string EventRunSummary(const std::string& id, const std::string& ending, st
   if (const auto* levels = dynamic_cast<const LevelGameEvent*>(event)) state = LevelSummary(*levels);
   if (const auto* showdown = dynamic_cast<const ScoreGameEvent*>(event)) state = ShowdownSummary(*showdown, score);
   return "event " + id + " finished: " + ending + ", " + state + ", tickets " + std::to_string(TicketCount());
-}
-
-bool ParseLocalClock(const std::string& text, ZK::DateTime& when) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5) return false;
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || hour > 23 || minute > 59 || hour < 0 || minute < 0) {
-    return false;
-  }
-  if (day < 1 || day > ZK::DateTime::DaysInMonth(year, month)) return false;
-  when = ZK::DateTime(year, month, day, hour, minute, 0, ZK::DateTimeKind::Local);
-  return true;
-}
-
-void InstallEventClock(ZK::DateTime localStart) {
-  const ZK::DateTime utcStart = localStart.ToUniversalTime();
-  ZK::DeviceClock::Override([utcStart] { return utcStart.AddSeconds(EventClock::seconds.load()); });
-  engine::GameObject* go = engine::GameObject::Create("Event Clock");
-  engine::Object::DontDestroyOnLoad(go);
-  go->AddComponent<EventClock>();
 }
 
 }  // namespace flipride

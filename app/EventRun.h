@@ -29,10 +29,4 @@ void StartEventRun(const std::string& id, SceneSwitcher& switcher);
 // The "[direct]" line after the run: the event's state as the save keeps it.
 std::string EventRunSummary(const std::string& id, const std::string& ending, std::int32_t score);
 
-// "YYYY-MM-DDTHH:MM", a local wall-clock time; false when the text is not one.
-bool ParseLocalClock(const std::string& text, ZK::DateTime& when);
-// The device clock starts at `localStart` and runs on with the game's
-// unscaled time (so a headless session's virtual clock moves it).
-void InstallEventClock(ZK::DateTime localStart);
-
 }  // namespace flipride

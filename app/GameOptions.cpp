@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "app/CardEquip.h"
-#include "app/LootboxSteps.h"
 #include "app/EventRun.h"
+#include "app/LootboxSteps.h"
+#include "app/ScriptedClock.h"
 
 namespace flipride {
 
@@ -76,8 +77,6 @@ std::string GameUsage() {
          "  --bonus           the first run is a bonus ride\n"
          "  --event ID        the first run is a run of the game event ID (events unlocked,\n"
          "                    its window opened from now when the plan has none open)\n"
-         "  --clock YYYY-MM-DDTHH:MM\n"
-         "                    the device clock starts at that local time and runs with the game\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
@@ -86,6 +85,8 @@ std::string GameUsage() {
          "                    box), open (open it and save), claim; may be repeated\n"
          "  --opened-by-notification ID\n"
          "                    start as if the local notification ID had been tapped\n"
+         "  --clock TIME      the device clock starts at TIME (a local YYYY-MM-DDTHH:MM, or with\n"
+         "                    its zone, e.g. 2027-03-01T10:30:00Z) and runs with game time\n"
          "  --help            show this text\n";
 }
 
@@ -135,13 +136,6 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         r.error = "game: --event needs the id of a game event";
         return r;
       }
-    } else if (a == "--clock") {
-      if (!value(a, o.clock)) return r;
-      ZK::DateTime when;
-      if (!ParseLocalClock(o.clock, when)) {
-        r.error = "game: --clock needs a local time as YYYY-MM-DDTHH:MM, not \"" + o.clock + "\"";
-        return r;
-      }
     } else if (a == "--frames") {
       if (!value(a, v)) return r;
       long long n = 0;
@@ -168,6 +162,17 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.openedByNotification = static_cast<int>(id);
+    } else if (a == "--clock") {
+      if (!value(a, v)) return r;
+      ZK::DateTime start;
+      if (!ParseClockOption(v, start)) {
+        r.error =
+            "game: --clock needs a local time as YYYY-MM-DDTHH:MM or a date and time with its zone such as "
+            "2027-03-01T10:30:00Z, not \"" +
+            v + "\"";
+        return r;
+      }
+      o.clock = start;
     } else if (a == "--assets") {
       if (!value(a, o.assetsDir)) return r;
     } else if (a == "--equip") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/time/DateTime.h"
+
 namespace flipride {
 
 // Command line of `game`. Sub-commands (`save ...`, `time ...`, `chunks ...`,
@@ -23,9 +25,6 @@ struct GameOptions {
   bool bonus = false;
   // The first run is a run of this game event (its id, e.g. LevelEvent_Trail).
   std::string event;
-  // The device's local clock starts here ("YYYY-MM-DDTHH:MM") and runs on
-  // with the game's time; empty keeps the system clock.
-  std::string clock;
   // Developer tools on (chunk recording, save slots); never in a normal start.
   bool devTools = false;
   std::optional<long long> frames;
@@ -40,6 +39,9 @@ struct GameOptions {
   std::vector<std::string> lootbox;
   // The id of the notification whose tap started the game.
   std::optional<int> openedByNotification;
+  // The device clock starts at this UTC time and runs with the game's
+  // unscaled time (scripted local-time features, headless checks).
+  std::optional<ZK::DateTime> clock;
   std::string dataDir;
   std::string assetsDir;
   std::string command;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/log/DevLog.h"
 #include "core/util/Port.h"
-#include "progression/dailylootbox/StandInLootboxInbox.h"
+#include "economy/lootboxes/LootboxService.h"
+#include "progression/dailylootbox/DailyLootboxPorts.h"
 #include "progression/rank/RankPorts.h"
 #include "progression/rank/StandInRankMenu.h"
 #include "progression/tracks/RewardedVideoEvents.h"
@@ -27,13 +29,28 @@ class RankAnalyticsPort : public IRankAnalytics {
   void SendRvRewardTrackClaimed(std::uint32_t index) override { TrovikAnalytics::SendRvRewardTrackClaimed(index); }
 };
 
+// The daily lootbox's box goes into the lootbox service's inbox.
+class LootboxServiceInbox : public ILootboxInbox {
+ public:
+  bool HasLootbox(const std::string& lootboxID) const override {
+    return ZK::LootBoxing::LootboxService::Find(lootboxID) != nullptr;
+  }
+  void AddToQueue(const std::string& lootboxID, const std::string& placement) override {
+    ZK::LootBoxing::LootboxService* service = ZK::LootBoxing::LootboxService::Instance();
+    if (!service) {
+      ZK::DevLog::LogError("Lootboxes", "No lootbox service to queue {0} from {1}", lootboxID, placement);
+      return;
+    }
+    service->AddToQueue(ZK::LootBoxing::LootboxService::Find(lootboxID), placement);
+  }
+};
+
 void ForwardWatchedVideo() { RewardedVideoEvents::onSuccessfullyWatchedRv.Raise(); }
 
 struct ProgressionPorts {
   RankAnalyticsPort analytics;
   StandInRankMenu menu;
-  // Until the lootbox service is wired in its place.
-  StandInLootboxInbox inbox;
+  LootboxServiceInbox inbox;
 };
 
 ProgressionPorts& Ports() {

@@ -17,6 +17,7 @@
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
 #include "app/SaveTool.h"
+#include "app/ScriptedClock.h"
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
@@ -61,7 +62,7 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   engine::SceneManager::SetSceneSource(source);
   const flipride::DirectRun direct{o.level, o.bonus, o.event};
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
-  if (ZK::DateTime start; flipride::ParseLocalClock(o.clock, start)) flipride::InstallEventClock(start);
+  if (o.clock) flipride::StartScriptedClock(*o.clock);
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));

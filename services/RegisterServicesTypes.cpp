@@ -18,8 +18,54 @@
 #include "services/platform/PlatformSettings.h"
 #include "services/remote/AnalyticsRemoteSettings.h"
 #include "services/remote/AnalyticsRemoteSettingsService.h"
+#include "services/announcements/AnnouncementManager.h"
+#include "services/announcements/AnnouncementUISpawner.h"
+#include "services/announcements/UI_Announcement.h"
+#include "services/conditions/TrovikConditions.h"
+#include "services/crosspromo/CrossPromoController.h"
+#include "services/crosspromo/CrossPromoUIOpener.h"
+#include "services/crosspromo/UI_CrossPromoPopup.h"
+#include "services/menu/StandInPromoMenu.h"
+#include "services/notifications/LocalNotificationScheduler.h"
+#include "services/notifications/NotificationFocusListener.h"
+#include "services/notifications/NotificationServiceCreator.h"
+#include "services/review/RateUsManager.h"
 
 namespace flipride {
+
+namespace {
+
+// The notifications, display conditions, cross-promotion, announcements and
+// store review.
+void RegisterPromotionTypes(engine::TypeRegistry& types) {
+  using namespace ZK::Notification;
+  types.RegisterAsset<GameNotificationChannel>("GameNotificationChannel");
+  types.RegisterAsset<NotificationSettings>("NotificationSettings");
+  types.RegisterAsset<NotificationData>("NotificationData");
+  types.RegisterAsset<NotificationServiceCreator>("NotificationServiceCreator");
+  types.RegisterComponent<NotificationFocusListener>("NotificationFocusListener");
+  types.RegisterComponent<LocalNotificationScheduler>("LocalNotificationScheduler");
+  types.RegisterAsset<ChanceCondition>("ChanceCondition");
+  types.RegisterAsset<LanguageCondition>("LanguageCondition");
+  types.RegisterAsset<PackIAPCondition>("PackIAPCondition");
+  types.RegisterAsset<PlaytimeCondition>("PlaytimeCondition");
+  types.RegisterAsset<RankCondition>("RankCondition");
+  types.RegisterComponent<StandInPromoMenu>("StandInPromoMenu");
+  types.RegisterAsset<CrossPromoData>("CrossPromoData");
+  types.RegisterAsset<CrossPromoState>("CrossPromoState");
+  types.RegisterComponent<CrossPromoController>("CrossPromoController");
+  types.RegisterComponent<CrossPromoUIOpener>("CrossPromoUIOpener");
+  types.RegisterComponent<UI_CrossPromoPopup>("UI_CrossPromoPopup");
+  types.RegisterAsset<AnnouncementData>("AnnouncementData");
+  types.RegisterAsset<AnnouncementSaveHandler>("AnnouncementSaveHandler");
+  types.RegisterComponent<AnnouncementManager>("AnnouncementManager");
+  types.RegisterComponent<AnnouncementUISpawner>("AnnouncementUISpawner");
+  types.RegisterComponent<UI_Announcement>("UI_Announcement");
+  types.RegisterAsset<RateUsSavedData>("RateUsSavedData");
+  types.RegisterComponent<RateUsManager>("RateUsManager");
+}
+
+}  // namespace
 
 void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<PlacementAsset>("PlacementAsset");
@@ -45,6 +91,7 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<AnalyticsPlaytimeTracker>("AnalyticsPlaytimeTracker");
   types.RegisterComponent<ANRAnalytics>("ANRAnalytics");
   types.RegisterComponent<GameDimensionHandler>("GameDimensionHandler");
+  RegisterPromotionTypes(types);
 }
 
 }  // namespace flipride

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/log/DevLog.h"
+#include "core/time/DeviceClock.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/DurableFile.h"
 
@@ -88,7 +89,9 @@ bool RemoveById(List& list, int id) {
 
 }  // namespace
 
-ZK::DateTime LocalNotificationsPlatform::Now() const { return clock_ ? clock_() : ZK::DateTime::Now(); }
+ZK::DateTime LocalNotificationsPlatform::Now() const {
+  return clock_ ? clock_() : ZK::DeviceClock::UtcNow().ToLocalTime();
+}
 
 std::string LocalNotificationsPlatform::StorePath() const {
   return (fs::path(engine::Application::persistentDataPath()) / "platform" / STORE_FILE).string();
@@ -175,8 +178,11 @@ void LocalNotificationsPlatform::ScheduleNotification(const NotificationPtr& not
   }
   if (local->Group().empty()) local->SetGroup(defaultChannelId_);
   local->SetScheduled(true);
-  scheduled_.push_back(local);
-  recorder_.Record("schedule", Describe(*local));
+  // The system keeps its own copy: what the game changes afterwards (a badge
+  // number taken back) is no longer the system's.
+  auto kept = std::make_shared<LocalGameNotification>(*local);
+  scheduled_.push_back(kept);
+  recorder_.Record("schedule", Describe(*kept));
   Save();
 }
 

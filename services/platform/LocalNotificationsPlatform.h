@@ -75,7 +75,7 @@ class LocalNotificationsPlatform : public ZK::Notification::IGameNotificationsPl
   static constexpr const char* STORE_FILE = "notifications.json";
   static constexpr const char* CATEGORY = "Notification";
 
-  // An empty clock reads the device's local time.
+  // An empty clock reads the device clock (DeviceClock) in local time.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   ZK::DateTime Now() const;
   void SetPermissionGranted(bool granted) { permission_ = granted; }

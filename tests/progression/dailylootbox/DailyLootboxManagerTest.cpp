@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "gameplay/run/RunState.h"
 #include "progression/dailylootbox/DailyLootboxManager.h"
-#include "progression/dailylootbox/StandInLootboxInbox.h"
+#include "progression/dailylootbox/RecordingLootboxInbox.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class DailyLootboxManagerTest : public ::testing::Test {
   engine::HeadlessEngine engine;
   flipride::RunState run;
   flipride::DailyLootboxSaveHandler saved;
-  flipride::StandInLootboxInbox inbox;
+  progressiontest::RecordingLootboxInbox inbox;
   flipride::ScopedPort<flipride::ILootboxInbox> inboxPort{&inbox};
 };
 

@@ -6,17 +6,16 @@
 
 #include "progression/dailylootbox/DailyLootboxPorts.h"
 
-namespace flipride {
+namespace progressiontest {
 
-// The lootbox queue until the lootbox service takes its place: every
-// non-empty id counts as a box, and each queued box is logged ("Lootbox
-// queued: <id> from <placement>") and kept in order.
-class StandInLootboxInbox : public ILootboxInbox {
+// A lootbox queue that takes every non-empty id as a box and keeps what was
+// queued, in order.
+class RecordingLootboxInbox : public flipride::ILootboxInbox {
  public:
-  static constexpr const char* CATEGORY = "Lootboxes";
-
   bool HasLootbox(const std::string& lootboxID) const override { return !lootboxID.empty(); }
-  void AddToQueue(const std::string& lootboxID, const std::string& placement) override;
+  void AddToQueue(const std::string& lootboxID, const std::string& placement) override {
+    if (HasLootbox(lootboxID)) queued_.emplace_back(lootboxID, placement);
+  }
 
   // (id, placement) of every queued box, oldest first.
   const std::vector<std::pair<std::string, std::string>>& Queued() const { return queued_; }
@@ -25,4 +24,4 @@ class StandInLootboxInbox : public ILootboxInbox {
   std::vector<std::pair<std::string, std::string>> queued_;
 };
 
-}  // namespace flipride
+}  // namespace progressiontest
