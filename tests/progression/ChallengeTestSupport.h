@@ -138,7 +138,8 @@ struct ChallengeRig {
   std::vector<std::unique_ptr<flipride::BaseChallenge>> challenges;
   MenuShown menu;
   flipride::ScopedPort<flipride::IChallengeMenu> menuPort{&menu};
-  flipride::ChallengeManager* manager = nullptr;
+  // A weak handle: a second rig's engine reset destroys this rig's manager.
+  engine::Ref<flipride::ChallengeManager> manager;
 };
 
 }  // namespace progressiontest
