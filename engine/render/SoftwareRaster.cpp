@@ -35,8 +35,9 @@ RASTER_INLINE std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t
   return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+// A 16.16 fixed-point channel value as a byte, rounded.
 RASTER_INLINE std::uint32_t Channel(std::int32_t fixed) {
-  return static_cast<std::uint32_t>(std::clamp(fixed >> 16, 0, 255));
+  return static_cast<std::uint32_t>(std::clamp((fixed + 32768) >> 16, 0, 255));
 }
 
 // The blends work on two channels at once (red and blue, green and alpha,
@@ -57,11 +58,7 @@ RASTER_INLINE std::uint32_t Over(std::uint32_t d, std::uint32_t s, std::uint32_t
 // channel saturating at 255; the pixel's alpha is kept.
 RASTER_INLINE std::uint32_t Add(std::uint32_t d, std::uint32_t s, std::uint32_t k) {
   const std::uint32_t add = ((((s & 0xFF00FFu) * k) >> 8) & 0xFF00FFu) | ((((s & 0xFF00u) * k) >> 8) & 0xFF00u);
-  // Byte-wise sum without carries between bytes, then every byte that
-  // overflowed set to 255.
-  const std::uint32_t sum = ((d & 0x7F7F7F7Fu) + (add & 0x7F7F7F7Fu)) ^ ((d ^ add) & 0x80808080u);
-  const std::uint32_t overflow = ((d & add) | ((d | add) & ~sum)) & 0x80808080u;
-  return sum | ((overflow >> 7) * 0xFFu);
+  return AddBytesSaturated(d, add);
 }
 
 // The pixel `d` with the source `s` blended in by weight `k` (0..256).
@@ -512,6 +509,18 @@ void SoftwareRaster::Flush() {
   ops_.clear();
   vertices_.clear();
   indices_.clear();
+}
+
+void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& work) {
+  BandWorkers& workers = BandWorkers::Instance();
+  const int blocks = rows >= 64 ? workers.bandCount() : 1;
+  if (blocks == 1) {
+    work(0, rows);
+    return;
+  }
+  workers.Run([&](int block) {
+    if (block < blocks) work(rows * block / blocks, rows * (block + 1) / blocks);
+  });
 }
 
 void SoftwareRaster::DrawBand(int band, int bands) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -89,7 +90,20 @@ class SoftwareRaster {
   std::vector<int> indices_;
 };
 
+// Calls work(begin, end) for consecutive blocks of rows [0, rows) on the
+// rasteriser's threads at once (one block for few rows) and returns when all
+// are done. Blocks must not touch each other's rows. Main thread only.
+void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& work);
+
 // Packs a colour the way the rasteriser stores pixels.
 std::uint32_t PackRgba(Color c);
+
+// Every byte of `a` plus the same byte of `b`, at most 255: done for the
+// four at once, without carries from one byte into the next.
+inline std::uint32_t AddBytesSaturated(std::uint32_t a, std::uint32_t b) {
+  const std::uint32_t sum = ((a & 0x7F7F7F7Fu) + (b & 0x7F7F7F7Fu)) ^ ((a ^ b) & 0x80808080u);
+  const std::uint32_t overflow = ((a & b) | ((a | b) & ~sum)) & 0x80808080u;
+  return sum | ((overflow >> 7) * 0xFFu);
+}
 
 }  // namespace engine::render
