@@ -125,29 +125,30 @@ void BloomPass::AddUpsampled(const Level& from, Level& to) {
   }
 }
 
-// The glow of each half-size pixel packed as bytes once, then added to the
-// two by two pixels it covers, saturating.
-void BloomPass::Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity) {
+// Each row of the half-size glow packed as bytes (once per pair of picture
+// rows), then added to the two by two pixels it covers, saturating.
+void BloomPass::Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity) const {
   const Level& l = levels_[0];
-  glow_.resize(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height));
   const float scale = intensity * 255.0f;
-  render::ForEachRowBlock(l.height, [&](int begin, int end) {
-    for (std::size_t i = static_cast<std::size_t>(begin) * l.width; i < static_cast<std::size_t>(end) * l.width; ++i) {
-      const float* g = &l.rgb[i * 3];
-      std::uint32_t packed = 0;
-      for (int k = 0; k < 3; ++k) {
-        const float v = std::clamp(g[k] * scale + 0.5f, 0.0f, 255.0f);
-        packed |= static_cast<std::uint32_t>(v) << (8 * k);
-      }
-      glow_[i] = packed;
-    }
-  });
   render::ForEachRowBlock(height, [&](int begin, int end) {
+    std::vector<std::uint32_t> glow(static_cast<std::size_t>(l.width));
+    int packedRow = -1;
     for (int y = begin; y < end; ++y) {
+      const int ly = std::min(y / 2, l.height - 1);
+      if (ly != packedRow) {
+        const float* g = &l.rgb[static_cast<std::size_t>(ly) * l.width * 3];
+        for (int x = 0; x < l.width; ++x, g += 3) {
+          std::uint32_t packed = 0;
+          for (int k = 0; k < 3; ++k) {
+            packed |= static_cast<std::uint32_t>(std::clamp(g[k] * scale + 0.5f, 0.0f, 255.0f)) << (8 * k);
+          }
+          glow[static_cast<std::size_t>(x)] = packed;
+        }
+        packedRow = ly;
+      }
       auto* row = reinterpret_cast<std::uint32_t*>(rgba + static_cast<std::ptrdiff_t>(y) * stride);
-      const std::uint32_t* glowRow = &glow_[static_cast<std::size_t>(std::min(y / 2, l.height - 1)) * l.width];
       for (int x = 0; x < width; ++x) {
-        const std::uint32_t g = glowRow[std::min(x / 2, l.width - 1)];
+        const std::uint32_t g = glow[static_cast<std::size_t>(std::min(x / 2, l.width - 1))];
         if (g != 0) row[x] = render::AddBytesSaturated(row[x], g);
       }
     }

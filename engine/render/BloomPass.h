@@ -76,11 +76,10 @@ class BloomPass {
   static void Downsample(const Level& from, Level& to);
   static void Blur(Level& level, std::vector<float>& scratch);
   static void AddUpsampled(const Level& from, Level& to);
-  void Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity);
+  void Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity) const;
 
   std::vector<Level> levels_;
   std::vector<float> scratch_;
-  std::vector<std::uint32_t> glow_;  // level 0's glow as bytes, for the composite
 };
 
 }  // namespace engine
