@@ -11,6 +11,7 @@
 #include "app/ConfigAssets.h"
 #include "app/DevTools.h"
 #include "app/DirectRun.h"
+#include "app/FrameRateDisplay.h"
 #include "app/GameOptions.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
@@ -58,6 +59,9 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   const flipride::DirectRun direct{o.level, o.bonus};
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
+  if (o.showFps) {
+    if (std::string err = flipride::ShowFrameRate(db); !err.empty()) return err;
+  }
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));
   watch = std::make_unique<flipride::StartupWatch>(engine::SceneManager::LoadSceneAsync(kFirstScene));

@@ -31,6 +31,8 @@ void SetTextCore::SetTextNoFormat(const std::string& /*text*/) {
 
 void SetTextCore::ValidateStringFormat() { ReplaceAll(stringFormat, "[value]", "{0}"); }
 
+void SetTextUI::RemapReferences(const engine::CloneContext& context) { textUI = context.Remap(textUI); }
+
 void SetTextUI::SetTextNoFormat(const std::string& text) {
   SetTextCore::SetTextNoFormat(text);
   if (engine::Text* t = textUI.Get()) t->SetText(text);

@@ -75,6 +75,8 @@ class SetTextUI : public SetTextCore {
   }
   engine::Ref<engine::Text> textUI;
 
+  // A copy (a prefab's instance) writes to its own copy of the text.
+  void RemapReferences(const engine::CloneContext& context) override;
   void SetTextNoFormat(const std::string& text) override;
   void SetColor(engine::Color color) override;
 };

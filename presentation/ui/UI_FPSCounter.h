@@ -46,6 +46,7 @@ class UI_FPSCounter : public engine::Component {
   // Everything but the text and the frame counter back to the defaults,
   // with a new sampler (groups of 20).
   virtual void Reset();
+  void RemapReferences(const engine::CloneContext& context) override { text = context.Remap(text); }
   void Start() override;
   void Update() override;
   void UpdateColor(float frameRate);
