@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 TEST(FrameRateDisplayTest, TheRateIsShownInTheTopLeftCorner) {
   engine::HeadlessEngine headless(1.0 / 45.0);
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
+  engine::AssetDatabase::Main().Clear();  // whatever another test left
   ASSERT_EQ(flipride::LoadConfigAssets(fs::path(FLIPRIDE_SOURCE_DIR) / "assets"), "");
   ASSERT_EQ(flipride::ShowFrameRate(engine::AssetDatabase::Main()), "");
   headless.StepFrames(45);
@@ -31,6 +32,7 @@ TEST(FrameRateDisplayTest, TheRateIsShownInTheTopLeftCorner) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), "45 FPS");
   EXPECT_EQ(text->color(), flipride::UI_FPSCounter::kColorOkay);
+  engine::AssetDatabase::Main().Clear();  // the other tests load the assets again
 }
 
 }  // namespace
