@@ -72,6 +72,7 @@ std::string GameUsage() {
          "  --assets DIR      read configuration assets from DIR\n"
          "  --autoplay        play runs without a person (menu play button and bike)\n"
          "  --dev-tools       developer tools: record every chunk ride (see game chunks)\n"
+         "  --show-fps        show the frame rate in the top left corner\n"
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
          "  --level W-I       the first run is level I of world W (both from 1, e.g. 1-1)\n"
          "  --bonus           the first run is a bonus ride\n"
@@ -118,6 +119,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--dev-tools") {
       o.devTools = true;
+    } else if (a == "--show-fps") {
+      o.showFps = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--track") {

@@ -27,6 +27,8 @@ struct GameOptions {
   std::string event;
   // Developer tools on (chunk recording, save slots); never in a normal start.
   bool devTools = false;
+  // Shows the frame rate in the top left corner (a developer display).
+  bool showFps = false;
   std::optional<long long> frames;
   std::optional<double> seconds;
   // Draws the last frame (--frames N, --seconds S, else the first) with the

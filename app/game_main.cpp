@@ -12,6 +12,7 @@
 #include "app/DevTools.h"
 #include "app/DirectRun.h"
 #include "app/EventRun.h"
+#include "app/FrameRateDisplay.h"
 #include "app/GameOptions.h"
 #include "app/LootboxSteps.h"
 #include "app/NeighbourConnections.h"
@@ -64,6 +65,9 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
   if (o.clock) flipride::StartScriptedClock(*o.clock);
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
+  if (o.showFps) {
+    if (std::string err = flipride::ShowFrameRate(db); !err.empty()) return err;
+  }
   if (flipride::Autoplay::Enabled()) flipride::AutoplayReporter::Attach(db.Find<flipride::RunState>("RunState"));
   flipride::InstallDirectRun(direct, db.Find<flipride::RunState>("RunState"));
   flipride::AppVersionChange::Initialize();

@@ -1,6 +1,9 @@
 // The cost of drawing one busy frame of a run with the software renderer at
 // 540x960 (the road, the bike with its trail, three death explosions, 200
-// particles and a compliment), as p50 and p99 per frame. The windowed
+// particles and a compliment), as p50 and p99 per frame (target: under 4 ms
+// p99), then the same frame with the game's bloom, printing the bloom pass's
+// own p50 and p99 (its budget at 60 frames a second is 2.5 ms; the bloom
+// check makes it cheaper on a machine that misses it). The windowed
 // game's frame rate is measured by scripts/bench-render.sh (under Xvfb on a
 // machine without a display). Run by hand: build/bench/render_frame
 
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -20,6 +24,9 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/Profiler.h"
+#include "engine/render/BloomPass.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextRenderer.h"
@@ -77,6 +84,17 @@ bool BuildBusyRun(const std::function<void(int)>& step) {
   return true;
 }
 
+// One frame drawn and timed; the frame's profiler totals are taken.
+double TimedFrame() {
+  const auto start = Clock::now();
+  engine::RenderSystem::RenderFrame();
+  const double t = std::chrono::duration<double>(Clock::now() - start).count();
+  engine::Profiler::EndFrame();
+  return t;
+}
+
+// The busy frame drawn `iterations` times as timed by the benchmark, then
+// as many times with the main camera blooming as the game's does.
 void BM_SoftwareFrame(benchmark::State& state) {
   engine::HeadlessEngine headless;
   engine::SdlCanvas canvas;
@@ -84,19 +102,36 @@ void BM_SoftwareFrame(benchmark::State& state) {
     state.SkipWithError("the busy run could not be built");
     return;
   }
+  auto* profile = engine::AssetDatabase::Main().Find<engine::PostProcessProfile>("GamePostProcess");
+  engine::Camera* camera = engine::Camera::main();
+  if (!profile || !camera) {
+    state.SkipWithError("no camera or no bloom profile");
+    return;
+  }
+  camera->SetPostProcess(nullptr);
   engine::RenderSystem::SetBackend(canvas.backend());
   engine::RenderSystem::RenderFrame();  // glyphs and textures made once
   std::vector<double> frames;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    engine::RenderSystem::RenderFrame();
-    const double t = std::chrono::duration<double>(Clock::now() - start).count();
-    frames.push_back(t);
-    state.SetIterationTime(t);
+    frames.push_back(TimedFrame());
+    state.SetIterationTime(frames.back());
   }
-  engine::RenderSystem::SetBackend(nullptr);
   state.counters["frame_p50_ms"] = 1e3 * Percentile(frames, 0.50);
   state.counters["frame_p99_ms"] = 1e3 * Percentile(frames, 0.99);
+
+  camera->SetPostProcess(profile);
+  const int count = static_cast<int>(frames.size());
+  engine::ProfilerRecorder bloomTimes("Scripts", engine::BloomPass::MARKER, count);
+  engine::Profiler::EndFrame();
+  std::vector<double> bloomed;
+  for (int i = 0; i < count; ++i) bloomed.push_back(TimedFrame());
+  std::vector<double> passes;
+  for (std::int64_t ns : bloomTimes.Samples()) passes.push_back(static_cast<double>(ns) * 1e-9);
+  state.counters["bloomed_frame_p50_ms"] = 1e3 * Percentile(bloomed, 0.50);
+  state.counters["bloomed_frame_p99_ms"] = 1e3 * Percentile(bloomed, 0.99);
+  state.counters["bloom_p50_ms"] = 1e3 * Percentile(passes, 0.50);
+  state.counters["bloom_p99_ms"] = 1e3 * Percentile(passes, 0.99);
+  engine::RenderSystem::SetBackend(nullptr);
 }
 BENCHMARK(BM_SoftwareFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -40,6 +40,7 @@
 #include "presentation/ui/SpriteLookups.h"
 #include "presentation/ui/SpriteSheetAnimation.h"
 #include "presentation/ui/TextLinkOpener.h"
+#include "presentation/ui/UI_FPSCounter.h"
 #include "presentation/ui/UI_SlotWheel.h"
 #include "presentation/ui/UI_SpaceManager.h"
 
@@ -108,6 +109,7 @@ void RegisterAudioAndEffects(engine::TypeRegistry& types) {
   types.RegisterValue<FeedbacksAudioZK, engine::FeedbackStep>("FeedbacksAudioZK");
   types.RegisterValue<FeedbackAudioZK, engine::FeedbackStep>("FeedbackAudioZK");
   types.RegisterComponent<BloomPerformance>("BloomPerformance");
+  types.RegisterComponent<UI_FPSCounter>("UI_FPSCounter");
   types.RegisterComponent<SingleShotEffect>("SingleShotEffect");
   types.RegisterComponent<EffectController>("EffectController");
   types.RegisterValue<FeedbackEffect, engine::FeedbackStep>("FeedbackEffect");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/platform/Profiler.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 
@@ -33,19 +35,28 @@ void BloomPass::Extract(const std::uint8_t* rgba, int width, int height, int str
   l.width = width / 2;
   l.height = height / 2;
   l.rgb.assign(static_cast<std::size_t>(l.width * l.height * 3), 0.0f);
-  for (int y = 0; y < l.height; ++y) {
-    for (int x = 0; x < l.width; ++x) {
-      float c[3] = {0.0f, 0.0f, 0.0f};
-      for (int dy = 0; dy < 2; ++dy) {
-        const std::uint8_t* p = rgba + (2 * y + dy) * stride + 2 * x * 4;
-        for (int k = 0; k < 3; ++k) c[k] += (p[k] + p[4 + k]) * (1.0f / (4.0f * 255.0f));
+  // Most of a picture is below the threshold: told apart on whole numbers
+  // (four pixels' sums of 0..1020) before any division.
+  const int dark = static_cast<int>(threshold * 4.0f * 255.0f);
+  render::ForEachRowBlock(l.height, [&](int begin, int end) {
+    for (int y = begin; y < end; ++y) {
+      const std::uint8_t* top = rgba + static_cast<std::ptrdiff_t>(2 * y) * stride;
+      const std::uint8_t* bottom = top + stride;
+      for (int x = 0; x < l.width; ++x) {
+        const std::uint8_t* a = top + 8 * x;
+        const std::uint8_t* b = bottom + 8 * x;
+        int sum[3];
+        for (int k = 0; k < 3; ++k) sum[k] = a[k] + a[4 + k] + b[k] + b[4 + k];
+        if (std::max({sum[0], sum[1], sum[2]}) <= dark) continue;
+        float c[3];
+        for (int k = 0; k < 3; ++k) c[k] = static_cast<float>(sum[k]) * (1.0f / (4.0f * 255.0f));
+        const float bright = std::max({c[0], c[1], c[2]});
+        const float keep = bright > threshold ? (bright - threshold) / std::max(bright, 1e-4f) : 0.0f;
+        float* out = &l.rgb[static_cast<std::size_t>((y * l.width + x) * 3)];
+        for (int k = 0; k < 3; ++k) out[k] = c[k] * keep;
       }
-      const float bright = std::max({c[0], c[1], c[2]});
-      const float keep = bright > threshold ? (bright - threshold) / std::max(bright, 1e-4f) : 0.0f;
-      float* out = &l.rgb[static_cast<std::size_t>((y * l.width + x) * 3)];
-      for (int k = 0; k < 3; ++k) out[k] = c[k] * keep;
     }
-  }
+  });
 }
 
 void BloomPass::Downsample(const Level& from, Level& to) {
@@ -69,27 +80,36 @@ void BloomPass::Downsample(const Level& from, Level& to) {
   }
 }
 
-// A 5-tap blur along rows, then along columns.
+// A 5-tap blur along rows, then along columns; samples past an edge repeat
+// the edge.
 void BloomPass::Blur(Level& l, std::vector<float>& scratch) {
   static constexpr float kWeights[5] = {0.0625f, 0.25f, 0.375f, 0.25f, 0.0625f};
   scratch.resize(l.rgb.size());
-  auto pass = [&l](const std::vector<float>& in, std::vector<float>& out, int dx, int dy) {
-    for (int y = 0; y < l.height; ++y) {
-      for (int x = 0; x < l.width; ++x) {
-        for (int k = 0; k < 3; ++k) {
-          float sum = 0.0f;
+  // One line of `count` pixels, `step` floats apart, from `in` to `out`.
+  auto line = [](const float* in, float* out, int count, int step) {
+    for (int i = 0; i < count; ++i) {
+      const bool inside = i >= 2 && i + 2 < count;
+      for (int k = 0; k < 3; ++k) {
+        float sum = 0.0f;
+        if (inside) {
+          const float* c = in + static_cast<std::ptrdiff_t>(i) * step + k;
+          sum = kWeights[0] * (c[-2 * step] + c[2 * step]) + kWeights[1] * (c[-step] + c[step]) + kWeights[2] * c[0];
+        } else {
           for (int t = -2; t <= 2; ++t) {
-            const int sx = std::clamp(x + t * dx, 0, l.width - 1);
-            const int sy = std::clamp(y + t * dy, 0, l.height - 1);
-            sum += kWeights[t + 2] * in[static_cast<std::size_t>((sy * l.width + sx) * 3 + k)];
+            const int at = std::clamp(i + t, 0, count - 1);
+            sum += kWeights[t + 2] * in[static_cast<std::ptrdiff_t>(at) * step + k];
           }
-          out[static_cast<std::size_t>((y * l.width + x) * 3 + k)] = sum;
         }
+        out[static_cast<std::ptrdiff_t>(i) * step + k] = sum;
       }
     }
   };
-  pass(l.rgb, scratch, 1, 0);
-  pass(scratch, l.rgb, 0, 1);
+  const int rowFloats = l.width * 3;
+  for (int y = 0; y < l.height; ++y)
+    line(&l.rgb[static_cast<std::size_t>(y * rowFloats)], &scratch[static_cast<std::size_t>(y * rowFloats)], l.width,
+         3);
+  for (int x = 0; x < l.width; ++x)
+    line(&scratch[static_cast<std::size_t>(x * 3)], &l.rgb[static_cast<std::size_t>(x * 3)], l.height, rowFloats);
 }
 
 void BloomPass::AddUpsampled(const Level& from, Level& to) {
@@ -105,20 +125,34 @@ void BloomPass::AddUpsampled(const Level& from, Level& to) {
   }
 }
 
+// Each row of the half-size glow packed as bytes (once per pair of picture
+// rows), then added to the two by two pixels it covers, saturating.
 void BloomPass::Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity) const {
   const Level& l = levels_[0];
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = rgba + y * stride;
-    const int ly = std::min(y / 2, l.height - 1);
-    for (int x = 0; x < width; ++x) {
-      const int lx = std::min(x / 2, l.width - 1);
-      const float* glow = &l.rgb[static_cast<std::size_t>((ly * l.width + lx) * 3)];
-      for (int k = 0; k < 3; ++k) {
-        const float v = row[x * 4 + k] + glow[k] * intensity * 255.0f;
-        row[x * 4 + k] = static_cast<std::uint8_t>(std::min(v, 255.0f));
+  const float scale = intensity * 255.0f;
+  render::ForEachRowBlock(height, [&](int begin, int end) {
+    std::vector<std::uint32_t> glow(static_cast<std::size_t>(l.width));
+    int packedRow = -1;
+    for (int y = begin; y < end; ++y) {
+      const int ly = std::min(y / 2, l.height - 1);
+      if (ly != packedRow) {
+        const float* g = &l.rgb[static_cast<std::size_t>(ly) * l.width * 3];
+        for (int x = 0; x < l.width; ++x, g += 3) {
+          std::uint32_t packed = 0;
+          for (int k = 0; k < 3; ++k) {
+            packed |= static_cast<std::uint32_t>(std::clamp(g[k] * scale + 0.5f, 0.0f, 255.0f)) << (8 * k);
+          }
+          glow[static_cast<std::size_t>(x)] = packed;
+        }
+        packedRow = ly;
+      }
+      auto* row = reinterpret_cast<std::uint32_t*>(rgba + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t g = glow[static_cast<std::size_t>(std::min(x / 2, l.width - 1))];
+        if (g != 0) row[x] = render::AddBytesSaturated(row[x], g);
       }
     }
-  }
+  });
 }
 
 }  // namespace engine

@@ -133,4 +133,10 @@ bool Camera::Sees(const Rect& b) const {
   return b.xMax() >= view.xMin() && b.xMin() <= view.xMax() && b.yMax() >= view.yMin() && b.yMin() <= view.yMax();
 }
 
+const BloomSettings* Camera::activeBloom() const {
+  const PostProcessProfile* profile = postProcess_.Get();
+  if (!profile || !profile->bloom || !profile->bloom->active) return nullptr;
+  return &*profile->bloom;
+}
+
 }  // namespace engine

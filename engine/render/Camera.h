@@ -8,6 +8,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/render/BloomPass.h"
 
 namespace engine {
 
@@ -71,6 +73,14 @@ class Camera : public Component {
   // Whether a world box lies at least partly in view.
   bool Sees(const Rect& worldBounds) const;
 
+  // The post-processing of what this camera draws (shared with whoever
+  // tunes it, such as the bloom check); null for none.
+  PostProcessProfile* postProcess() const { return postProcess_.Get(); }
+  void SetPostProcess(PostProcessProfile* profile) { postProcess_ = profile; }
+  // The bloom the render pass runs after this camera: the profile's, while
+  // it is active; else null.
+  const BloomSettings* activeBloom() const;
+
   template <class V>
   void Fields(V& v) {
     v("orthographicSize", orthographicSize_, FieldFlags::Positive);
@@ -79,6 +89,7 @@ class Camera : public Component {
     v("cullingMask", cullingMask_);
     v("clearFlags", clearFlags_);
     v("rect", rect_);
+    v("postProcess", postProcess_);
   }
 
  private:
@@ -88,6 +99,7 @@ class Camera : public Component {
   int cullingMask_ = -1;
   CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
   Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+  Ref<PostProcessProfile> postProcess_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@ namespace engine {
 void NullRenderBackend::BeginFrame(int width, int height) {
   current_.clear();
   currentClears_.clear();
+  currentBlooms_.clear();
   width_ = width;
   height_ = height;
 }
@@ -16,11 +17,17 @@ void NullRenderBackend::Submit(const DrawCommand& command) {
   ++drawCalls_;
 }
 
+void NullRenderBackend::ApplyBloom(const BloomSettings& settings) {
+  currentBlooms_.push_back({static_cast<int>(current_.size()), settings.EffectiveIterations()});
+}
+
 void NullRenderBackend::EndFrame() {
   lastFrame_.swap(current_);
   lastClears_.swap(currentClears_);
+  lastBlooms_.swap(currentBlooms_);
   current_.clear();
   currentClears_.clear();
+  currentBlooms_.clear();
   lastWidth_ = width_;
   lastHeight_ = height_;
   ++frames_;
@@ -46,6 +53,8 @@ void NullRenderBackend::ResetCounters() {
   currentClears_.clear();
   lastFrame_.clear();
   lastClears_.clear();
+  currentBlooms_.clear();
+  lastBlooms_.clear();
   drawCalls_ = 0;
   frames_ = 0;
 }

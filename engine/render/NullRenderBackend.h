@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/BloomPass.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -15,7 +16,16 @@ class NullRenderBackend : public RenderBackend {
   void BeginFrame(int width, int height) override;
   void Clear(Color color) override;
   void Submit(const DrawCommand& command) override;
+  void ApplyBloom(const BloomSettings& settings) override;
   void EndFrame() override;
+
+  // A bloom asked for during a frame: after how many of its commands, and
+  // with how many halvings.
+  struct BloomCall {
+    int afterCommands = 0;
+    int iterations = 0;
+  };
+  const std::vector<BloomCall>& lastBlooms() const { return lastBlooms_; }
 
   // Commands of the last frame that ended, in drawing order.
   const std::vector<DrawCommand>& lastFrame() const { return lastFrame_; }
@@ -39,6 +49,7 @@ class NullRenderBackend : public RenderBackend {
   std::vector<Color> currentClears_;
   std::vector<DrawCommand> lastFrame_;
   std::vector<Color> lastClears_;
+  std::vector<BloomCall> currentBlooms_, lastBlooms_;
   int width_ = 0, height_ = 0, lastWidth_ = 0, lastHeight_ = 0;
   long long drawCalls_ = 0;
   int frames_ = 0;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct BloomSettings;
+
 // Where frames go: one BeginFrame, clears and draw commands in order, one
 // EndFrame (which presents). Sizes are the logical screen size (Screen).
 class RenderBackend {
@@ -14,6 +16,9 @@ class RenderBackend {
   virtual void BeginFrame(int width, int height) = 0;
   virtual void Clear(Color color) = 0;
   virtual void Submit(const DrawCommand& command) = 0;
+  // Blooms what has been drawn of the frame so far (the cameras' picture,
+  // before the overlays); back ends without a picture of their own ignore it.
+  virtual void ApplyBloom(const BloomSettings& settings) { (void)settings; }
   virtual void EndFrame() = 0;
 };
 

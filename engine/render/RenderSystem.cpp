@@ -175,6 +175,7 @@ void RenderSystem::RenderFrame() {
     }
     for (const DrawCommand& c : s.commands) out.Submit(c);
     s.commands.clear();
+    if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }
   DrawOverlays(s, out);
   out.EndFrame();

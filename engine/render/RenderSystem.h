@@ -17,7 +17,8 @@ class Renderer;
 // The frame's render pass, run at the engine's Render hook: the camera
 // brains show their live virtual cameras, then for each camera
 // by depth, every renderer it sees, sorted, drawn through the active
-// backend. The hook is added when the first camera or renderer is enabled
+// backend, followed by the camera's bloom when it has one; the overlays
+// come last, unbloomed. The hook is added when the first camera or renderer is enabled
 // (or by Install), and again after each engine Reset once they come back.
 class RenderSystem {
  public:

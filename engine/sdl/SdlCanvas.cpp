@@ -9,8 +9,7 @@
 namespace engine {
 
 SdlCanvas::~SdlCanvas() {
-  backend_.reset();  // its textures go before the renderer
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  backend_.reset();  // it draws into the surface
   if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -18,10 +17,8 @@ std::string SdlCanvas::Open(int width, int height, std::shared_ptr<SdlFont> font
   if (isOpen()) return {};
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) return std::string("cannot make a picture: ") + SDL_GetError();
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) return std::string("cannot start the software renderer: ") + SDL_GetError();
   font_ = font ? std::move(font) : std::make_shared<SdlFont>();
-  backend_ = std::make_shared<SdlRenderBackend>(renderer_, font_, false);
+  backend_ = std::make_shared<SdlRenderBackend>(surface_, font_);
   return {};
 }
 

@@ -6,14 +6,13 @@
 #include "engine/math/Color.h"
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace engine {
 
 class SdlFont;
 class SdlRenderBackend;
 
-// A picture in memory drawn by SDL's software renderer: the same render
+// A picture in memory drawn by our software rasteriser: the same render
 // back end as the window's, with no display needed, so a frame can be drawn
 // headless and written as a PNG (SDL2_image).
 class SdlCanvas {
@@ -26,7 +25,7 @@ class SdlCanvas {
   // Empty on success, else what failed. Texts use `font`, or a face of the
   // canvas's own when none is given.
   std::string Open(int width, int height, std::shared_ptr<SdlFont> font = nullptr);
-  bool isOpen() const { return renderer_ != nullptr; }
+  bool isOpen() const { return backend_ != nullptr; }
 
   const std::shared_ptr<SdlRenderBackend>& backend() const { return backend_; }
   const std::shared_ptr<SdlFont>& font() const { return font_; }
@@ -39,7 +38,6 @@ class SdlCanvas {
 
  private:
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   std::shared_ptr<SdlFont> font_;
   std::shared_ptr<SdlRenderBackend> backend_;
 };

@@ -22,8 +22,6 @@ constexpr int kKeepFrames = 180;
 // a new size every frame; the rest of the scale stretches the quads.
 constexpr int kSizeStep = 2;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 std::uint32_t NextCodepoint(std::string_view s, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = byte(i);
@@ -75,12 +73,6 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view text) {
   return out;
 }
 
-SdlGlyphAtlas::~SdlGlyphAtlas() {
-  for (auto& [px, size] : sizes_) {
-    for (SDL_Texture* t : size.pages) SDL_DestroyTexture(t);
-  }
-}
-
 int SdlGlyphAtlas::pageCount() const {
   int n = 0;
   for (const auto& [px, size] : sizes_) n += static_cast<int>(size.pages.size());
@@ -107,13 +99,9 @@ bool SdlGlyphAtlas::Place(Size& size, int w, int h, Glyph& glyph) {
     size.rowHeight = 0;
   }
   if (size.pages.empty() || size.penY + h + kPadding > kPageSize) {
-    SDL_Texture* page =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-    if (!page) return false;
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    std::vector<Uint32> clear(static_cast<size_t>(kPageSize) * kPageSize, 0x00FFFFFFu);
-    SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
-    size.pages.push_back(page);
+    // Clear white, so that filtering at a glyph's rim fades its tint out.
+    render::RasterTexture& page = *size.pages.emplace_back(std::make_unique<render::RasterTexture>());
+    page.Reset(kPageSize, kPageSize, Color(1, 1, 1, 0));
     size.penX = size.penY = size.rowHeight = 0;
   }
   glyph.page = static_cast<int>(size.pages.size()) - 1;
@@ -140,14 +128,14 @@ const SdlGlyphAtlas::Glyph* SdlGlyphAtlas::GlyphFor(Size& size, std::uint32_t co
   if (maxX > minX && maxY > minY) {
     // White glyphs, tinted per draw by the vertex colour.
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(size.face, codepoint, SDL_Color{255, 255, 255, 255});
-    SDL_Surface* argb = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (argb && Place(size, argb->w, argb->h, g)) {
-      const SDL_Rect area{g.x, g.y, g.w, g.h};
-      SDL_UpdateTexture(size.pages[static_cast<size_t>(g.page)], &area, argb->pixels, argb->pitch);
+    SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rgba && Place(size, rgba->w, rgba->h, g)) {
+      size.pages[static_cast<size_t>(g.page)]->Write(g.x, g.y, g.w, g.h, static_cast<const std::uint8_t*>(rgba->pixels),
+                                                     rgba->pitch);
     } else {
       g.page = -1;
     }
-    if (argb) SDL_FreeSurface(argb);
+    if (rgba) SDL_FreeSurface(rgba);
     if (rendered) SDL_FreeSurface(rendered);
   }
   return &size.glyphs.emplace(codepoint, g).first->second;
@@ -191,7 +179,7 @@ void SdlGlyphAtlas::AddLine(Size& size, std::string_view line, Vector2 start, fl
   }
 }
 
-void SdlGlyphAtlas::Draw(const DrawCommand& c, float screenHeight) {
+void SdlGlyphAtlas::Draw(const DrawCommand& c, render::SoftwareRaster& raster) {
   if (c.text.empty() || !(c.scale > 0.0f) || c.color.a <= 0.0f) return;
   const float wanted = static_cast<float>(c.fontSize) * c.scale;
   const int px = std::clamp(static_cast<int>(std::lround(wanted / kSizeStep)) * kSizeStep, kSizeStep, 384);
@@ -234,30 +222,19 @@ void SdlGlyphAtlas::Draw(const DrawCommand& c, float screenHeight) {
       for (DrawVertex& v : quads) v.position = Turn(v.position, c.position, cosA, sinA);
     }
   }
-  Flush(*size, screenHeight);
+  Flush(*size, c.blend, raster);
 }
 
-void SdlGlyphAtlas::Flush(const Size& size, float screenHeight) {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+void SdlGlyphAtlas::Flush(const Size& size, DrawBlend blend, render::SoftwareRaster& raster) {
   for (size_t page = 0; page < pageQuads_.size() && page < size.pages.size(); ++page) {
     const auto& quads = pageQuads_[page];
     if (quads.empty()) continue;
-    vertices.clear();
-    indices.clear();
-    for (const DrawVertex& d : quads) {
-      SDL_Vertex v;
-      v.position = {d.position.x, screenHeight - d.position.y};
-      v.color = {Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a)};
-      v.tex_coord = {d.uv.x, d.uv.y};
-      vertices.push_back(v);
-    }
+    quadIndices_.clear();
     for (int q = 0; q < static_cast<int>(quads.size() / 4); ++q) {
       const int b = q * 4;
-      indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+      quadIndices_.insert(quadIndices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
-    SDL_RenderGeometry(renderer_, size.pages[page], vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    raster.DrawTriangles(quads, quadIndices_, size.pages[page].get(), blend);
   }
 }
 
@@ -265,7 +242,6 @@ void SdlGlyphAtlas::EndFrame() {
   ++frame_;
   for (auto it = sizes_.begin(); it != sizes_.end();) {
     if (frame_ - it->second.lastUsedFrame > kKeepFrames) {
-      for (SDL_Texture* t : it->second.pages) SDL_DestroyTexture(t);
       it = sizes_.erase(it);
     } else {
       ++it;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawCommand.h"
+#include "engine/render/SoftwareRaster.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -16,19 +16,17 @@ namespace engine {
 class SdlFont;
 
 // Glyphs of the game's text face, rasterised once per pixel size into
-// texture pages and drawn as textured quads, so a text that changes every
+// texture pages and drawn as textured quads by the software rasteriser, so a text that changes every
 // frame (a score, a timer) makes no new texture. Pages of a size that has not
 // been drawn for a while are released.
 class SdlGlyphAtlas {
  public:
-  SdlGlyphAtlas(SDL_Renderer* renderer, SdlFont& font) : renderer_(renderer), font_(font) {}
-  ~SdlGlyphAtlas();
+  explicit SdlGlyphAtlas(SdlFont& font) : font_(font) {}
   SdlGlyphAtlas(const SdlGlyphAtlas&) = delete;
   SdlGlyphAtlas& operator=(const SdlGlyphAtlas&) = delete;
 
-  // Draws a text command (anchor, lines, scale, angle, colour) in a picture
-  // `screenHeight` pixels high; y of the command is up, SDL's is down.
-  void Draw(const DrawCommand& text, float screenHeight);
+  // Draws a text command (anchor, lines, scale, angle, colour, blend).
+  void Draw(const DrawCommand& text, render::SoftwareRaster& raster);
   // Called once a frame: forgets sizes unused for a while.
   void EndFrame();
 
@@ -43,7 +41,8 @@ class SdlGlyphAtlas {
   };
   struct Size {
     TTF_Font* face = nullptr;
-    std::vector<SDL_Texture*> pages;
+    // Boxed: the rasteriser keeps pointers to pages until the frame is drawn.
+    std::vector<std::unique_ptr<render::RasterTexture>> pages;
     int penX = 0, penY = 0, rowHeight = 0;
     std::unordered_map<std::uint32_t, Glyph> glyphs;
     int lastUsedFrame = 0;
@@ -54,14 +53,14 @@ class SdlGlyphAtlas {
   bool Place(Size& size, int w, int h, Glyph& glyph);
   float LineWidth(Size& size, std::string_view line);
   void AddLine(Size& size, std::string_view line, Vector2 start, float scale, const DrawCommand& c);
-  void Flush(const Size& size, float screenHeight);
+  void Flush(const Size& size, DrawBlend blend, render::SoftwareRaster& raster);
 
-  SDL_Renderer* renderer_;
   SdlFont& font_;
   std::unordered_map<int, Size> sizes_;
   int frame_ = 0;
   // Quads of the text being drawn (y up, before the turn), one list per page.
   std::vector<std::vector<DrawVertex>> pageQuads_;
+  std::vector<int> quadIndices_;
 };
 
 // The code points of UTF-8 text; a broken sequence reads as U+FFFD.

@@ -4,107 +4,100 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/render/BuiltInTextures.h"
 
 namespace engine {
 
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 // Width of the soft fringe on shapes' outer edges, in pixels.
 constexpr float kFringePixels = 1.0f;
-constexpr int kBuiltInSize = 64;
 
-// Alpha of a built-in soft shape at distance r (0 centre, 1 edge) from its
-// middle; false for a name that is not built in.
-bool BuiltInAlpha(const std::string& name, float r, float& alpha) {
-  if (name == "glow") {
-    alpha = r >= 1.0f ? 0.0f : std::exp(-r * r * 4.0f) * (1.0f - r * r);
-  } else if (name == "disc") {
-    alpha = std::clamp((1.0f - r) * kBuiltInSize * 0.5f / 1.5f, 0.0f, 1.0f);
-  } else if (name == "ring") {
-    const float d = std::abs(r - 0.8f) / 0.2f;
-    alpha = d >= 1.0f ? 0.0f : (1.0f - d * d);
-  } else {
+// An image file as a raster texture; false (with the reason logged) when it
+// cannot be read.
+bool LoadImage(const std::string& path, render::RasterTexture& out) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (!rgba) {
+    Debug::LogError("SDL renderer: no texture \"" + path + "\" (" + IMG_GetError() + "); drawn without it");
+    if (loaded) SDL_FreeSurface(loaded);
     return false;
   }
+  out.Reset(rgba->w, rgba->h, Color::clear());
+  out.Write(0, 0, rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
   return true;
-}
-
-SDL_Texture* MakeBuiltIn(SDL_Renderer* renderer, const std::string& name) {
-  float probe = 0.0f;
-  if (!BuiltInAlpha(name, 0.0f, probe)) return nullptr;
-  std::vector<Uint32> pixels(static_cast<size_t>(kBuiltInSize) * kBuiltInSize);
-  const float half = kBuiltInSize * 0.5f;
-  for (int y = 0; y < kBuiltInSize; ++y) {
-    for (int x = 0; x < kBuiltInSize; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
-      float a = 0.0f;
-      BuiltInAlpha(name, std::sqrt(dx * dx + dy * dy), a);
-      pixels[static_cast<size_t>(y) * kBuiltInSize + x] = (static_cast<Uint32>(Byte(a)) << 24) | 0x00FFFFFFu;
-    }
-  }
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kBuiltInSize, kBuiltInSize);
-  if (t) SDL_UpdateTexture(t, nullptr, pixels.data(), kBuiltInSize * 4);
-  return t;
 }
 
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, std::shared_ptr<SdlFont> font, bool present)
     : renderer_(renderer), font_(std::move(font)), present_(present) {
-  if (renderer_ && font_) atlas_ = std::make_unique<SdlGlyphAtlas>(renderer_, *font_);
+  if (font_) atlas_ = std::make_unique<SdlGlyphAtlas>(*font_);
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Surface* surface, std::shared_ptr<SdlFont> font)
+    : surface_(surface), font_(std::move(font)), present_(false) {
+  if (font_) atlas_ = std::make_unique<SdlGlyphAtlas>(*font_);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-  atlas_.reset();
-  for (auto& [name, t] : textures_) {
-    if (t) SDL_DestroyTexture(t);
-  }
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
 }
 
 void SdlRenderBackend::BeginFrame(int width, int height) {
+  raster_.Flush();  // a frame that was never ended is finished first
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  if (surface_) {
+    raster_.Bind(static_cast<std::uint8_t*>(surface_->pixels), std::min(width_, surface_->w),
+                 std::min(height_, surface_->h), surface_->pitch);
+    return;
+  }
   if (!renderer_) return;
   if (width_ != logicalW_ || height_ != logicalH_) {
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (frameTexture_) SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    frame_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     logicalW_ = width_;
     logicalH_ = height_;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  raster_.Bind(frame_.data(), width_, height_, width_ * 4);
 }
 
-void SdlRenderBackend::Clear(Color c) {
-  if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_RenderClear(renderer_);
-}
+void SdlRenderBackend::Clear(Color c) { raster_.Clear(c); }
 
 void SdlRenderBackend::Submit(const DrawCommand& command) {
-  if (!renderer_) return;
+  if (!raster_.bound()) return;
   if (command.kind == DrawCommand::Kind::Geometry) {
     DrawGeometry(command);
   } else if (atlas_) {
-    atlas_->Draw(command, static_cast<float>(height_));
+    atlas_->Draw(command, raster_);
   }
 }
 
-SDL_Texture* SdlRenderBackend::TextureFor(const std::string& name) {
+void SdlRenderBackend::ApplyBloom(const BloomSettings& settings) {
+  if (!raster_.bound() || !settings.active) return;
+  raster_.Flush();
+  std::uint8_t* pixels = surface_ ? static_cast<std::uint8_t*>(surface_->pixels) : frame_.data();
+  const int stride = surface_ ? surface_->pitch : width_ * 4;
+  bloom_.Apply(pixels, raster_.width(), raster_.height(), stride, settings);
+  ++bloomFrames_;
+}
+
+const render::RasterTexture* SdlRenderBackend::TextureFor(const std::string& name) {
   auto it = textures_.find(name);
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* t = MakeBuiltIn(renderer_, name);
-  if (!t) {
-    t = IMG_LoadTexture(renderer_, name.c_str());
-    if (!t) Debug::LogError("SDL renderer: no texture \"" + name + "\" (" + IMG_GetError() + "); drawn without it");
+  if (it == textures_.end()) {
+    render::RasterTexture t;
+    if (!render::MakeBuiltInTexture(name, t)) LoadImage(name, t);
+    it = textures_.emplace(name, std::move(t)).first;
   }
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_.emplace(name, t);
-  return t;
+  return it->second.empty() ? nullptr : &it->second;
 }
 
 void SdlRenderBackend::DrawGeometry(const DrawCommand& c) {
@@ -114,46 +107,31 @@ void SdlRenderBackend::DrawGeometry(const DrawCommand& c) {
     const int index = c.indices[i];
     if (index < 0 || static_cast<size_t>(index) >= c.vertices.size()) return;  // a bad list draws nothing
   }
-  const std::vector<DrawVertex>* vertices = &c.vertices;
-  const std::vector<int>* indices = &c.indices;
   if (c.antialias && c.texture.empty()) {
     fringed_.assign(c.vertices.begin(), c.vertices.end());
     fringedIndices_.assign(c.indices.begin(), c.indices.begin() + static_cast<long>(count));
     render::AppendEdgeFringe(fringed_, fringedIndices_, kFringePixels, scratch_);
-    vertices = &fringed_;
-    indices = &fringedIndices_;
+    raster_.DrawTriangles(fringed_, fringedIndices_, nullptr, c.blend);
+    return;
   }
-  sdlVertices_.resize(vertices->size());
-  const float h = static_cast<float>(height_);
-  for (size_t i = 0; i < vertices->size(); ++i) {
-    const DrawVertex& d = (*vertices)[i];
-    sdlVertices_[i].position = {d.position.x, h - d.position.y};
-    sdlVertices_[i].color = {Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a)};
-    sdlVertices_[i].tex_coord = {d.uv.x, d.uv.y};
-  }
-  SDL_Texture* texture = c.texture.empty() ? nullptr : TextureFor(c.texture);
-  const SDL_BlendMode blend = c.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, blend);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-  }
-  const int n = static_cast<int>(indices == &c.indices ? count : indices->size());
-  if (SDL_RenderGeometry(renderer_, texture, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
-                         indices->data(), n) != 0) {
-    static bool reported = false;
-    if (!reported) {
-      reported = true;
-      Debug::LogError(std::string("SDL renderer: cannot draw triangles: ") + SDL_GetError());
-    }
-  }
-  if (!texture && blend != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const render::RasterTexture* texture = c.texture.empty() ? nullptr : TextureFor(c.texture);
+  raster_.DrawTriangles(c.vertices, std::span<const int>(c.indices.data(), count), texture, c.blend);
+}
+
+void SdlRenderBackend::Show() {
+  if (!renderer_ || !frameTexture_) return;
+  SDL_UpdateTexture(frameTexture_, nullptr, frame_.data(), width_ * 4);
+  // The bars around a picture of another shape than the window stay black.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+  if (present_) SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderBackend::EndFrame() {
-  if (!renderer_) return;
+  raster_.Flush();
   if (atlas_) atlas_->EndFrame();
-  if (present_) SDL_RenderPresent(renderer_);
+  if (!surface_) Show();
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class SdlScreenshot::CaptureBackend : public RenderBackend {
   void BeginFrame(int width, int height) override { Target().BeginFrame(width, height); }
   void Clear(Color color) override { Target().Clear(color); }
   void Submit(const DrawCommand& command) override { Target().Submit(command); }
+  void ApplyBloom(const BloomSettings& settings) override { Target().ApplyBloom(settings); }
   void EndFrame() override {
     Target().EndFrame();
     if (!armed_ || owner_.written_) return;

@@ -313,3 +313,31 @@ TEST(RenderSystemTest, TheRenderPassComesBackAfterAnEngineReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderPassTest, TheCamerasBloomRunsAfterItsShapesAndBeforeTheOverlays) {
+  Shape("Box", {0, 0, 0}, Color::white());
+  const int overlay = RenderSystem::AddOverlayPass([](std::vector<DrawCommand>& out) {
+    DrawCommand& c = out.emplace_back();
+    c.sourceName = "Overlay";
+  });
+  EXPECT_TRUE(frame().lastBlooms().empty()) << "a camera without a profile has no bloom";
+
+  PostProcessProfile profile;
+  profile.bloom.emplace();
+  profile.bloom->iterations = 6;
+  profile.bloom->skipIterations = {true, 2};
+  camera->SetPostProcess(&profile);
+  const NullRenderBackend& drawn = frame();
+  ASSERT_EQ(drawn.lastBlooms().size(), 1u);
+  EXPECT_EQ(drawn.lastBlooms()[0].afterCommands, drawn.IndexOf("Overlay"));
+  EXPECT_EQ(drawn.lastBlooms()[0].afterCommands, drawn.IndexOf("Box") + 1);
+  EXPECT_EQ(drawn.lastBlooms()[0].iterations, 4);
+
+  profile.bloom->active = false;  // as the bloom check switches it off
+  EXPECT_TRUE(frame().lastBlooms().empty());
+  RenderSystem::RemoveOverlayPass(overlay);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/platform/Profiler.h"
+#include "engine/render/BloomPass.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderTestUtil.h"
 #include "engine/render/TextRenderer.h"
@@ -92,6 +94,32 @@ TEST_F(SdlRenderBackendTest, TextIsDrawnInItsColour) {
   }
   EXPECT_EQ(elsewhere, 0);
   EXPECT_EQ(backend_->glyphPageCount(), 1);
+}
+
+TEST_F(SdlRenderBackendTest, TheCamerasBloomGlowsAroundBrightShapesAndIsTimed) {
+  Shape("Bright", {0, 0, 0}, Color::white());  // 96 pixels square at the centre
+  engine::ProfilerRecorder recorder("Scripts", BloomPass::MARKER, 4);
+  headless.StepFrame();
+  const SDL_Color beside = Pixel(270 + 60, 480);  // 12 pixels right of the square
+  EXPECT_EQ(beside.r, 0) << "no profile, no glow";
+  EXPECT_EQ(backend_->bloomFrames(), 0);
+
+  PostProcessProfile profile;
+  profile.bloom.emplace();
+  camera->SetPostProcess(&profile);
+  headless.StepFrame();
+  EXPECT_GT(Pixel(270 + 60, 480).r, 20) << "the white square glows past its edge";
+  EXPECT_EQ(Pixel(270, 480).r, 255);
+  EXPECT_EQ(backend_->bloomFrames(), 1);
+  // One total a frame, taken as the next frame starts: nothing while there
+  // was no bloom, then the pass's own time, which is what the bloom check
+  // reads.
+  headless.StepFrame();
+  const std::vector<std::int64_t> samples = recorder.Samples();
+  ASSERT_EQ(samples.size(), 3u);
+  EXPECT_EQ(samples[1], 0);
+  EXPECT_GT(samples[2], 0);
+  camera->SetPostProcess(nullptr);
 }
 
 }  // namespace
