@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Finger.h"
+#include "engine/input/TextInput.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -82,6 +83,9 @@ void SdlTouchSource::HandleEvent(const SDL_Event& event) {
     case SDL_KEYUP: {
       if (event.key.keysym.sym != SDLK_SPACE || event.key.repeat != 0) return;
       const bool down = event.type == SDL_KEYDOWN;
+      // While a text field takes the keys a space is a character; a space
+      // held from before still lifts.
+      if (down && TextInput::active()) return;
       if (down == spaceHeld_) return;
       spaceHeld_ = down;
       Add(down ? TouchEvent::Type::Down : TouchEvent::Type::Up, Finger::kSpaceBarIndex, w * 0.5f, h * 0.5f);

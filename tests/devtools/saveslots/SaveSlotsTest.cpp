@@ -57,7 +57,8 @@ class SaveSlotsFixture : public lifecycletest::CoreTest {
 };
 
 TEST_F(SaveSlotsFixture, ASnapshotHoldsTheStoredSaveAsPlainXmlUnderATimeStampedName) {
-  probe->inputField = "before the run";
+  probe->inputField = probe->gameObject()->AddComponent<engine::InputField>();
+  probe->inputField->SetText("before the run");
   probe->Confirm();
   ASSERT_TRUE(slots.SaveSlot());
   ASSERT_EQ(slots.saveFileNames.size(), 1u);
