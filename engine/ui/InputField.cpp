@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/asset/TypeRegistry.h"
 #include "engine/input/Finger.h"
 #include "engine/input/TouchInput.h"
 #include "engine/loop/Time.h"
@@ -95,7 +94,12 @@ void InputField::OnDestroy() {
   if (focused_) DeactivateInputField(false);
 }
 
-void InputField::RemapReferences(const CloneContext& context) { TypeRegistry::Remap(*this, context); }
+void InputField::RemapReferences(const CloneContext& context) {
+  targetGraphic = context.Remap(targetGraphic);
+  textComponent = context.Remap(textComponent);
+  placeholder = context.Remap(placeholder);
+  caretImage_ = context.Remap(caretImage_);
+}
 
 void InputField::OnPointerClick(PointerEventData& eventData) {
   if (eventData.button != PointerButton::Left) return;

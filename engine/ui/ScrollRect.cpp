@@ -18,6 +18,11 @@ using uimath::Set;
 
 RectTransform* ScrollRect::viewRect() const { return viewport ? viewport.Get() : rectTransform(); }
 
+void ScrollRect::RemapReferences(const CloneContext& context) {
+  content = context.Remap(content);
+  viewport = context.Remap(viewport);
+}
+
 void ScrollRect::OnEnable() { hasPrev_ = false; }
 
 void ScrollRect::OnDisable() {

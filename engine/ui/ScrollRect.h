@@ -70,6 +70,8 @@ class ScrollRect : public UIBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  // A copied view scrolls its own copy of the content.
+  void RemapReferences(const CloneContext& context) override;
 
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
