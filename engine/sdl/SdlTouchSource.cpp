@@ -5,6 +5,7 @@
 #include "engine/input/Finger.h"
 #include "engine/input/TextInput.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -57,6 +58,13 @@ void SdlTouchSource::HandleEvent(const SDL_Event& event) {
       mouseY_ = static_cast<float>(event.motion.y);
       if (mouseHeld_) Add(TouchEvent::Type::Move, Finger::kMouseIndex, mouseX_, mouseY_);
       return;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      EventSystem::PushScroll({mouseX_, h - mouseY_},
+                              {sign * static_cast<float>(event.wheel.x), sign * static_cast<float>(event.wheel.y)});
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -204,6 +204,25 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
   dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  if (!IsActive() || !content) return;
+  UpdateBounds();
+  // The wheel turned up shows what lies above: the content moves down.
+  Vector2 delta{eventData.scrollDelta.x, -eventData.scrollDelta.y};
+  if (vertical && !horizontal) {
+    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+    delta.x = 0.0f;
+  } else if (horizontal && !vertical) {
+    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+    delta.y = 0.0f;
+  }
+  Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted)
+    position = position + CalculateOffset(position - content->anchoredPosition());
+  StopMovement();
+  SetContentAnchoredPosition(position);
+}
+
 float ScrollRect::horizontalNormalizedPosition() const {
   UpdateBounds();
   const float hidden = contentBounds_.size.x - viewBounds_.size.x;

@@ -382,7 +382,18 @@ TEST_F(SaveSlotScreenInputTest, TheListScrollsSoEverySnapshotCanBeReached) {
   EXPECT_LE(Span(*last).second, viewTop + 1.0f);
   // And it takes clicks where it now is.
   Tap(Centre(*last->deleteButton.Get()));
-  EXPECT_EQ(screen_->uiSlots.size(), 5u);
+  ASSERT_EQ(screen_->uiSlots.size(), 5u);
+
+  // The mouse wheel scrolls it too, and stops at either end.
+  engine::EventSystem::PushScroll(Centre(*view), {0, 30});
+  Steps(2);
+  EXPECT_NEAR(Span(*screen_->uiSlots[0].Get()).second, viewTop, 1.0f);
+  engine::EventSystem::PushScroll(Centre(*view), {0, -2});
+  Steps(2);
+  EXPECT_NEAR(Span(*screen_->uiSlots[0].Get()).second, viewTop + 2 * view->scrollSensitivity, 1.0f);
+  engine::EventSystem::PushScroll(Centre(*view), {0, -30});
+  Steps(2);
+  EXPECT_NEAR(Span(*screen_->uiSlots[4].Get()).first, viewBottom, 1.0f);
 }
 
 }  // namespace
