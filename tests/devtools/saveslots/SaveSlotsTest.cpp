@@ -317,6 +317,8 @@ TEST_F(SaveSlotScreenInputTest, ATypedNoteKeepsItsLineFeedsInTheSnapshotFile) {
   engine::InputField* field = row->noteInput.Get();
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->transform()->parent(), row->transform());
+  // Only its own row listens to it: nothing of the template came along.
+  EXPECT_EQ(field->onEndEdit.listenerCount(), 1);
 
   Tap(Centre(*field));
   ASSERT_TRUE(field->isFocused());
