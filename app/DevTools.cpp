@@ -10,6 +10,7 @@
 #include "devtools/chunks/ChunkRecordings.h"
 #include "devtools/profiling/APITest.h"
 #include "devtools/saveslots/SaveSlots.h"
+#include "devtools/saveslots/SaveSlotsTest.h"
 #include "devtools/saveslots/UI_SaveSlots.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
@@ -152,6 +153,8 @@ ZK::UI_SaveSlots* InstallSaveSlotScreen() {
   engine::Object::DontDestroyOnLoad(tools);
   ZK::UI_SaveSlots* screen = tools->GetComponent<ZK::UI_SaveSlotsOpener>()->screen.Get();
   screen->slots = slots;
+  // The screen's note-for-new-saves strip.
+  if (auto* probe = tools->GetComponentInChildren<ZK::SaveSlotsTest>(true)) probe->slots = slots;
   return screen;
 }
 

@@ -1,17 +1,17 @@
 #include "engine/RegisterEngineTypes.h"
 
 #include "engine/asset/TypeRegistration.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackHaptic.h"
 #include "engine/feedback/FeedbackObjects.h"
 #include "engine/feedback/FeedbackParticles.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackPause.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
 #include "engine/feedback/FeedbackRotation.h"
-#include "engine/feedback/FeedbackSpriteColor.h"
 #include "engine/feedback/FeedbackScale.h"
+#include "engine/feedback/FeedbackSpriteColor.h"
 #include "engine/localization/TermTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -43,10 +43,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/RectMask2D.h"
@@ -77,6 +79,8 @@ void RegisterUITypes(TypeRegistry& types) {
   types.RegisterComponent<Button>("Button");
   types.RegisterComponent<Toggle>("Toggle");
   types.RegisterComponent<ScrollRect>("ScrollRect");
+  types.RegisterComponent<InputField>("InputField");
+  types.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
   types.RegisterComponent<LayoutElement>("LayoutElement");
   types.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   types.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");

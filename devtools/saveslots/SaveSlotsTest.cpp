@@ -10,6 +10,12 @@ void SaveSlotsTest::Start() {
     core->save.RegisterSaveGameHandler(*this);
     registered_ = true;
   }
+  if (engine::Button* button = confirmButton.Get()) button->onClick.Connect([this] { Confirm(); });
+}
+
+void SaveSlotsTest::RemapReferences(const engine::CloneContext& context) {
+  inputField = context.Remap(inputField);
+  confirmButton = context.Remap(confirmButton);
 }
 
 void SaveSlotsTest::OnDestroy() {
@@ -18,8 +24,9 @@ void SaveSlotsTest::OnDestroy() {
 }
 
 void SaveSlotsTest::Confirm() {
-  text = inputField;
-  if (SaveSlots* asset = slots.Get()) asset->textToNote = inputField;
+  engine::InputField* field = inputField.Get();
+  text = field != nullptr ? field->text() : std::string();
+  if (SaveSlots* asset = slots.Get()) asset->SetNote(text);
 }
 
 void SaveSlotsTest::LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) {

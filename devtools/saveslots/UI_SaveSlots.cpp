@@ -18,7 +18,7 @@ void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> ac
 }
 
 // A note's lines run on in a row, separated by dots, so a row stays short.
-std::string OneLine(const std::string& note) {
+std::string OneLine(std::string_view note) {
   constexpr std::string_view kJoin = "  \xC2\xB7  ";
   std::string out;
   std::size_t start = 0;
@@ -44,11 +44,19 @@ void UI_SaveSlot::Awake() {
   OnClick(load, [this] { Load(); });
   OnClick(deleteButton, [this] { Delete(); });
   OnClick(share, [this] { Share(); });
+  if (engine::InputField* field = noteInput.Get()) {
+    field->idleDisplay = OneLine;
+    field->onEndEdit.Connect([this](const std::string& edited) {
+      textInput = edited;
+      UpdateInfo();
+    });
+  }
 }
 
 void UI_SaveSlot::RemapReferences(const engine::CloneContext& context) {
   filenameText = context.Remap(filenameText);
   noteText = context.Remap(noteText);
+  noteInput = context.Remap(noteInput);
   load = context.Remap(load);
   deleteButton = context.Remap(deleteButton);
   share = context.Remap(share);
@@ -65,7 +73,11 @@ void UI_SaveSlot::Set(const SaveSlotInspector& inspector, UI_SaveSlots* owner) {
 
 void UI_SaveSlot::ShowTexts() {
   if (flipride::SetTextCore* text = filenameText.Get()) text->SetText(filename);
-  if (flipride::SetTextCore* text = noteText.Get()) text->SetText(OneLine(textInput));
+  if (engine::InputField* field = noteInput.Get()) {
+    field->SetText(textInput);
+  } else if (flipride::SetTextCore* text = noteText.Get()) {
+    text->SetText(OneLine(textInput));
+  }
 }
 
 void UI_SaveSlot::Load() {

@@ -7,6 +7,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "presentation/ui/SetTextCore.h"
 
 namespace ZK {
@@ -14,8 +15,11 @@ namespace ZK {
 class UI_SaveSlots;
 
 // One row of the save-slot screen: a snapshot's file name and its editable
-// note, with load, delete and share. The texts and buttons are optional:
-// a row without them keeps the values only.
+// note, with load, delete and share. The note field shows the note's lines
+// joined while it is not edited and the whole text, line feeds and all,
+// while it is; a confirmed edit rewrites the snapshot's note. Without a
+// field the note shows through `noteText`. The texts, the field and the
+// buttons are optional: a row without them keeps the values only.
 class UI_SaveSlot : public engine::Component {
  public:
   std::string filename;
@@ -24,6 +28,7 @@ class UI_SaveSlot : public engine::Component {
   UI_SaveSlots* controller = nullptr;
   engine::Ref<flipride::SetTextCore> filenameText;
   engine::Ref<flipride::SetTextCore> noteText;
+  engine::Ref<engine::InputField> noteInput;
   engine::Ref<engine::Button> load;
   engine::Ref<engine::Button> deleteButton;
   engine::Ref<engine::Button> share;
@@ -32,12 +37,14 @@ class UI_SaveSlot : public engine::Component {
   void Fields(V& v) {
     v("filenameText", filenameText);
     v("noteText", noteText);
+    v("noteInput", noteInput);
     v("load", load);
     v("delete", deleteButton);
     v("share", share);
   }
 
-  // Binds the buttons to Load, Delete and Share.
+  // Binds the buttons to Load, Delete and Share, and the note field's
+  // confirmed edit to UpdateInfo.
   void Awake() override;
   void RemapReferences(const engine::CloneContext& context) override;
   void Set(const SaveSlotInspector& inspector, UI_SaveSlots* owner);

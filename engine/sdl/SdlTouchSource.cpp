@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "engine/input/Finger.h"
+#include "engine/input/TextInput.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -56,6 +58,13 @@ void SdlTouchSource::HandleEvent(const SDL_Event& event) {
       mouseY_ = static_cast<float>(event.motion.y);
       if (mouseHeld_) Add(TouchEvent::Type::Move, Finger::kMouseIndex, mouseX_, mouseY_);
       return;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      EventSystem::PushScroll({mouseX_, h - mouseY_},
+                              {sign * static_cast<float>(event.wheel.x), sign * static_cast<float>(event.wheel.y)});
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -82,6 +91,9 @@ void SdlTouchSource::HandleEvent(const SDL_Event& event) {
     case SDL_KEYUP: {
       if (event.key.keysym.sym != SDLK_SPACE || event.key.repeat != 0) return;
       const bool down = event.type == SDL_KEYDOWN;
+      // While a text field takes the keys a space is a character; a space
+      // held from before still lifts.
+      if (down && TextInput::active()) return;
       if (down == spaceHeld_) return;
       spaceHeld_ = down;
       Add(down ? TouchEvent::Type::Down : TouchEvent::Type::Up, Finger::kSpaceBarIndex, w * 0.5f, h * 0.5f);

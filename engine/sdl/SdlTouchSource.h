@@ -12,7 +12,9 @@ namespace engine {
 
 // The window's devices as fingers: the left mouse button is finger slot 0,
 // each touch takes the lowest free slot from 1, and the space bar is a finger
-// at the screen centre. The window's event pump hands every SDL event to
+// at the screen centre (not while a text field takes the keys); the mouse
+// wheel scrolls the UI under the mouse (EventSystem::PushScroll). The
+// window's event pump hands every SDL event to
 // HandleEvent; the rest are ignored. Coordinates are taken to be the
 // renderer's logical pixels (the SDL backend sets the logical size to the
 // Screen size), flipped to the bottom-left origin.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlTextInput.h"
 #include "engine/sdl/SdlTouchSource.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ struct SdlWindow::State {
   std::shared_ptr<SdlTouchSource> touch;
   int inputHook = -1;
   int resetListener = -1;
+  int textListener = -1;
 };
 
 namespace {
@@ -32,6 +35,7 @@ void PumpEvents(SdlTouchSource& touch) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     touch.HandleEvent(e);
+    SdlTextInput::HandleEvent(e);
     if (e.type == SDL_QUIT) {
       Application::Quit();
     } else if (e.type == SDL_WINDOWEVENT) {
@@ -55,6 +59,7 @@ void PumpEvents(SdlTouchSource& touch) {
   }
   // Sampled now, so this frame already sees what was just pumped.
   TouchInput::Update();
+  TextInput::Update();
 }
 
 }  // namespace
@@ -98,6 +103,10 @@ bool SdlWindow::Open(int width, int height, const char* title, const char** erro
   s->backend = std::make_shared<SdlRenderBackend>(s->renderer, s->font);
   s->touch = std::make_shared<SdlTouchSource>();
   state_ = s;
+  // SDL starts with text input on; it follows the text fields instead, so
+  // keys are plain keys (the space bar a finger) until a field is focused.
+  SdlTextInput::Sync(TextInput::active());
+  s->textListener = TextInput::onActiveChanged().Connect([](bool active) { SdlTextInput::Sync(active); });
 
   // Attaching first makes the input and render parts listen for Resets
   // before the window does, so their clean-up runs before it re-attaches.
@@ -111,6 +120,7 @@ void SdlWindow::Close() {
   State* s = state_;
   state_ = nullptr;
   Engine::onReset().Disconnect(s->resetListener);
+  TextInput::onActiveChanged().Disconnect(s->textListener);
   Engine::RemoveHook(s->inputHook);
   TouchInput::RemoveSource(s->touch);
   RenderSystem::SetBackend(nullptr);

@@ -5,7 +5,8 @@ namespace engine {
 // The desktop window: opens an SDL2 window, draws every frame through the
 // SDL render backend with the SDL2_ttf font, feeds mouse, touch and space bar
 // to the touch input, and turns window events into the engine's focus, pause
-// and quit calls. Survives engine Resets while open (its hooks come back).
+// and quit calls; typing goes to the text input while a field wants it. Survives engine Resets while open (its hooks
+// come back).
 class SdlWindow {
  public:
   SdlWindow() = default;

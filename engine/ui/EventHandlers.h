@@ -48,5 +48,10 @@ class IEndDragHandler : public virtual IEventSystemHandler {
  public:
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
+// A turn of the mouse wheel over the object (eventData.scrollDelta).
+class IScrollHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
 
 }  // namespace engine

@@ -143,8 +143,44 @@ const PointerEventData* EventSystem::GetPointer(int fingerId) const {
   return it == pointers_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+struct ScrollRequest {
+  Vector2 position;
+  Vector2 notches;
+};
+
+std::vector<ScrollRequest>& PendingScrolls() {
+  static std::vector<ScrollRequest> pending;
+  static const int resetListener = Engine::onReset().Connect([] { pending.clear(); });
+  (void)resetListener;
+  return pending;
+}
+
+}  // namespace
+
+void EventSystem::PushScroll(Vector2 screenPosition, Vector2 notches) {
+  PendingScrolls().push_back({screenPosition, notches});
+}
+
+void EventSystem::ProcessScrolls() {
+  std::vector<ScrollRequest> requests;
+  requests.swap(PendingScrolls());
+  for (const ScrollRequest& r : requests) {
+    const std::vector<RaycastResult> hits = RaycastAll(r.position);
+    if (hits.empty()) continue;
+    PointerEventData d;
+    d.position = r.position;
+    d.scrollDelta = r.notches;
+    d.pointerCurrentRaycast = hits.front().gameObject;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject,
+                                                    [&d](IScrollHandler& h) { h.OnScroll(d); });
+  }
+}
+
 void EventSystem::Process() {
   if (current() != this) return;
+  ProcessScrolls();
   std::vector<int> seen;
   for (const Finger& f : TouchInput::fingers()) {
     if (f.index == Finger::kSpaceBarIndex) continue;  // the bike's key, not a pointer

@@ -26,6 +26,8 @@ struct Finger;
 //     than the pressed one ends the press (up) and forbids the click;
 //   a release: up to the pressed object, a click when the release is over
 //     the same click handler and no drag took the press, end-drag, and exit.
+// A turn of the mouse wheel (PushScroll) goes, at the next frame, to the
+// nearest scroll handler up from what lies under the pointer.
 // The first enabled event system is the current one; while none is enabled
 // (an input blocker disables it) no UI event is sent. It also answers the
 // touch input's question whether a point lies over the UI.
@@ -67,12 +69,15 @@ class EventSystem : public UIBehaviour {
   // Whether the primary pointer (mouse button or a touch) went down in this
   // frame, whatever it went down on.
   static bool PointerWentDownThisFrame();
+  // Queues a wheel turn of `notches` with the pointer at a screen point.
+  static void PushScroll(Vector2 screenPosition, Vector2 notches);
 
   // One frame of pointer handling (what Update runs).
   void Process();
 
  private:
   void ProcessFinger(const Finger& finger);
+  void ProcessScrolls();
   void ProcessPress(PointerEventData& d, const RaycastResult& hit);
   void ProcessRelease(PointerEventData& d, const RaycastResult& hit);
   void ProcessDrag(PointerEventData& d);

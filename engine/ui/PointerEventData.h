@@ -20,6 +20,8 @@ struct PointerEventData {
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
+  // Wheel notches of a scroll event: y up (away from the user), x right.
+  Vector2 scrollDelta;
   // Real time of the last click, and clicks in a row.
   float clickTime = 0.0f;
   int clickCount = 0;

@@ -18,6 +18,11 @@ using uimath::Set;
 
 RectTransform* ScrollRect::viewRect() const { return viewport ? viewport.Get() : rectTransform(); }
 
+void ScrollRect::RemapReferences(const CloneContext& context) {
+  content = context.Remap(content);
+  viewport = context.Remap(viewport);
+}
+
 void ScrollRect::OnEnable() { hasPrev_ = false; }
 
 void ScrollRect::OnDisable() {
@@ -197,6 +202,25 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
   if (eventData.button != PointerButton::Left) return;
   dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  if (!IsActive() || !content) return;
+  UpdateBounds();
+  // The wheel turned up shows what lies above: the content moves down.
+  Vector2 delta{eventData.scrollDelta.x, -eventData.scrollDelta.y};
+  if (vertical && !horizontal) {
+    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+    delta.x = 0.0f;
+  } else if (horizontal && !vertical) {
+    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+    delta.y = 0.0f;
+  }
+  Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted)
+    position = position + CalculateOffset(position - content->anchoredPosition());
+  StopMovement();
+  SetContentAnchoredPosition(position);
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {

@@ -26,7 +26,8 @@ class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   template <class V>
   void Fields(V& v) {
@@ -38,6 +39,7 @@ class ScrollRect : public UIBehaviour,
     v("elasticity", elasticity, FieldFlags::NonNegative);
     v("inertia", inertia);
     v("decelerationRate", decelerationRate, FieldFlags::NonNegative);
+    v("scrollSensitivity", scrollSensitivity);
   }
 
   Ref<RectTransform> content;
@@ -48,6 +50,10 @@ class ScrollRect : public UIBehaviour,
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;
+  // Pixels the content moves per wheel notch (a view that scrolls one way
+  // only takes a sideways turn as a turn its way); it stops at the edges
+  // unless Unrestricted.
+  float scrollSensitivity = 40.0f;
   Signal<Vector2> onValueChanged;
 
   Vector2 velocity() const { return velocity_; }
@@ -70,11 +76,14 @@ class ScrollRect : public UIBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  // A copied view scrolls its own copy of the content.
+  void RemapReferences(const CloneContext& context) override;
 
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
  protected:
   void SetContentAnchoredPosition(Vector2 position);

@@ -15,10 +15,17 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/input/ScriptedTouchSource.h"
+#include "engine/input/TextInput.h"
+#include "engine/input/TouchInput.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "presentation/RegisterPresentationTypes.h"
 
@@ -57,7 +64,8 @@ class SaveSlotsFixture : public lifecycletest::CoreTest {
 };
 
 TEST_F(SaveSlotsFixture, ASnapshotHoldsTheStoredSaveAsPlainXmlUnderATimeStampedName) {
-  probe->inputField = "before the run";
+  probe->inputField = probe->gameObject()->AddComponent<engine::InputField>();
+  probe->inputField->SetText("before the run");
   probe->Confirm();
   ASSERT_TRUE(slots.SaveSlot());
   ASSERT_EQ(slots.saveFileNames.size(), 1u);
@@ -257,6 +265,137 @@ TEST_F(SaveSlotScreenTest, TheOpenButtonShowsTheListAndEachRowsButtonsActOnItsSl
   EXPECT_TRUE(fs::is_empty(Folder()));
   Press(screen_->closeButton);
   EXPECT_FALSE(screen_->gameObject()->activeSelf());
+}
+
+// The shipped screen worked by scripted touches and typing, as a tester
+// works it in the window.
+class SaveSlotScreenInputTest : public SaveSlotScreenTest {
+ protected:
+  void SetUp() override {
+    SaveSlotScreenTest::SetUp();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::TouchInput::AddSource(touch_);
+  }
+  static engine::Vector2 Centre(const engine::Component& c) {
+    std::array<engine::Vector3, 4> corners;
+    c.transform()->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  }
+  // Bottom and top of a rectangle on screen.
+  static std::pair<float, float> Span(const engine::Component& c) {
+    std::array<engine::Vector3, 4> corners;
+    c.transform()->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return {corners[0].y, corners[1].y};
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) engine.StepFrame();
+  }
+  void Tap(engine::Vector2 at) {
+    touch_->Press(at);
+    Steps(2);
+    touch_->Release();
+    Steps(2);
+  }
+  void Type(const std::string& typed, bool confirm) {
+    engine::TextInput::Type(typed);
+    if (confirm) engine::TextInput::Push(engine::TextInputEvent::Key(engine::TextInputEvent::Kind::Submit));
+    Steps(2);
+  }
+  void Open() {
+    Press(opener_->openButton);
+    Steps(3);
+  }
+
+  std::shared_ptr<engine::ScriptedTouchSource> touch_ = std::make_shared<engine::ScriptedTouchSource>();
+};
+
+TEST_F(SaveSlotScreenInputTest, ATypedNoteKeepsItsLineFeedsInTheSnapshotFile) {
+  ASSERT_TRUE(slots.SaveSlot());
+  Open();
+  ASSERT_EQ(screen_->uiSlots.size(), 1u);
+  ZK::UI_SaveSlot* row = screen_->uiSlots[0].Get();
+  engine::InputField* field = row->noteInput.Get();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->transform()->parent(), row->transform());
+  // Only its own row listens to it: nothing of the template came along.
+  EXPECT_EQ(field->onEndEdit.listenerCount(), 1);
+
+  Tap(Centre(*field));
+  ASSERT_TRUE(field->isFocused());
+  // While edited the whole note shows, lines and all.
+  EXPECT_NE(Shown(*row, row->noteText).find('\n'), std::string::npos);
+  for (int i = 0; i < 200; ++i)
+    engine::TextInput::Push(engine::TextInputEvent::Key(engine::TextInputEvent::Kind::Backspace));
+  Type("two gems\nshort", true);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(SlotData::DeserializeFromFile((Folder() / slots.saveFileNames[0]).string())->note, "two gems\nshort");
+  EXPECT_EQ(row->slot.saveInfo, "two gems\nshort");
+  EXPECT_EQ(Shown(*row, row->noteText), "two gems  \xC2\xB7  short");
+
+  // A press on another row's button ends an edit first: the edit is kept.
+  Tap(Centre(*field));
+  Type(" by two", false);
+  Tap(Centre(*row->share.Get()));
+  EXPECT_EQ(SlotData::DeserializeFromFile((Folder() / slots.saveFileNames[0]).string())->note,
+            "two gems\nshort by two");
+}
+
+TEST_F(SaveSlotScreenInputTest, TheNoteForNewSavesIsTypedAndSetWithItsButton) {
+  ZK::SaveSlotsTest* strip = tools_->GetComponentInChildren<ZK::SaveSlotsTest>(true);
+  ASSERT_NE(strip, nullptr);
+  strip->slots = &slots;
+  Open();
+  ASSERT_NE(strip->inputField.Get(), nullptr);
+  ASSERT_NE(strip->confirmButton.Get(), nullptr);
+  Tap(Centre(*strip->inputField.Get()));
+  Type("before the run", false);
+  // Enter confirms the field; the note is set only by the button.
+  EXPECT_EQ(slots.textToNote, "");
+  Tap(Centre(*strip->confirmButton.Get()));
+  EXPECT_EQ(slots.textToNote, "before the run");
+  EXPECT_EQ(strip->text, "before the run");
+  Press(screen_->newSaveButton);
+  EXPECT_EQ(SlotData::DeserializeFromFile((Folder() / slots.saveFileNames[0]).string())->note,
+            "v" + engine::Application::version() + "\nbefore the run\n");
+}
+
+TEST_F(SaveSlotScreenInputTest, TheListScrollsSoEverySnapshotCanBeReached) {
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(slots.SaveSlot());
+  Open();
+  ASSERT_EQ(screen_->uiSlots.size(), 6u);
+  auto* view = screen_->GetComponentInChildren<engine::ScrollRect>();
+  ASSERT_NE(view, nullptr);
+  const auto [viewBottom, viewTop] = Span(*view);
+  ZK::UI_SaveSlot* last = screen_->uiSlots[5].Get();
+  EXPECT_LT(Span(*last).first, viewBottom) << "the last row starts out of sight";
+
+  // Drag the list up by a little more than its height.
+  engine::Vector2 at = Centre(*view);
+  touch_->Press(at);
+  Steps(1);
+  for (int i = 0; i < 30; ++i) {
+    at.y += 40.0f;
+    touch_->Move(at);
+    Steps(1);
+  }
+  touch_->Release();
+  Steps(90);
+  EXPECT_GE(Span(*last).first, viewBottom - 1.0f);
+  EXPECT_LE(Span(*last).second, viewTop + 1.0f);
+  // And it takes clicks where it now is.
+  Tap(Centre(*last->deleteButton.Get()));
+  ASSERT_EQ(screen_->uiSlots.size(), 5u);
+
+  // The mouse wheel scrolls it too, and stops at either end.
+  engine::EventSystem::PushScroll(Centre(*view), {0, 30});
+  Steps(2);
+  EXPECT_NEAR(Span(*screen_->uiSlots[0].Get()).second, viewTop, 1.0f);
+  engine::EventSystem::PushScroll(Centre(*view), {0, -2});
+  Steps(2);
+  EXPECT_NEAR(Span(*screen_->uiSlots[0].Get()).second, viewTop + 2 * view->scrollSensitivity, 1.0f);
+  engine::EventSystem::PushScroll(Centre(*view), {0, -30});
+  Steps(2);
+  EXPECT_NEAR(Span(*screen_->uiSlots[4].Get()).first, viewBottom, 1.0f);
 }
 
 }  // namespace

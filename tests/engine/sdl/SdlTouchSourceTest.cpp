@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/Finger.h"
+#include "engine/input/TextInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/sdl/SdlTouchSource.h"
 
@@ -91,6 +92,16 @@ TEST_F(SdlTouchSourceTest, OtherButtonsTouchCopiesAndKeyRepeatsAreIgnored) {
   source_.HandleEvent(Key(SDL_KEYDOWN, SDLK_SPACE));
   source_.HandleEvent(Key(SDL_KEYDOWN, SDLK_SPACE, 1));
   source_.HandleEvent(Key(SDL_KEYUP, SDLK_SPACE));
+  Check(source_, {{Type::Down, Finger::kSpaceBarIndex, {270, 480}}, {Type::Up, Finger::kSpaceBarIndex, {270, 480}}});
+}
+
+TEST_F(SdlTouchSourceTest, WhileATextFieldTakesTheKeysTheSpaceBarIsNoFingerButAHeldOneStillLifts) {
+  source_.HandleEvent(Key(SDL_KEYDOWN, SDLK_SPACE));
+  TextInput::SetActive(true);
+  source_.HandleEvent(Key(SDL_KEYUP, SDLK_SPACE));
+  source_.HandleEvent(Key(SDL_KEYDOWN, SDLK_SPACE));
+  source_.HandleEvent(Key(SDL_KEYUP, SDLK_SPACE));
+  TextInput::SetActive(false);
   Check(source_, {{Type::Down, Finger::kSpaceBarIndex, {270, 480}}, {Type::Up, Finger::kSpaceBarIndex, {270, 480}}});
 }
 
