@@ -1,5 +1,6 @@
 #include "app/AnalyticsConnections.h"
 
+#include "app/ConsentConnections.h"
 #include "core/lifecycle/Core.h"
 #include "core/util/Port.h"
 #include "economy/ports/AnalyticsPorts.h"
@@ -107,6 +108,7 @@ void ConnectAnalytics() {
   Port<IAnalyticsSession>::Install(&p.analytics);
   Port<IUserConsent>::Install(&p.consent);
   Port<IShopAnalytics>::Install(&p.shop);
+  ConnectConsentScreen();
 }
 
 void DisconnectAnalytics() {
@@ -117,6 +119,7 @@ void DisconnectAnalytics() {
   Port<IAnalyticsSession>::Uninstall(&p.analytics);
   Port<IUserConsent>::Uninstall(&p.consent);
   Port<IShopAnalytics>::Uninstall(&p.shop);
+  DisconnectConsentScreen();
 }
 
 }  // namespace flipride

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsTrackers.h"
 #include "services/analytics/CustomDimensions.h"
 #include "services/analytics/Placements.h"
+#include "services/consent/ConsentScreen_UI.h"
 #include "services/consent/UserConsentService.h"
 #include "services/platform/PlatformServicesBehaviour.h"
 #include "services/platform/PlatformSettings.h"
@@ -92,6 +93,7 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<ANRAnalytics>("ANRAnalytics");
   types.RegisterComponent<GameDimensionHandler>("GameDimensionHandler");
   RegisterPromotionTypes(types);
+  types.RegisterComponent<ZK::UserConsent::ConsentScreen_UI>("ConsentScreen_UI");
 }
 
 }  // namespace flipride

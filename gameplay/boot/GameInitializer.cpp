@@ -45,6 +45,12 @@ void GameInitializer::HandConsentOn() {
   }
 }
 
+engine::Routine GameInitializer::AskForConsent() {
+  IConsentScreen* screen = Port<IConsentScreen>::Current();
+  if (!screen || !screen->Open()) co_return;
+  while ((screen = Port<IConsentScreen>::Current()) && !screen->IsAnswered()) co_await engine::NextFrame{};
+}
+
 void GameInitializer::ReduceResolution() {
   ZK::DevLog::Log(PERFORMANCE_CATEGORY, "Reduced game resolution on for poor GPU");
   const engine::Resolution current = Display::CurrentResolution();
@@ -93,6 +99,7 @@ engine::Routine GameInitializer::Boot() {
   while (!(ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized())) co_await engine::NextFrame{};
 
   HandConsentOn();
+  co_await AskForConsent();
   RaiseProgress(0.4f);
   co_await engine::NextFrame{};
   RaiseProgress(0.5f);

@@ -14,8 +14,9 @@ class SceneSwitcher;
 
 // The splash scene's boot: creates the core object, sets the frame rate,
 // turns multi-touch off, checks once per device whether the GPU is too slow
-// for the full resolution, waits for the core, hands the consent on, waits
-// briefly for trusted time and then lets the scene switcher load the menu
+// for the full resolution, waits for the core, hands the consent on, asks
+// for the consents still missing on the consent screen, waits briefly for
+// trusted time and then lets the scene switcher load the menu
 // and game scenes. Each progress value takes a frame of its own: it is
 // raised, then the boot goes on with the next frame.
 class GameInitializer : public engine::Component {
@@ -50,6 +51,8 @@ class GameInitializer : public engine::Component {
   void RaiseProgress(float value);
   void CreateCore();
   void HandConsentOn();
+  // Waits while the consent screen is up.
+  engine::Routine AskForConsent();
 
   float lastProgress_ = 0.0f;
   std::unique_ptr<PresentTimeMeasure> measure_;

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Headless autoplay twice: with the advertising SDK's stored consent accepted
 # the recorders get the run starts and ends, the currency sources and the
-# minutes played; with it refused the consent-gated outlets (play minutes,
-# mobile-analytics collection) get nothing.
+# minutes played; with it refused the start shows the consent screen, the
+# unattended player declines there, and the consent-gated outlets (play
+# minutes, mobile-analytics collection) get nothing.
 # Usage: analytics_consent_check.sh GAME ASSETS SECONDS WORKDIR
 set -u
 game=$1 assets=$2 seconds=$3 work=$4
@@ -17,12 +18,15 @@ grep -Eq '"kind":"progression".*"status":"(Fail|Complete)".*"progression01":"End
 grep -q '"kind":"resource".*"flow":"Source"' "$product" || fail "no currency source"
 grep -q '"name":"MinutesPlayed:1"' "$product" || fail "no minutes played"
 grep -q '"kind":"event"' "$work/accepted/platform/mobile.jsonl" || fail "no mobile-analytics event"
+if grep -q '^\[consent\] screen shown' "$work/accepted.log"; then fail "a consent screen although both were accepted"; fi
 
 cp -r "$assets" "$work/assets" || exit 1
 sed 's/"gdprConsent": true/"gdprConsent": false/' "$assets/services/PlatformSettings.json" >"$work/assets/services/PlatformSettings.json"
 grep -q '"gdprConsent": false' "$work/assets/services/PlatformSettings.json" || fail "could not refuse consent"
 "$game" --headless --autoplay --seconds "$seconds" --assets "$work/assets" --data-dir "$work/refused" >"$work/refused.log" 2>&1 ||
   fail "refused run exited with $?"
+grep -q '^\[consent\] screen shown' "$work/refused.log" || fail "no consent screen before the refused run"
+grep -q '^\[consent\] answered: declined' "$work/refused.log" || fail "the unattended player did not keep its refusal"
 product="$work/refused/platform/product.jsonl"
 grep -q '"kind":"progression".*"status":"Start"' "$product" || fail "the refused run did not ride"
 if grep -q 'MinutesPlayed' "$product"; then fail "minutes played without consent"; fi

@@ -79,6 +79,19 @@ class IUserConsent {
   virtual void SetConsentStatus(ConsentTypes type, bool accepted) = 0;
 };
 
+// The consent screen of the boot: shown after the advertising SDK's answer
+// was copied, while an answer is not Accepted, so that nobody plays before
+// having been asked.
+class IConsentScreen {
+ public:
+  virtual ~IConsentScreen() = default;
+  // Puts the screen up when an answer is still to be given; false when
+  // nothing is shown (both Accepted, or no screen to show).
+  virtual bool Open() = 0;
+  // The screen that Open put up has been answered and is gone.
+  virtual bool IsAnswered() const = 0;
+};
+
 // Closes the analytics bookkeeping of the last shop visit.
 class IShopAnalytics {
  public:

@@ -183,5 +183,58 @@ TEST_F(GameInitializerTest, ADisplayThatCannotMeasureCountsAsNotSlow) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, -1), 0);
 }
 
+// The advertising SDK's answer goes into both consents, age restriction
+// first; then the consent screen is asked for, and while it is up the boot
+// stays at 0.3.
+class JournalConsent : public flipride::IUserConsent, public flipride::IConsentScreen {
+ public:
+  bool publisher = false;
+  bool needed = true;
+  int answerAtFrame = -1;
+  std::vector<std::string> journal;
+  bool PublisherConsent() const override { return publisher; }
+  void SetConsentStatus(flipride::ConsentTypes type, bool accepted) override {
+    journal.push_back(std::string(type == flipride::ConsentTypes::GDPR ? "GDPR" : "AgeRestricted") + "=" +
+                      (accepted ? "yes" : "no"));
+  }
+  bool Open() override {
+    journal.push_back(needed ? "screen up" : "no screen");
+    return needed;
+  }
+  bool IsAnswered() const override { return engine::Time::frameCount() >= answerAtFrame; }
+};
+
+class GameInitializerConsentTest : public GameInitializerTest {
+ protected:
+  // Boots with the screen answered 120 frames after the start; the frame of
+  // the progress value 0.4, which follows the consent step.
+  int BootWithConsent(bool needed) {
+    consent.needed = needed;
+    consent.answerAtFrame = engine::Time::frameCount() + 120;
+    Boot(600);
+    for (const Progress& p : progress)
+      if (p.value == 0.4f) return p.frame;
+    return -1;
+  }
+
+  JournalConsent consent;
+  flipride::ScopedPort<flipride::IUserConsent> consentPort{&consent};
+  flipride::ScopedPort<flipride::IConsentScreen> screenPort{&consent};
+};
+
+TEST_F(GameInitializerConsentTest, AConsentScreenHoldsTheBootUntilItIsAnswered) {
+  const int after = BootWithConsent(true);
+  EXPECT_EQ(consent.journal, (std::vector<std::string>{"AgeRestricted=no", "GDPR=no", "screen up"}));
+  EXPECT_GE(after, consent.answerAtFrame) << "the boot went on before the answer";
+  EXPECT_EQ(SceneWorld::Loaded(), "Menu+MainGame");
+}
+
+TEST_F(GameInitializerConsentTest, WithoutAScreenToShowTheBootGoesStraightOn) {
+  const int after = BootWithConsent(false);
+  EXPECT_EQ(consent.journal, (std::vector<std::string>{"AgeRestricted=no", "GDPR=no", "no screen"}));
+  EXPECT_LT(after, consent.answerAtFrame);
+  EXPECT_EQ(Values(), (std::vector<float>{0.0f, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
+}
+
 }  // namespace
 }  // namespace boottest

@@ -10,6 +10,7 @@
 #include "progression/ProgressionTestSupport.h"
 #include "progression/tracks/RVRewardTrack.h"
 #include "progression/tracks/RewardedVideoEvents.h"
+#include "support/FixedTrustedClock.h"
 
 namespace {
 
@@ -80,6 +81,33 @@ TEST_F(RVRewardTrackTest, TheDayResetsOnlyWhileTrustedTimeIsValid) {
   EXPECT_FALSE(track.IsDayDifferent());
   EXPECT_GT(track.TimeLeft().TotalSeconds(), 0.0);
   EXPECT_LE(track.TimeLeft().TotalHours(), 24.0);
+}
+
+TEST_F(RVRewardTrackTest, ANewDayWithTrustedTimeStartsTheTrackOver) {
+  using ZK::DateTime;
+  testsupport::FixedTrustedClock clock{DateTime(2026, 3, 10, 12, 0, 0, ZK::DateTimeKind::Utc)};
+  clock.SetLocal(DateTime(2026, 3, 10, 20, 30, 0, ZK::DateTimeKind::Local));
+  track.ResetTrackAndDay();
+  ASSERT_FALSE(track.IsDayDifferent());
+  Watch(3);
+  ASSERT_TRUE(track.ClaimReward(track.steps[0]));
+  EXPECT_DOUBLE_EQ(track.TimeLeft().TotalHours(), 3.5);
+
+  // Just after local midnight it is another day; the reset clears the
+  // progress and the claims, unclaimed steps included, and starts the count
+  // down again from the new day.
+  clock.SetLocal(DateTime(2026, 3, 11, 0, 0, 1, ZK::DateTimeKind::Local));
+  EXPECT_TRUE(track.IsDayDifferent());
+  track.ResetTrackAndDay();
+  EXPECT_FALSE(track.IsDayDifferent());
+  EXPECT_EQ(track.CurrentProgress(), 0u);
+  EXPECT_FALSE(track.IsClaimed(track.steps[0]));
+  EXPECT_TRUE(track.UnclaimedSteps().empty());
+  EXPECT_EQ(saveHandler.LastDayShown(), DateTime(2026, 3, 11, 0, 0, 0, ZK::DateTimeKind::Local));
+  EXPECT_NEAR(track.TimeLeft().TotalHours(), 24.0, 0.001);
+  analytics.events.clear();
+  Watch(1);
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{"RvRewardTrack:Unlocked:Tier1"})) << "a new day unlocks anew";
 }
 
 }  // namespace
