@@ -24,25 +24,10 @@
 
 namespace flipride {
 
-// Gameplay builds below the economy and keeps its own copies of these
-// values; they must agree.
+// Gameplay builds below the economy and keeps its own copy of the booster
+// ids; the two must agree.
 #define FLIPRIDE_SAME_VALUE(Mirror, Real, Member) \
   static_assert(static_cast<int>(Mirror::Member) == static_cast<int>(Real::Member))
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, Invalid);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, Currency);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, Consumable);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, Vehicle);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, VehicleColor);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, VehicleTrail);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, VehicleDeath);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, VehicleLanding);
-FLIPRIDE_SAME_VALUE(CardType, CardSystem::CardType, Booster);
-FLIPRIDE_SAME_VALUE(CardRarity, CardSystem::CardRarity, Common);
-FLIPRIDE_SAME_VALUE(CardRarity, CardSystem::CardRarity, Rare);
-FLIPRIDE_SAME_VALUE(CardRarity, CardSystem::CardRarity, Epic);
-FLIPRIDE_SAME_VALUE(CardRarity, CardSystem::CardRarity, Legendary);
-FLIPRIDE_SAME_VALUE(CardRarity, CardSystem::CardRarity, Special);
-FLIPRIDE_SAME_VALUE(CardRarity, CardSystem::CardRarity, Any);
 FLIPRIDE_SAME_VALUE(BoosterID, CardSystem::BoosterID, Invalid);
 FLIPRIDE_SAME_VALUE(BoosterID, CardSystem::BoosterID, SoftGemDoubler);
 #undef FLIPRIDE_SAME_VALUE
@@ -58,10 +43,10 @@ class RunsTrackerView : public ICardRunsTracker {
 
   std::int32_t MinutesPlayed() const override { return tracker->MinutesPlayed(); }
   bool HasAlreadySentAnalyticsEventForAllItemRarity(CardSystem::CardRarity rarity) const override {
-    return tracker->HasAlreadySentAnalyticsEventForAllItemRarity(static_cast<CardRarity>(rarity));
+    return tracker->HasAlreadySentAnalyticsEventForAllItemRarity(rarity);
   }
   void SetAnalyticsEventsSentForAllItemWithRarity(CardSystem::CardRarity rarity) override {
-    tracker->SetAnalyticsEventsSentForAllItemWithRarity(static_cast<CardRarity>(rarity));
+    tracker->SetAnalyticsEventsSentForAllItemWithRarity(rarity);
   }
 };
 

@@ -6,23 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/values/CardRarity.h"
 #include "core/values/MinMaxInt.h"
 #include "engine/asset/Fields.h"
 #include "engine/math/Color.h"
 
 namespace ZK::CardSystem {
 
-// The grade of a card for drops, prices and colours. Ranked cosmetic cards
-// only ever take the first four.
-enum class CardRarity : std::int32_t {
-  Common = 0,
-  Rare = 1,
-  Epic = 2,
-  Legendary = 3,
-  Special = 4,
-  Any = 5,
-};
-ENGINE_ENUM_NAMES(CardRarity, Common, Rare, Epic, Legendary, Special, Any)
+// The grade of a card for drops, prices and colours (core keeps it, as the
+// presentation's term tables name rarities too). Ranked cosmetic cards only
+// ever take the first four.
+using CardRarity = flipride::CardRarity;
 
 // One value per rarity, indexed by the rarity's value.
 template <class T>

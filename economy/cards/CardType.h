@@ -3,29 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/CardType.h"
 #include "engine/asset/Fields.h"
 
 namespace ZK::CardSystem {
 
-// The kind of a card. The value is also the base of the kind's id range, so
-// a card's kind can be read off its id (CardIDMath::GetCardType). Consumable
-// has no range and no card kind uses it.
-//
-// Gameplay keeps a mirror of these values for its camera maps (it builds
-// below the economy); the game's wiring checks that the two agree.
-enum class CardType : std::int32_t {
-  Invalid = 0,
-  Currency = 1,
-  Consumable = 2,
-  Vehicle = 10000,
-  VehicleColor = 20000,
-  VehicleTrail = 30000,
-  VehicleDeath = 31000,
-  VehicleLanding = 32000,
-  Booster = 40000,
-};
-ENGINE_ENUM_NAMES(CardType, Invalid, Currency, Consumable, Vehicle, VehicleColor, VehicleTrail, VehicleDeath,
-                  VehicleLanding, Booster)
+// The kind of a card (core keeps it, as gameplay and the presentation read
+// it too). The value is also the base of the kind's id range, so a card's
+// kind can be read off its id (CardIDMath::GetCardType). Consumable has no
+// range and no card kind uses it.
+using CardType = flipride::CardType;
 
 // The member name, or the decimal number of a value that is no member.
 std::string CardTypeName(CardType type);

@@ -13,7 +13,7 @@ engine::Color CardPaymentDefinition::RarityTextColor() const { return GameCardRu
 
 std::string CardPaymentDefinition::RarityText() const {
   // The card system's rarity and the shared one carry the same values.
-  if (useRarityText) return LocalizedRarity::Localize(static_cast<CardRarity>(rarity)).value_or(std::string());
+  if (useRarityText) return LocalizedRarity::Localize(rarity).value_or(std::string());
   return customRarityText.ToString();
 }
 
