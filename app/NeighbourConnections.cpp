@@ -6,6 +6,7 @@
 #include "app/GameEventConnections.h"
 #include "app/PresentationConnections.h"
 #include "app/ProgressionConnections.h"
+#include "app/RewardConnections.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/CurrencyService.h"
 #include "economy/rewards/RewardSet.h"
@@ -13,6 +14,7 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackQueue.h"
+#include "gameplay/modes/BonusLetterGate.h"
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/BonusRidePorts.h"
@@ -230,16 +232,6 @@ class BannerPort : public IBannerManager {
   float topOffset() const override { return BannerManager::TopOffset(); }
 };
 
-// Until the player rank and the bonus ride keep their unlocks and the daily
-// cooldown, the ride counts as unlocked and ready, so runs hand out letters
-// until a set is held.
-class BonusLetterGatePort : public IBonusLetterGate {
- public:
-  bool IsBonusUnlocked() const override { return true; }
-  bool HasUnlockedBonusMode() const override { return true; }
-  bool IsNotOnCooldown() const override { return true; }
-};
-
 void ForwardUnlock(UnlockRewardDataType data) {
   UnlockRewards::UnlockRewardGiven.Raise(
       UnlockRewardGrant{static_cast<std::int32_t>(data.unlockType), data.worldID, data.slotID});
@@ -259,7 +251,7 @@ struct Connections {
   BannerPort banners;
   // Until the presentation toolkit has its floating texts.
   WorldTextFloaters floaters;
-  BonusLetterGatePort bonusLetters;
+  BonusLetterGate bonusLetters;
 };
 
 Connections& All() {
@@ -292,6 +284,7 @@ void ConnectNeighbours() {
   ConnectProgression();
   ConnectChallenges();
   ConnectGameEvents();
+  ConnectRewards();
 }
 
 void DisconnectNeighbours() {
@@ -317,6 +310,7 @@ void DisconnectNeighbours() {
   DisconnectProgression();
   DisconnectChallenges();
   DisconnectGameEvents();
+  DisconnectRewards();
 }
 
 }  // namespace flipride

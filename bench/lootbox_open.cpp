@@ -2,8 +2,11 @@
 // and droppers with a fixed seed: openings per second, and the rarity of
 // the dropped cards next to the shares of the box's table. The player owns
 // a spread of cards (Common, Rare and Epic ranks), so a rolled rarity
-// without a candidate falls to the highest one left, and Legendary (a
-// maxed card) never drops.
+// without a candidate falls to the highest one left. Legendary never drops
+// by the rules, not the content: a cosmetic's rarity is its rank and its
+// Legendary rank comes with its last copy, so no Legendary card can take
+// one; the table's Legendary share lands on Epic here, and on the excess
+// card for a player who owns a maxed card.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -13,16 +13,13 @@
 #include "services/analytics/AnalyticsTrackers.h"
 #include "services/analytics/CustomDimensions.h"
 #include "services/analytics/Placements.h"
-#include "services/consent/ConsentScreen_UI.h"
-#include "services/consent/UserConsentService.h"
-#include "services/platform/PlatformServicesBehaviour.h"
-#include "services/platform/PlatformSettings.h"
-#include "services/remote/AnalyticsRemoteSettings.h"
-#include "services/remote/AnalyticsRemoteSettingsService.h"
+#include "services/analytics/TrovikAnalyticsBehaviour.h"
 #include "services/announcements/AnnouncementManager.h"
 #include "services/announcements/AnnouncementUISpawner.h"
 #include "services/announcements/UI_Announcement.h"
 #include "services/conditions/TrovikConditions.h"
+#include "services/consent/ConsentScreen_UI.h"
+#include "services/consent/UserConsentService.h"
 #include "services/crosspromo/CrossPromoController.h"
 #include "services/crosspromo/CrossPromoUIOpener.h"
 #include "services/crosspromo/UI_CrossPromoPopup.h"
@@ -30,6 +27,10 @@
 #include "services/notifications/LocalNotificationScheduler.h"
 #include "services/notifications/NotificationFocusListener.h"
 #include "services/notifications/NotificationServiceCreator.h"
+#include "services/platform/PlatformServicesBehaviour.h"
+#include "services/platform/PlatformSettings.h"
+#include "services/remote/AnalyticsRemoteSettings.h"
+#include "services/remote/AnalyticsRemoteSettingsService.h"
 #include "services/review/RateUsManager.h"
 
 namespace flipride {
@@ -92,6 +93,7 @@ void RegisterServicesTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<AnalyticsPlaytimeTracker>("AnalyticsPlaytimeTracker");
   types.RegisterComponent<ANRAnalytics>("ANRAnalytics");
   types.RegisterComponent<GameDimensionHandler>("GameDimensionHandler");
+  types.RegisterComponent<TrovikAnalyticsBehaviour>("TrovikAnalyticsBehaviour");
   RegisterPromotionTypes(types);
   types.RegisterComponent<ZK::UserConsent::ConsentScreen_UI>("ConsentScreen_UI");
 }

@@ -4,6 +4,7 @@
 
 #include "core/collections/UniqueID.h"
 #include "core/save/XmlConvert.h"
+#include "economy/cards/CardIDRewardData.h"
 #include "economy/lootboxes/Lootbox.h"
 
 namespace flipride {
@@ -27,13 +28,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 }  // namespace
 
-std::string CardIDRewardData::GetData(CardSystem::CardID id) { return std::to_string(engine::EnumToUnderlying(id)); }
+// The card id text is the cards' own form; unreadable text reads as 0.
+std::string CardIDRewardData::GetData(CardSystem::CardID id) { return CardSystem::CardIDRewardData::GetData(id); }
 
 bool CardIDRewardData::TryParse(const std::string& text, CardSystem::CardID& id) {
-  std::int32_t value = 0;
-  const bool parsed = ParseInt(text, value);
-  id = static_cast<CardSystem::CardID>(value);
-  return parsed;
+  id = CardSystem::CardID::Invalid;
+  return CardSystem::CardIDRewardData::TryParse(text, id);
 }
 
 std::string UnlockRandomCardRewardData::GetData(CardSystem::CardType type) {

@@ -2,6 +2,7 @@
 
 #include "core/log/DevLog.h"
 #include "core/util/Port.h"
+#include "economy/rewards/RewardExtraData.h"
 #include "economy/rewards/RewardTracks.h"
 #include "progression/rank/PlayerRankManager.h"
 #include "progression/upgrade/RankRewardKinds.h"
@@ -50,11 +51,13 @@ void RankTrack::Initialize(RewardTracks& handler) {
 }
 
 void RankTrack::RebuildCardsToBeUnlocked() {
-  cardsToBeUnlocked_.clear();
+  std::vector<ZK::CardSystem::CardID>& cards = ZK::LootBoxing::RandomCardDropper::CardsToBeUnlocked();
+  cards.clear();
   for (const Step& step : steps) {
     const std::string reward = step.ID();
     if (reward != RankRewardNames::UNLOCK_CARD && reward != RankRewardNames::CARD) continue;
-    if (const auto card = ParseCardID(step.extraData)) cardsToBeUnlocked_.push_back(*card);
+    ZK::CardSystem::CardID card = ZK::CardSystem::CardID::Invalid;
+    if (CardIDRewardData::TryParse(step.extraData, card)) cards.push_back(card);
   }
 }
 
@@ -108,7 +111,7 @@ std::uint32_t RankTrack::GetRankForWorldUnlock(std::int32_t worldID) const {
         KindOfReward(step.rewardID) != RankRewardKind::Unlock) {
       continue;
     }
-    if (ParseUnlockRewardData(step.extraData).worldID == worldID) return step.required + 1;
+    if (UnlockRewardAsset::GetExtraData(step.extraData).worldID == worldID) return step.required + 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/collections/UniqueID.h"
 #include "economy/cards/CardID.h"
+#include "economy/drops/RandomCardDropper.h"
 #include "progression/rank/RankPorts.h"
 #include "progression/tracks/GameRewardTrack.h"
 
@@ -52,8 +53,11 @@ class RankTrack : public GameRewardTrack {
 
   static RankTrack* Instance() { return instance_; }
   // The cards that the track's "Card" and "Unlock Card" steps will give;
-  // random card draws leave them alone.
-  static const std::vector<ZK::CardSystem::CardID>& CardsToBeUnlocked() { return cardsToBeUnlocked_; }
+  // random card draws leave them alone. It is the random-card dropper's own
+  // list, so the economy's draws and the save upgrade read one list.
+  static const std::vector<ZK::CardSystem::CardID>& CardsToBeUnlocked() {
+    return ZK::LootBoxing::RandomCardDropper::CardsToBeUnlocked();
+  }
 
   ~RankTrack() override;
 
@@ -81,7 +85,6 @@ class RankTrack : public GameRewardTrack {
   void OnRankChanged(std::uint32_t rank);
 
   static inline RankTrack* instance_ = nullptr;
-  static inline std::vector<ZK::CardSystem::CardID> cardsToBeUnlocked_;
   PlayerRankManager* attached_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "core/util/ArgumentException.h"
 #include "economy/cards/ICardService.h"
 #include "economy/cards/MetaCardCollection.h"
+#include "economy/rewards/RewardExtraData.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "progression/rank/PlayerRankManager.h"
 #include "progression/tracks/RankTrack.h"
@@ -50,8 +51,8 @@ std::vector<std::pair<std::uint32_t, const RewardDefinition*>> FirstRewardsFromT
 // reward, unreadable extra data or a type outside the five.
 std::optional<ZK::CardSystem::CardType> RandomCardTypeOf(const RewardDefinition& reward) {
   if (KindOfReward(reward.rewardID) != RankRewardKind::UnlockRandomCard) return std::nullopt;
-  const std::optional<ZK::CardSystem::CardType> type = ParseCardType(reward.extraData);
-  if (!type || !IsCosmetic(*type)) return std::nullopt;
+  ZK::CardSystem::CardType type = ZK::CardSystem::CardType::Invalid;
+  if (!UnlockRandomCardRewardData::TryParse(reward.extraData, type) || !IsCosmetic(type)) return std::nullopt;
   return type;
 }
 
@@ -139,7 +140,7 @@ void RankManagerSaveUpgrade::HandleRankRewardDictionary(PlayerRankManager& manag
 }
 
 void RankManagerSaveUpgrade::HandlePassedUnlock(const RewardDefinition& reward) const {
-  const UnlockRewardDataType data = ParseUnlockRewardData(reward.extraData);
+  const UnlockRewardDataType data = UnlockRewardAsset::GetExtraData(reward.extraData);
   if (data.unlockType != UnlockTypeEnum::World) {
     throw ZK::ArgumentOutOfRangeException("unlockType", std::to_string(static_cast<int>(data.unlockType)),
                                           "A rank's unlock reward must unlock a world.");
@@ -149,12 +150,12 @@ void RankManagerSaveUpgrade::HandlePassedUnlock(const RewardDefinition& reward) 
 }
 
 void RankManagerSaveUpgrade::HandleUnlockCard(std::uint32_t rank, bool upcoming, const RewardDefinition& reward) {
-  const std::optional<CardID> id = ParseCardID(reward.extraData);
+  CardID id = CardID::Invalid;
   ICardService* service = ICardService::Instance();
-  if (!id || !service) return;
+  if (!CardIDRewardData::TryParse(reward.extraData, id) || !service) return;
   ICard* card = nullptr;
   try {
-    card = &service->GetCard(*id);
+    card = &service->GetCard(id);
   } catch (const std::exception&) {
     return;  // a card the collections do not hold is skipped like a missing reward
   }

@@ -28,12 +28,9 @@ struct RankRewardNames {
 RankRewardKind KindOfReward(const ZK::RewardID& id);
 RewardAsset* FindRewardAsset(const ZK::RewardID& id);
 
-// Extra data of the kinds: a decimal card id, a decimal card type, and an
-// unlock's "unlockType;worldID;slotID" (zeros when the text is not three
-// numbers).
-std::optional<ZK::CardSystem::CardID> ParseCardID(const std::string& text);
-std::optional<ZK::CardSystem::CardType> ParseCardType(const std::string& text);
-UnlockRewardDataType ParseUnlockRewardData(const std::string& text);
+// The kinds' extra data is read by the economy's own parsers:
+// CardIDRewardData, UnlockRandomCardRewardData and
+// UnlockRewardAsset::GetExtraData (economy/rewards).
 
 // The card that the latest grant of an unlock-random-card reward unlocked,
 // installed through Port<IUnlockRandomCardResult> by the kind's owner.
@@ -43,6 +40,13 @@ class IUnlockRandomCardResult {
   virtual ~IUnlockRandomCardResult() = default;
   // Invalid (0) when that grant found no card.
   virtual ZK::CardSystem::CardID LastUnlockedCard(const RewardAsset& asset) const = 0;
+};
+
+// The economy's own answer: the card that the unlock-random-card reward
+// asset kept from its latest grant; Invalid for any other asset.
+class RewardAssetUnlockRandomCardResult : public IUnlockRandomCardResult {
+ public:
+  ZK::CardSystem::CardID LastUnlockedCard(const RewardAsset& asset) const override;
 };
 
 }  // namespace flipride

@@ -2,6 +2,7 @@
 
 #include "core/log/DevLog.h"
 #include "core/time/DateTime.h"
+#include "core/time/DeviceClock.h"
 #include "core/util/ArgumentException.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
@@ -333,10 +334,16 @@ void TrovikAnalytics::EventFinalRank(const std::string& type, const std::string&
   SendDesignParts({"EventFinalRank", type, eventId, std::to_string(rank)});
 }
 
+// ---- cards ----
+
+void TrovikAnalytics::SendGotDuplicate() { SendDesignParts({"GotDupe"}); }
+
 // ---- the rest ----
 
+// The hour of the device's local clock, the clock the notifications are
+// planned on.
 void TrovikAnalytics::SendNotificationUsed(const std::string& data) {
-  SendDesignParts({"NotificationUsed", data, std::to_string(ZK::DateTime::Now().Hour())});
+  SendDesignParts({"NotificationUsed", data, std::to_string(ZK::DeviceClock::UtcNow().ToLocalTime().Hour())});
 }
 void TrovikAnalytics::SendRateUsPromptRequested() { SendDesignParts({"RateUsPrompt", "Requested"}); }
 void TrovikAnalytics::SendBonusClaimIgnored() { SendDesignParts({"BonusSystem", "ClaimIgnored"}); }

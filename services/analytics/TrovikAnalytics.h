@@ -128,6 +128,10 @@ class TrovikAnalytics {
                                std::int32_t attempts);
   static void EventFinalRank(const std::string& type, const std::string& eventId, std::int32_t rank);
 
+  // ---- cards ----
+  // An opened card was a duplicate: "GotDupe".
+  static void SendGotDuplicate();
+
   // ---- the rest ----
   static void SendNotificationUsed(const std::string& data);
   static void SendRateUsPromptRequested();

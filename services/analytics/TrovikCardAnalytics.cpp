@@ -1,6 +1,7 @@
 #include "services/analytics/TrovikCardAnalytics.h"
 
 #include "core/util/StringCaseUtility.h"
+#include "economy/cards/CosmeticCollections.h"
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/platform/PlatformServices.h"
@@ -34,6 +35,11 @@ void TrovikCardAnalytics::SendItemUnlocked(const std::string& cardTypeName, cons
                                            std::int32_t totalItemsUnlocked) {
   TrovikAnalytics::SendDesignEvent("ItemUnlocked:" + cardTypeName + ":" + cardIdName);
   TrovikAnalytics::SendDesignEvent("totalItemsUnlocked:" + std::to_string(totalItemsUnlocked));
+}
+
+void TrovikCardAnalytics::SendItemUnlocked(const ZK::CardSystem::ICard& card) {
+  SendItemUnlocked(ZK::CardSystem::CardTypeName(card.Type()), ZK::CardSystem::CardIDName(card.ID()),
+                   CosmeticCollections::RanksUnlockedGlobal());
 }
 
 void TrovikCardAnalytics::SendRankCardMaxed() { TrovikAnalytics::SendDesignEvent("CollectionItemsMaxed"); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/cards/ICard.h"
 #include "economy/ports/CardPorts.h"
 
 namespace flipride {
@@ -20,6 +21,9 @@ class TrovikCardAnalytics : public ICardAnalytics {
   void SendRarityUnlocked(ZK::CardSystem::CardRarity rarity) override;
   void SendItemUnlocked(const std::string& cardTypeName, const std::string& cardIdName,
                         std::int32_t totalItemsUnlocked) override;
+  // The card's type and id names, with the ranks unlocked over the five
+  // cosmetic collections as the total.
+  void SendItemUnlocked(const ZK::CardSystem::ICard& card);
   void SendRankCardMaxed() override;
   void SendFirstBikeUnlocked(const std::string& bikeId) override;
   void SendUnlockedFirstRarity(ZK::CardSystem::CardRarity rarity, std::int32_t minutesPlayed) override;

@@ -73,8 +73,7 @@ void LocalNotificationScheduler::CheckAppOpenNotification() {
   const std::string time = opened->DeliveryTime() ? opened->DeliveryTime()->ToString() : std::string();
   ZK::DevLog::Log(CATEGORY, "Opened by notification:\nTitle: {0}\nDeliveryTime: {1}\nData: {2}", opened->Title(), time,
                   opened->AdditionalData());
-  TrovikAnalytics::SendDesignEvent("NotificationUsed:" + opened->AdditionalData() + ":" +
-                                   std::to_string(NotificationController::LocalNow().Hour()));
+  TrovikAnalytics::SendNotificationUsed(opened->AdditionalData());
 }
 
 void LocalNotificationScheduler::OnSchedulingRequested() {

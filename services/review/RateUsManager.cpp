@@ -115,7 +115,7 @@ engine::Routine RateUsManager::RequestReview() {
   co_await WaitForUI();
   ReviewAnswer<ReviewErrorCode> launch;
   review_->LaunchReviewFlow(*got.info, [answer = launch.value](ReviewErrorCode code) { *answer = code; });
-  TrovikAnalytics::SendDesignEvent("RateUsPrompt:Requested");
+  TrovikAnalytics::SendRateUsPromptRequested();
   co_await engine::WaitUntil{[&launch] { return launch.Ready(); }};
   if (**launch.value != ReviewErrorCode::NoError) ZK::DevLog::LogError(CATEGORY, engine::EnumToName(**launch.value));
 }

@@ -53,6 +53,7 @@ class StandardProperties : public SaveSystem::ISaveDataHandler {
   // True once new properties were created in this process.
   static bool IsFirstSession() { return isFirstSession_; }
   static void ResetFirstSessionForTests() { isFirstSession_ = false; }
+  static void MarkFirstSessionForTests() { isFirstSession_ = true; }
 
   void SetStartAppVersion(const std::string& version);
   void SetSegment(const std::string& segment);

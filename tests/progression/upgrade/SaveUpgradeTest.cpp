@@ -9,7 +9,6 @@
 #include "progression/ProgressionTestSupport.h"
 #include "progression/upgrade/AppVersionChange.h"
 #include "progression/upgrade/RankManagerSaveUpgrade.h"
-#include "progression/upgrade/RankRewardKinds.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -57,24 +56,6 @@ TEST(RankManagerSaveUpgradeTest, AFallbackRankPaysTheFallbackForItsNonCurrencyRe
   EXPECT_FALSE(upgrade.TryGiveFallbackReward(currency, "Rank"));
   EXPECT_FALSE(upgrade.TryGiveFallbackReward(other, "Rank"));
   EXPECT_EQ(journal, (std::vector<std::string>{"Currency_Hard 10 Rank"}));
-}
-
-TEST(RankRewardKindsTest, ExtraDataReadsAsTheKindsExpect) {
-  struct Case {
-    const char* text;
-    flipride::UnlockTypeEnum type;
-    std::int32_t world;
-  };
-  for (const Case& c :
-       {Case{"1;3;0", flipride::UnlockTypeEnum::World, 3}, Case{"1;3", {}, 0}, Case{"1;x;0", {}, 0}, Case{"", {}, 0}}) {
-    SCOPED_TRACE(c.text);
-    const flipride::UnlockRewardDataType data = flipride::ParseUnlockRewardData(c.text);
-    EXPECT_EQ(data.unlockType, c.type);
-    EXPECT_EQ(data.worldID, c.world);
-  }
-  EXPECT_EQ(flipride::ParseCardID(" 10012 "), static_cast<ZK::CardSystem::CardID>(10012));
-  EXPECT_FALSE(flipride::ParseCardID("abc"));
-  EXPECT_EQ(flipride::ParseCardType("10000"), ZK::CardSystem::CardType::Vehicle);
 }
 
 }  // namespace
