@@ -21,7 +21,9 @@ rank=$(value currentRank)
 xp=$(value xp)
 test "${stars:-0}" -gt 0 || fail "no stars were counted"
 test "${rank:-0}" -ge 1 || fail "the rank did not rise (rank $rank, $stars stars)"
-echo "$dump" | grep -q 'RewardTrackState id="PlayerStarCollection" progress="'"$rank"'" claimed="1,' ||
+# Every step from the first rank up to the reached one is claimed.
+steps=$(seq -s, 1 "$rank")
+echo "$dump" | grep -q 'RewardTrackState id="PlayerStarCollection" progress="'"$rank"'" claimed="'"$steps"'"' ||
   fail "the rank track did not claim the steps of rank $rank"
 soft=$(echo "$dump" | sed -n '/<soft>/,/<\/soft>/s|.*<value>\([0-9]*\)</value>.*|\1|p' | head -1)
 test "${soft:-0}" -gt 0 || fail "no soft currency arrived"
