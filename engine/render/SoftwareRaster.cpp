@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed as little-endian words");
@@ -187,6 +191,32 @@ RASTER_INLINE std::int32_t Fixed(float v) {
 
 }  // namespace
 
+void AddBytesSaturatedSpan(std::uint32_t* d, const std::uint32_t* add, long n) {
+  long i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sum = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(add + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sum);
+  }
+#endif
+  for (; i < n; ++i) d[i] = AddBytesSaturated(d[i], add[i]);
+}
+
+namespace {
+
+// n copies of `value` from d on, several at a time where the processor can.
+void FillWords(std::uint32_t* d, std::uint32_t value, long n) {
+  long i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+#endif
+  for (; i < n; ++i) d[i] = value;
+}
+
+}  // namespace
+
 std::uint32_t PackRgba(Color c) {
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return Pack(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
@@ -249,7 +279,7 @@ class BandPainter {
       : pixels_(pixels), width_(width), height_(height), stride_(stride), band_(band), bands_(bands) {}
 
   void Clear(std::uint32_t value) const {
-    ForMyRows({0, height_}, [&](int y) { std::fill_n(Row(y), width_, value); });
+    ForMyRows({0, height_}, [&](int y) { FillWords(Row(y), value, width_); });
   }
   void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const RasterTexture* texture,
                     DrawBlend blend) const;
@@ -368,7 +398,7 @@ void BandPainter::Dispatch(const Setup& s, const RasterTexture* texture) const {
       if (a == 0) return;
       const std::uint32_t colour = Pack(r, g, b, 255);
       if (a == 255 && kBlend == DrawBlend::Alpha) {
-        std::fill(out + begin, out + end, colour);
+        FillWords(out + begin, colour, end - begin);
         return;
       }
       for (int x = begin; x < end; ++x) out[x] = Blend<kBlend>(out[x], colour, a);
@@ -481,9 +511,16 @@ void BandPainter::ShadeAlphaSpan(const Setup& s, const RasterTexture& texture, s
   TexelPoint t = at(inside.first);
   std::uint32_t* px = out + begin;
   if constexpr (kBlend == DrawBlend::Additive) {
+    // The addends gathered a chunk at a time, then added all at once.
     const std::uint32_t* addend = Addends(colour, weight);
-    for (long i = inside.first; i < inside.last; ++i, t.u += step.u, t.v += step.v) {
-      px[i] = AddBytesSaturated(px[i], addend[SampleAlphaInside<kNearest>(texture, t)]);
+    constexpr long kChunk = 64;
+    std::uint32_t chunk[kChunk];
+    for (long i = inside.first; i < inside.last; i += kChunk) {
+      const long m = std::min(kChunk, inside.last - i);
+      for (long j = 0; j < m; ++j, t.u += step.u, t.v += step.v) {
+        chunk[j] = addend[SampleAlphaInside<kNearest>(texture, t)];
+      }
+      AddBytesSaturatedSpan(px + i, chunk, m);
     }
   } else {
     for (long i = inside.first; i < inside.last; ++i, t.u += step.u, t.v += step.v) {

@@ -106,4 +106,8 @@ inline std::uint32_t AddBytesSaturated(std::uint32_t a, std::uint32_t b) {
   return sum | ((overflow >> 7) * 0xFFu);
 }
 
+// AddBytesSaturated(d[i], add[i]) into d[i] for the n words, several at a
+// time where the processor can.
+void AddBytesSaturatedSpan(std::uint32_t* d, const std::uint32_t* add, long n);
+
 }  // namespace engine::render
