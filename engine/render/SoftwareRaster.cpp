@@ -551,14 +551,16 @@ void BandPainter::FillSpans(const Setup& s, Shade shade) const {
 }
 
 // Threads that draw the bands of a frame together with the caller. One
-// batch at a time: Run returns when every band of it is drawn.
+// batch at a time: Run returns when every band of it is drawn; Start leaves
+// a batch to the helpers alone, and the next Run, Start or Wait waits for it.
 class BandWorkers {
  public:
   static BandWorkers& Instance() {
     static BandWorkers workers;
     return workers;
   }
-  int bandCount() const { return static_cast<int>(threads_.size()) + 1; }
+  int bandCount() const { return helperCount() + 1; }
+  int helperCount() const { return static_cast<int>(threads_.size()); }
 
   // Calls work(band) for every band 0 .. bandCount() - 1; the caller draws
   // band 0.
@@ -567,6 +569,7 @@ class BandWorkers {
       work(0);
       return;
     }
+    Wait();
     {
       std::lock_guard<std::mutex> lock(mutex_);
       work_ = &work;
@@ -580,6 +583,29 @@ class BandWorkers {
     work_ = nullptr;
   }
 
+  // Calls (*work)(band) for the helpers' bands 1 .. helperCount() on them
+  // and returns at once; `work` must stay alive until Wait returns.
+  void Start(const std::function<void(int)>* work) {
+    Wait();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      work_ = work;
+      pending_ = static_cast<int>(threads_.size());
+      ++batch_;
+    }
+    wake_.notify_all();
+  }
+  // Returns once no batch is being drawn.
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+    work_ = nullptr;
+  }
+  bool busy() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_ > 0;
+  }
+
   ~BandWorkers() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -591,7 +617,9 @@ class BandWorkers {
 
  private:
   BandWorkers() {
-    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMaxBands) - 1;
+    // Two thirds of the processor's threads draw (the caller among them),
+    // leaving the rest to the game's other threads and other programs.
+    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) * 2 / 3, 1, kMaxBands) - 1;
     for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] { Serve(i + 1); });
   }
 
@@ -610,7 +638,7 @@ class BandWorkers {
     }
   }
 
-  static constexpr int kMaxBands = 8;
+  static constexpr int kMaxBands = 16;
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
@@ -622,10 +650,15 @@ class BandWorkers {
 
 }  // namespace
 
+void SoftwareRaster::Batch::clear() {
+  ops.clear();
+  vertices.clear();
+  indices.clear();
+}
+
 void SoftwareRaster::Bind(std::uint8_t* pixels, int width, int height, int stride) {
-  ops_.clear();
-  vertices_.clear();
-  indices_.clear();
+  Settle();
+  recording_.clear();
   pixels_ = pixels;
   width_ = pixels ? std::max(width, 0) : 0;
   height_ = pixels ? std::max(height, 0) : 0;
@@ -634,7 +667,7 @@ void SoftwareRaster::Bind(std::uint8_t* pixels, int width, int height, int strid
 
 void SoftwareRaster::Clear(Color color) {
   if (!pixels_) return;
-  ops_.push_back({Op::Kind::Clear, PackRgba(color), 0, 0, nullptr, DrawBlend::Alpha});
+  recording_.ops.push_back({Op::Kind::Clear, PackRgba(color), 0, 0, nullptr, DrawBlend::Alpha});
 }
 
 void SoftwareRaster::DrawTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
@@ -646,26 +679,44 @@ void SoftwareRaster::DrawTriangles(std::span<const DrawVertex> vertices, std::sp
   }
   if (count == 0) return;
   if (texture && texture->empty()) texture = nullptr;
-  const int base = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  const size_t first = indices_.size();
-  for (size_t i = 0; i < count; ++i) indices_.push_back(base + indices[i]);
-  ops_.push_back({Op::Kind::Triangles, 0, first, count, texture, blend});
+  const int base = static_cast<int>(recording_.vertices.size());
+  recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+  const size_t first = recording_.indices.size();
+  for (size_t i = 0; i < count; ++i) recording_.indices.push_back(base + indices[i]);
+  recording_.ops.push_back({Op::Kind::Triangles, 0, first, count, texture, blend});
 }
 
 void SoftwareRaster::Flush() {
-  if (ops_.empty()) return;
+  Settle();
+  if (recording_.ops.empty()) return;
   if (pixels_ && width_ > 0 && height_ > 0) {
     BandWorkers& workers = BandWorkers::Instance();
     // Small pictures are not worth splitting.
     const int bands = height_ >= 64 ? workers.bandCount() : 1;
     workers.Run([&](int band) {
-      if (band < bands) DrawBand(band, bands);
+      if (band < bands) DrawBand(recording_, band, bands);
     });
   }
-  ops_.clear();
-  vertices_.clear();
-  indices_.clear();
+  recording_.clear();
+}
+
+void SoftwareRaster::DrawAhead() {
+  BandWorkers& workers = BandWorkers::Instance();
+  if (recording_.ops.empty() || !pixels_ || width_ <= 0 || height_ < 64 || workers.helperCount() == 0) return;
+  if (drawingAhead_ && workers.busy()) return;
+  Settle();
+  std::swap(ahead_, recording_);
+  const int bands = workers.helperCount();
+  aheadWork_ = [this, bands](int helper) { DrawBand(ahead_, helper - 1, bands); };
+  workers.Start(&aheadWork_);
+  drawingAhead_ = true;
+}
+
+void SoftwareRaster::Settle() {
+  if (!drawingAhead_) return;
+  BandWorkers::Instance().Wait();
+  drawingAhead_ = false;
+  ahead_.clear();
 }
 
 void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& work) {
@@ -680,16 +731,17 @@ void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& wo
   });
 }
 
-void SoftwareRaster::DrawBand(int band, int bands) const {
+void SoftwareRaster::DrawBand(const Batch& batch, int band, int bands) const {
   const BandPainter painter(pixels_, width_, height_, stride_, band, bands);
-  for (const Op& op : ops_) {
+  const std::vector<DrawVertex>& v = batch.vertices;
+  const std::vector<int>& at = batch.indices;
+  for (const Op& op : batch.ops) {
     if (op.kind == Op::Kind::Clear) {
       painter.Clear(op.clearValue);
       continue;
     }
     for (size_t i = op.firstIndex; i < op.firstIndex + op.indexCount; i += 3) {
-      painter.DrawTriangle(vertices_[indices_[i]], vertices_[indices_[i + 1]], vertices_[indices_[i + 2]], op.texture,
-                           op.blend);
+      painter.DrawTriangle(v[at[i]], v[at[i + 1]], v[at[i + 2]], op.texture, op.blend);
     }
   }
 }

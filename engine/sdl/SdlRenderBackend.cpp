@@ -76,7 +76,9 @@ void SdlRenderBackend::Submit(const DrawCommand& command) {
   if (!raster_.bound()) return;
   if (command.kind == DrawCommand::Kind::Geometry) {
     DrawGeometry(command);
+    raster_.DrawAhead();
   } else if (atlas_) {
+    raster_.Settle();  // a new glyph may be written into a page still being drawn from
     atlas_->Draw(command, raster_);
   }
 }
