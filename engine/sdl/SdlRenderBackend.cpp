@@ -45,6 +45,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Surface* surface, std::shared_ptr<SdlFont
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+  raster_.Settle();  // the textures go before the raster does
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
 }
 
