@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/HeadlessEngine.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Profiler.h"
@@ -50,6 +52,7 @@ double Percentile(std::vector<double> v, double p) {
 // The test track ridden a while, then three wrecks, a cloud of particles and
 // a compliment beside the bike.
 bool BuildBusyRun(const std::function<void(int)>& step) {
+  engine::Random::InitState(17);  // the same frame every run, to compare pictures
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
   auto& db = engine::AssetDatabase::Main();
   // Loaded once per process: the second benchmark reuses the assets.
@@ -84,6 +87,14 @@ bool BuildBusyRun(const std::function<void(int)>& step) {
   return true;
 }
 
+// With FLIPRIDE_BENCH_PNG set to a folder, the busy frame is written there
+// as busy.png and busy_bloom.png, to compare pictures before and after a
+// change to the renderer.
+void SaveFrame(const engine::SdlCanvas& canvas, const char* name) {
+  const char* dir = std::getenv("FLIPRIDE_BENCH_PNG");
+  if (dir && *dir) canvas.SavePng((fs::path(dir) / name).string());
+}
+
 // One frame drawn and timed; the frame's profiler totals are taken.
 double TimedFrame() {
   const auto start = Clock::now();
@@ -116,6 +127,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
     frames.push_back(TimedFrame());
     state.SetIterationTime(frames.back());
   }
+  SaveFrame(canvas, "busy.png");
   state.counters["frame_p50_ms"] = 1e3 * Percentile(frames, 0.50);
   state.counters["frame_p99_ms"] = 1e3 * Percentile(frames, 0.99);
 
@@ -125,6 +137,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
   engine::Profiler::EndFrame();
   std::vector<double> bloomed;
   for (int i = 0; i < count; ++i) bloomed.push_back(TimedFrame());
+  SaveFrame(canvas, "busy_bloom.png");
   std::vector<double> passes;
   for (std::int64_t ns : bloomTimes.Samples()) passes.push_back(static_cast<double>(ns) * 1e-9);
   state.counters["bloomed_frame_p50_ms"] = 1e3 * Percentile(bloomed, 0.50);

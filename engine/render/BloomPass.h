@@ -72,11 +72,15 @@ class BloomPass {
     int height = 0;
     std::vector<float> rgb;
   };
-  void Extract(const std::uint8_t* rgba, int width, int height, int stride, float threshold);
+  void ExtractAndHalve(const std::uint8_t* rgba, int stride, float threshold, bool halved);
+  void ExtractRows(const std::uint8_t* rgba, int stride, float threshold, int begin, int end);
+  static void HalfSize(const Level& from, Level& to);
   static void Downsample(const Level& from, Level& to);
+  static void DownsampleRows(const Level& from, Level& to, int begin, int end);
   static void Blur(Level& level, std::vector<float>& scratch);
   static void AddUpsampled(const Level& from, Level& to);
-  void Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity) const;
+  void Composite(std::uint8_t* rgba, int width, int height, int stride, float intensity, const Level* second) const;
+  bool PackGlowRow(int ly, float scale, const Level* second, std::uint32_t* glow) const;
 
   std::vector<Level> levels_;
   std::vector<float> scratch_;

@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed as little-endian words");
@@ -136,8 +140,79 @@ RASTER_INLINE std::uint32_t SampleRgba(const RasterTexture& t, TexelPoint p) {
   return out;
 }
 
+// The same samples where every texel read lies inside the texture, so
+// nothing needs clamping (see UnclampedRun).
+template <bool kNearest>
+RASTER_INLINE std::uint32_t SampleAlphaInside(const RasterTexture& t, TexelPoint p) {
+  const std::uint8_t* m = t.alpha();
+  if constexpr (kNearest) return m[static_cast<long>((p.v + 32768) >> 16) * t.width() + ((p.u + 32768) >> 16)];
+  const long a = static_cast<long>(p.v >> 16) * t.width() + (p.u >> 16);
+  return Mix(m[a], m[a + 1], m[a + t.width()], m[a + t.width() + 1], static_cast<std::uint32_t>(p.u >> 8) & 0xFF,
+             static_cast<std::uint32_t>(p.v >> 8) & 0xFF);
+}
+
+// Pixels [first, last) of a span.
+struct PixelRun {
+  long first, last;
+};
+
+RASTER_INLINE long FloorDiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The pixels i of [0, n) whose coordinate c0 + i * step lies in [lo, hi).
+inline PixelRun CoordinateRun(long c0, long step, long lo, long hi, long n) {
+  if (step == 0) return c0 >= lo && c0 < hi ? PixelRun{0, n} : PixelRun{0, 0};
+  long first, last;
+  if (step > 0) {
+    first = -FloorDiv(c0 - lo, step);  // ceil((lo - c0) / step)
+    last = -FloorDiv(c0 - hi, step);   // ceil((hi - c0) / step)
+  } else {
+    first = FloorDiv(c0 - hi, -step) + 1;  // c0 + i * step < hi
+    last = FloorDiv(c0 - lo, -step) + 1;   // c0 + i * step >= lo
+  }
+  return {std::clamp(first, 0L, n), std::clamp(last, 0L, n)};
+}
+
+// The pixels of a span of n, starting at `p` and moving by `step`, that
+// sample the texture without reaching past its edges: the nearest texel
+// (rounded) inside, or all four bilinear texels inside.
+template <bool kNearest>
+PixelRun UnclampedRun(const RasterTexture& t, TexelPoint p, TexelPoint step, long n) {
+  const long lo = kNearest ? -32768 : 0;
+  const long hiU = kNearest ? (static_cast<long>(t.width()) << 16) - 32768 : static_cast<long>(t.width() - 1) << 16;
+  const long hiV = kNearest ? (static_cast<long>(t.height()) << 16) - 32768 : static_cast<long>(t.height() - 1) << 16;
+  const PixelRun u = CoordinateRun(p.u, step.u, lo, hiU, n), v = CoordinateRun(p.v, step.v, lo, hiV, n);
+  const PixelRun both{std::max(u.first, v.first), std::min(u.last, v.last)};
+  return both.first < both.last ? both : PixelRun{0, 0};
+}
+
 RASTER_INLINE std::int32_t Fixed(float v) {
   return static_cast<std::int32_t>(std::clamp(v, -32000.0f, 32000.0f) * kFixedOne);
+}
+
+}  // namespace
+
+void AddBytesSaturatedSpan(std::uint32_t* d, const std::uint32_t* add, long n) {
+  long i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sum = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(add + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sum);
+  }
+#endif
+  for (; i < n; ++i) d[i] = AddBytesSaturated(d[i], add[i]);
+}
+
+namespace {
+
+// n copies of `value` from d on, several at a time where the processor can.
+void FillWords(std::uint32_t* d, std::uint32_t value, long n) {
+  long i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+#endif
+  for (; i < n; ++i) d[i] = value;
 }
 
 }  // namespace
@@ -204,9 +279,7 @@ class BandPainter {
       : pixels_(pixels), width_(width), height_(height), stride_(stride), band_(band), bands_(bands) {}
 
   void Clear(std::uint32_t value) const {
-    for (int y = 0; y < height_; ++y) {
-      if (Mine(y)) std::fill_n(Row(y), width_, value);
-    }
+    ForMyRows({0, height_}, [&](int y) { FillWords(Row(y), value, width_); });
   }
   void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const RasterTexture* texture,
                     DrawBlend blend) const;
@@ -219,17 +292,55 @@ class BandPainter {
   template <DrawBlend kBlend, Texels kTexels, bool kNearest, bool kFlatColour>
   static void ShadeSpan(const Setup& s, const RasterTexture* texture, std::uint32_t* out, int begin, int end, float xc,
                         float yc);
+  template <DrawBlend kBlend, bool kNearest>
+  void ShadeAlphaSpan(const Setup& s, const RasterTexture& texture, std::uint32_t* out, int begin, int end, float xc,
+                      float yc) const;
   // Calls shade(row pixels, first x, end x, centre x of the first, centre y)
   // for every row's run of covered pixels.
   template <class Shade>
   void FillSpans(const Setup& s, Shade shade) const;
   std::uint32_t* Row(int y) const { return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<long>(y) * stride_); }
 
-  bool Mine(int row) const { return (row / kStripeRows) % bands_ == band_; }
+  // The rows whose centres lie between picture heights `top` and `bottom`.
+  struct RowRange {
+    int begin, end;
+  };
+  RowRange RowsOf(float top, float bottom) const {
+    return {std::max(0, static_cast<int>(std::ceil(std::max(top - 0.5f, -1.0f)))),
+            std::min(height_, static_cast<int>(std::ceil(std::min(bottom - 0.5f, static_cast<float>(height_)))))};
+  }
+  // This band's first stripe at or after stripe `stripe`.
+  int FirstStripeFrom(int stripe) const { return stripe + (band_ - stripe % bands_ + bands_) % bands_; }
+  // Whether any row of `rows` is this band's.
+  bool Owns(RowRange rows) const {
+    return rows.begin < rows.end && FirstStripeFrom(rows.begin / kStripeRows) * kStripeRows < rows.end;
+  }
+  // Calls visit(row) for every row of `rows` that is this band's, top down,
+  // stepping from stripe to stripe rather than testing every row.
+  template <class Visit>
+  void ForMyRows(RowRange rows, Visit visit) const {
+    for (int stripe = FirstStripeFrom(rows.begin / kStripeRows); stripe * kStripeRows < rows.end; stripe += bands_) {
+      const int last = std::min(stripe * kStripeRows + kStripeRows, rows.end);
+      for (int row = std::max(stripe * kStripeRows, rows.begin); row < last; ++row) visit(row);
+    }
+  }
+
+  // What an additive span of `colour` at `weight` adds for each texel alpha;
+  // kept while the colour and weight stay the same.
+  const std::uint32_t* Addends(std::uint32_t colour, std::uint32_t weight) const {
+    if (colour != addendColour_ || weight != addendWeight_) {
+      for (std::uint32_t a = 0; a < 256; ++a) addends_[a] = Add(0, colour, (weight * a + 128) >> 8);
+      addendColour_ = colour;
+      addendWeight_ = weight;
+    }
+    return addends_;
+  }
 
   std::uint8_t* pixels_;
   int width_, height_, stride_;
   int band_, bands_;
+  mutable std::uint32_t addends_[256] = {};
+  mutable std::uint32_t addendColour_ = 0, addendWeight_ = 0;
 };
 
 void BandPainter::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
@@ -244,9 +355,9 @@ void BandPainter::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
     top = std::min(top, s.p[i].y);
     bottom = std::max(bottom, s.p[i].y);
   }
-  // A triangle within one stripe of another band: nothing to do here.
-  const int firstRow = static_cast<int>(top), lastRow = static_cast<int>(bottom);
-  if (bottom - top < kStripeRows && top >= 0.0f && bottom < h && !Mine(firstRow) && !Mine(lastRow)) return;
+  // A triangle on no row of this band is not set up at all.
+  const RowRange rows = RowsOf(top, bottom);
+  if (!Owns(rows)) return;
   const float ex1 = s.p[1].x - s.p[0].x, ey1 = s.p[1].y - s.p[0].y;
   const float ex2 = s.p[2].x - s.p[0].x, ey2 = s.p[2].y - s.p[0].y;
   const float det = ex1 * ey2 - ex2 * ey1;
@@ -287,7 +398,7 @@ void BandPainter::Dispatch(const Setup& s, const RasterTexture* texture) const {
       if (a == 0) return;
       const std::uint32_t colour = Pack(r, g, b, 255);
       if (a == 255 && kBlend == DrawBlend::Alpha) {
-        std::fill(out + begin, out + end, colour);
+        FillWords(out + begin, colour, end - begin);
         return;
       }
       for (int x = begin; x < end; ++x) out[x] = Blend<kBlend>(out[x], colour, a);
@@ -313,6 +424,14 @@ void BandPainter::Dispatch(const Setup& s, const RasterTexture* texture) const {
 
 template <DrawBlend kBlend, Texels kTexels, bool kNearest>
 void BandPainter::ShadeTriangle(const Setup& s, const RasterTexture* texture) const {
+  if constexpr (kTexels == Texels::Alpha) {
+    if (s.rowFlat) {
+      FillSpans(s, [this, &s, texture](std::uint32_t* out, int begin, int end, float xc, float yc) {
+        ShadeAlphaSpan<kBlend, kNearest>(s, *texture, out, begin, end, xc, yc);
+      });
+      return;
+    }
+  }
   if (s.rowFlat) {
     FillSpans(s, [&s, texture](std::uint32_t* out, int begin, int end, float xc, float yc) {
       ShadeSpan<kBlend, kTexels, kNearest, true>(s, texture, out, begin, end, xc, yc);
@@ -339,7 +458,6 @@ void BandPainter::ShadeSpan(const Setup& s, const RasterTexture* texture, std::u
   const std::uint32_t a0 = Channel(col[3]);
   const std::uint32_t colour0 = Pack(Channel(col[0]), Channel(col[1]), Channel(col[2]), 255);
   if (kFlatColour && a0 == 0) return;
-  const std::uint32_t weight0 = Weight(a0);
   for (int x = begin; x < end; ++x) {
     std::uint32_t colour = colour0, a = a0;
     if constexpr (!kFlatColour) {
@@ -347,14 +465,7 @@ void BandPainter::ShadeSpan(const Setup& s, const RasterTexture* texture, std::u
       a = Channel(col[3]);
       for (int k = 0; k < 4; ++k) col[k] += step[k];
     }
-    if constexpr (kTexels == Texels::Alpha && kFlatColour) {
-      // The weight straight from the texel: the commonest case (particles).
-      const std::uint32_t k = (weight0 * SampleAlpha<kNearest>(*texture, t) + 128) >> 8;
-      t.u += tStep.u;
-      t.v += tStep.v;
-      if (k != 0) out[x] = BlendWeighted<kBlend>(out[x], colour, k);
-      continue;
-    } else if constexpr (kTexels == Texels::Alpha) {
+    if constexpr (kTexels == Texels::Alpha) {
       a = Div255(a * SampleAlpha<kNearest>(*texture, t));
     } else if constexpr (kTexels == Texels::Rgba) {
       const std::uint32_t texel = SampleRgba<kNearest>(*texture, t);
@@ -370,19 +481,65 @@ void BandPainter::ShadeSpan(const Setup& s, const RasterTexture* texture, std::u
   }
 }
 
+// One span of a single colour shaped by a white texture's alpha: the
+// commonest case (particles, glows, glyphs). The weight comes straight from
+// the texel; the pixels whose texels lie inside the texture skip the
+// clamping, and an additive span reads its addend from a table by texel.
+template <DrawBlend kBlend, bool kNearest>
+void BandPainter::ShadeAlphaSpan(const Setup& s, const RasterTexture& texture, std::uint32_t* out, int begin, int end,
+                                 float xc, float yc) const {
+  const std::uint32_t a0 = Channel(Fixed(s.At(3, xc, yc)));
+  if (a0 == 0) return;
+  const std::uint32_t colour =
+      Pack(Channel(Fixed(s.At(0, xc, yc))), Channel(Fixed(s.At(1, xc, yc))), Channel(Fixed(s.At(2, xc, yc))), 255);
+  const std::uint32_t weight = Weight(a0);
+  const TexelPoint t0{Fixed(s.At(4, xc, yc)), Fixed(s.At(5, xc, yc))};
+  const TexelPoint step{Fixed(s.dx[4]), Fixed(s.dx[5])};
+  const long n = end - begin;
+  auto at = [&](long i) {
+    return TexelPoint{static_cast<std::int32_t>(t0.u + i * step.u), static_cast<std::int32_t>(t0.v + i * step.v)};
+  };
+  auto clamped = [&](long from, long to) {
+    TexelPoint t = at(from);
+    for (long i = from; i < to; ++i, t.u += step.u, t.v += step.v) {
+      const std::uint32_t k = (weight * SampleAlpha<kNearest>(texture, t) + 128) >> 8;
+      if (k != 0) out[begin + i] = BlendWeighted<kBlend>(out[begin + i], colour, k);
+    }
+  };
+  const PixelRun inside = UnclampedRun<kNearest>(texture, t0, step, n);
+  clamped(0, inside.first);
+  TexelPoint t = at(inside.first);
+  std::uint32_t* px = out + begin;
+  if constexpr (kBlend == DrawBlend::Additive) {
+    // The addends gathered a chunk at a time, then added all at once.
+    const std::uint32_t* addend = Addends(colour, weight);
+    constexpr long kChunk = 64;
+    std::uint32_t chunk[kChunk];
+    for (long i = inside.first; i < inside.last; i += kChunk) {
+      const long m = std::min(kChunk, inside.last - i);
+      for (long j = 0; j < m; ++j, t.u += step.u, t.v += step.v) {
+        chunk[j] = addend[SampleAlphaInside<kNearest>(texture, t)];
+      }
+      AddBytesSaturatedSpan(px + i, chunk, m);
+    }
+  } else {
+    for (long i = inside.first; i < inside.last; ++i, t.u += step.u, t.v += step.v) {
+      const std::uint32_t k = (weight * SampleAlphaInside<kNearest>(texture, t) + 128) >> 8;
+      if (k != 0) px[i] = Over(px[i], colour, k);
+    }
+  }
+  clamped(inside.last, n);
+}
+
 template <class Shade>
 void BandPainter::FillSpans(const Setup& s, Shade shade) const {
   const Setup::Point &top = s.p[0], &mid = s.p[1], &bottom = s.p[2];
-  const int rowBegin = std::max(0, static_cast<int>(std::ceil(std::max(top.y - 0.5f, -1.0f))));
-  const int rowEnd =
-      std::min(height_, static_cast<int>(std::ceil(std::min(bottom.y - 0.5f, static_cast<float>(height_)))));
   // Every edge runs top to bottom, evaluated the same way by each triangle
   // that has it, so neighbours agree on the pixels between them.
   auto edgeX = [](const Setup::Point& from, const Setup::Point& to, float y) {
     return from.x + (y - from.y) * ((to.x - from.x) / (to.y - from.y));
   };
-  for (int row = rowBegin; row < rowEnd; ++row) {
-    if (!Mine(row)) continue;
+  ForMyRows(RowsOf(top.y, bottom.y), [&](int row) {
     const float yc = static_cast<float>(row) + 0.5f;
     const float xLong = edgeX(top, bottom, yc);
     const float xShort = yc < mid.y ? edgeX(top, mid, yc) : edgeX(mid, bottom, yc);
@@ -390,18 +547,20 @@ void BandPainter::FillSpans(const Setup& s, Shade shade) const {
     const int begin = std::max(0, static_cast<int>(std::ceil(std::max(xl - 0.5f, -1.0f))));
     const int end = std::min(width_, static_cast<int>(std::ceil(std::min(xr - 0.5f, static_cast<float>(width_)))));
     if (begin < end) shade(Row(row), begin, end, static_cast<float>(begin) + 0.5f, yc);
-  }
+  });
 }
 
 // Threads that draw the bands of a frame together with the caller. One
-// batch at a time: Run returns when every band of it is drawn.
+// batch at a time: Run returns when every band of it is drawn; Start leaves
+// a batch to the helpers alone, and the next Run, Start or Wait waits for it.
 class BandWorkers {
  public:
   static BandWorkers& Instance() {
     static BandWorkers workers;
     return workers;
   }
-  int bandCount() const { return static_cast<int>(threads_.size()) + 1; }
+  int bandCount() const { return helperCount() + 1; }
+  int helperCount() const { return static_cast<int>(threads_.size()); }
 
   // Calls work(band) for every band 0 .. bandCount() - 1; the caller draws
   // band 0.
@@ -410,6 +569,7 @@ class BandWorkers {
       work(0);
       return;
     }
+    Wait();
     {
       std::lock_guard<std::mutex> lock(mutex_);
       work_ = &work;
@@ -423,6 +583,29 @@ class BandWorkers {
     work_ = nullptr;
   }
 
+  // Calls (*work)(band) for the helpers' bands 1 .. helperCount() on them
+  // and returns at once; `work` must stay alive until Wait returns.
+  void Start(const std::function<void(int)>* work) {
+    Wait();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      work_ = work;
+      pending_ = static_cast<int>(threads_.size());
+      ++batch_;
+    }
+    wake_.notify_all();
+  }
+  // Returns once no batch is being drawn.
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+    work_ = nullptr;
+  }
+  bool busy() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_ > 0;
+  }
+
   ~BandWorkers() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -434,7 +617,9 @@ class BandWorkers {
 
  private:
   BandWorkers() {
-    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMaxBands) - 1;
+    // Two thirds of the processor's threads draw (the caller among them),
+    // leaving the rest to the game's other threads and other programs.
+    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) * 2 / 3, 1, kMaxBands) - 1;
     for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] { Serve(i + 1); });
   }
 
@@ -453,7 +638,7 @@ class BandWorkers {
     }
   }
 
-  static constexpr int kMaxBands = 8;
+  static constexpr int kMaxBands = 16;
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
@@ -465,10 +650,15 @@ class BandWorkers {
 
 }  // namespace
 
+void SoftwareRaster::Batch::clear() {
+  ops.clear();
+  vertices.clear();
+  indices.clear();
+}
+
 void SoftwareRaster::Bind(std::uint8_t* pixels, int width, int height, int stride) {
-  ops_.clear();
-  vertices_.clear();
-  indices_.clear();
+  Settle();
+  recording_.clear();
   pixels_ = pixels;
   width_ = pixels ? std::max(width, 0) : 0;
   height_ = pixels ? std::max(height, 0) : 0;
@@ -477,7 +667,7 @@ void SoftwareRaster::Bind(std::uint8_t* pixels, int width, int height, int strid
 
 void SoftwareRaster::Clear(Color color) {
   if (!pixels_) return;
-  ops_.push_back({Op::Kind::Clear, PackRgba(color), 0, 0, nullptr, DrawBlend::Alpha});
+  recording_.ops.push_back({Op::Kind::Clear, PackRgba(color), 0, 0, nullptr, DrawBlend::Alpha});
 }
 
 void SoftwareRaster::DrawTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
@@ -489,26 +679,44 @@ void SoftwareRaster::DrawTriangles(std::span<const DrawVertex> vertices, std::sp
   }
   if (count == 0) return;
   if (texture && texture->empty()) texture = nullptr;
-  const int base = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  const size_t first = indices_.size();
-  for (size_t i = 0; i < count; ++i) indices_.push_back(base + indices[i]);
-  ops_.push_back({Op::Kind::Triangles, 0, first, count, texture, blend});
+  const int base = static_cast<int>(recording_.vertices.size());
+  recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+  const size_t first = recording_.indices.size();
+  for (size_t i = 0; i < count; ++i) recording_.indices.push_back(base + indices[i]);
+  recording_.ops.push_back({Op::Kind::Triangles, 0, first, count, texture, blend});
 }
 
 void SoftwareRaster::Flush() {
-  if (ops_.empty()) return;
+  Settle();
+  if (recording_.ops.empty()) return;
   if (pixels_ && width_ > 0 && height_ > 0) {
     BandWorkers& workers = BandWorkers::Instance();
     // Small pictures are not worth splitting.
     const int bands = height_ >= 64 ? workers.bandCount() : 1;
     workers.Run([&](int band) {
-      if (band < bands) DrawBand(band, bands);
+      if (band < bands) DrawBand(recording_, band, bands);
     });
   }
-  ops_.clear();
-  vertices_.clear();
-  indices_.clear();
+  recording_.clear();
+}
+
+void SoftwareRaster::DrawAhead() {
+  BandWorkers& workers = BandWorkers::Instance();
+  if (recording_.ops.empty() || !pixels_ || width_ <= 0 || height_ < 64 || workers.helperCount() == 0) return;
+  if (drawingAhead_ && workers.busy()) return;
+  Settle();
+  std::swap(ahead_, recording_);
+  const int bands = workers.helperCount();
+  aheadWork_ = [this, bands](int helper) { DrawBand(ahead_, helper - 1, bands); };
+  workers.Start(&aheadWork_);
+  drawingAhead_ = true;
+}
+
+void SoftwareRaster::Settle() {
+  if (!drawingAhead_) return;
+  BandWorkers::Instance().Wait();
+  drawingAhead_ = false;
+  ahead_.clear();
 }
 
 void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& work) {
@@ -523,16 +731,17 @@ void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& wo
   });
 }
 
-void SoftwareRaster::DrawBand(int band, int bands) const {
+void SoftwareRaster::DrawBand(const Batch& batch, int band, int bands) const {
   const BandPainter painter(pixels_, width_, height_, stride_, band, bands);
-  for (const Op& op : ops_) {
+  const std::vector<DrawVertex>& v = batch.vertices;
+  const std::vector<int>& at = batch.indices;
+  for (const Op& op : batch.ops) {
     if (op.kind == Op::Kind::Clear) {
       painter.Clear(op.clearValue);
       continue;
     }
     for (size_t i = op.firstIndex; i < op.firstIndex + op.indexCount; i += 3) {
-      painter.DrawTriangle(vertices_[indices_[i]], vertices_[indices_[i + 1]], vertices_[indices_[i + 2]], op.texture,
-                           op.blend);
+      painter.DrawTriangle(v[at[i]], v[at[i + 1]], v[at[i + 2]], op.texture, op.blend);
     }
   }
 }

@@ -47,12 +47,14 @@ class RasterTexture {
 //
 // Drawing is recorded, then done at Flush by several threads at once, each
 // over its own rows (stripes dealt round robin); each runs every recorded
-// operation in order, so the
-// picture is the same as drawn one by one. Textures must stay alive and
-// unchanged where used until Flush. Draws into memory it does not own.
+// operation in order, so the picture is the same as drawn one by one.
+// DrawAhead lets the helper threads start on what is recorded while the
+// caller records more. Textures must stay alive and unchanged where used
+// until Flush (or Settle). Draws into memory it does not own.
 class SoftwareRaster {
  public:
   SoftwareRaster() = default;
+  ~SoftwareRaster() { Settle(); }
   SoftwareRaster(const SoftwareRaster&) = delete;
   SoftwareRaster& operator=(const SoftwareRaster&) = delete;
 
@@ -71,6 +73,14 @@ class SoftwareRaster {
                      DrawBlend blend);
   // Draws everything recorded; the picture is complete when it returns.
   void Flush();
+  // Hands what is recorded so far to the helper threads, which draw it
+  // while the caller goes on recording, and returns at once; while an
+  // earlier hand-over is still being drawn it does nothing (the next call
+  // or Flush takes the lot). Main thread only.
+  void DrawAhead();
+  // Returns once what DrawAhead handed over is drawn: the textures it uses
+  // may change from then on.
+  void Settle();
 
  private:
   struct Op {
@@ -81,13 +91,22 @@ class SoftwareRaster {
     const RasterTexture* texture;
     DrawBlend blend;
   };
-  void DrawBand(int band, int bands) const;
+  // Operations with the vertices and indices they use.
+  struct Batch {
+    std::vector<Op> ops;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    void clear();
+  };
+  void DrawBand(const Batch& batch, int band, int bands) const;
 
   std::uint8_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, stride_ = 0;
-  std::vector<Op> ops_;
-  std::vector<DrawVertex> vertices_;
-  std::vector<int> indices_;
+  Batch recording_;
+  // What DrawAhead handed over, and the helpers' work on it while drawn.
+  Batch ahead_;
+  std::function<void(int)> aheadWork_;
+  bool drawingAhead_ = false;
 };
 
 // Calls work(begin, end) for consecutive blocks of rows [0, rows) on the
@@ -105,5 +124,9 @@ inline std::uint32_t AddBytesSaturated(std::uint32_t a, std::uint32_t b) {
   const std::uint32_t overflow = ((a & b) | ((a | b) & ~sum)) & 0x80808080u;
   return sum | ((overflow >> 7) * 0xFFu);
 }
+
+// AddBytesSaturated(d[i], add[i]) into d[i] for the n words, several at a
+// time where the processor can.
+void AddBytesSaturatedSpan(std::uint32_t* d, const std::uint32_t* add, long n);
 
 }  // namespace engine::render

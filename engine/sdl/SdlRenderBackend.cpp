@@ -45,6 +45,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Surface* surface, std::shared_ptr<SdlFont
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+  raster_.Settle();  // the textures go before the raster does
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
 }
 
@@ -76,7 +77,9 @@ void SdlRenderBackend::Submit(const DrawCommand& command) {
   if (!raster_.bound()) return;
   if (command.kind == DrawCommand::Kind::Geometry) {
     DrawGeometry(command);
+    raster_.DrawAhead();
   } else if (atlas_) {
+    raster_.Settle();  // a new glyph may be written into a page still being drawn from
     atlas_->Draw(command, raster_);
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -145,6 +146,62 @@ TEST_F(SoftwareRasterTest, BadListsAndDegenerateOrFarTrianglesDrawNothingWrong) 
       {{-1e7f, -1e7f}, Color::red()}, {{1e7f, -1e7f}, Color::red()}, {{0, 1e7f}, Color::red()}};
   raster_.DrawTriangles(huge, std::vector<int>{0, 1, 2}, nullptr, DrawBlend::Alpha);
   raster_.Flush();
+  EXPECT_EQ(CountRed(255), kW * kH);
+}
+
+TEST_F(SoftwareRasterTest, TexturesReachedPastTheirEdgesRepeatTheEdgeTexels) {
+  // Two white texels, opaque then clear, across a quad whose u runs from -1
+  // to 2: twenty pixels a texel, the outer thirds beyond the texture.
+  RasterTexture ramp;
+  ramp.Reset(2, 1, Color::white());
+  const std::uint32_t texels[2] = {render::PackRgba(Color::white()), render::PackRgba(Color(1, 1, 1, 0))};
+  ramp.Write(0, 0, 2, 1, reinterpret_cast<const std::uint8_t*>(texels), 8);
+  const std::vector<DrawVertex> v = {{{0, 0}, Color::red(), {-1, 1}},
+                                     {{60, 0}, Color::red(), {2, 1}},
+                                     {{60, 10}, Color::red(), {2, 0}},
+                                     {{0, 10}, Color::red(), {-1, 0}}};
+  raster_.DrawTriangles(v, std::vector<int>{0, 1, 2, 0, 2, 3}, &ramp, DrawBlend::Additive);
+  raster_.Flush();
+  for (int x = 0; x < 25; ++x) EXPECT_GE(At(x, 5)[0], 254) << "x " << x;  // full weight keeps 255 / 256
+  for (int x = 35; x < 60; ++x) EXPECT_EQ(At(x, 5)[0], 0) << "x " << x;
+  for (int x = 25; x < 35; ++x) EXPECT_GE(At(x, 5)[0], At(x + 1, 5)[0]) << "x " << x;
+  EXPECT_NEAR(At(30, 5)[0], 115, 3);  // its centre 0.55 of the way to the clear texel
+}
+
+TEST_F(SoftwareRasterTest, DrawingAheadGivesThePictureDrawnAtOnce) {
+  RasterTexture glow;
+  ASSERT_TRUE(render::MakeBuiltInTexture("glow", glow));
+  // Layers that depend on what is under them: opaque, blended, added, soft
+  // shapes turned and reaching past their texture, and a second clear.
+  auto draw = [&](bool ahead, bool clearAgain) {
+    raster_.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    for (int i = 0; i < 12; ++i) {
+      const float x = 7.0f * i, y = 13.0f * i, a = 0.4f * i;
+      Rect(x, y, x + 50, y + 40, Color(0.1f * i, 0.5f, 0.9f - 0.05f * i, 0.3f + 0.05f * i),
+           i % 2 ? DrawBlend::Additive : DrawBlend::Alpha);
+      const float c = std::cos(a) * 30, s = std::sin(a) * 30;
+      const std::vector<DrawVertex> v = {{{60 - c + s, 100 - s - c}, Color(1, 0.6f, 0.2f, 0.8f), {-0.2f, 1.2f}},
+                                         {{60 + c + s, 100 + s - c}, Color(1, 0.6f, 0.2f, 0.8f), {1.2f, 1.2f}},
+                                         {{60 + c - s, 100 + s + c}, Color(1, 0.6f, 0.2f, 0.8f), {1.2f, -0.2f}},
+                                         {{60 - c - s, 100 - s + c}, Color(1, 0.6f, 0.2f, 0.8f), {-0.2f, -0.2f}}};
+      raster_.DrawTriangles(v, std::vector<int>{0, 1, 2, 0, 2, 3}, &glow,
+                            i % 3 ? DrawBlend::Additive : DrawBlend::Alpha);
+      if (ahead) raster_.DrawAhead();
+      if (clearAgain && i == 5) raster_.Clear(Color::black());
+    }
+    raster_.Flush();
+    return pixels_;
+  };
+  for (bool clearAgain : {false, true}) {
+    SCOPED_TRACE(clearAgain ? "cleared halfway" : "one clear");
+    const std::vector<std::uint8_t> atOnce = draw(false, clearAgain);
+    EXPECT_EQ(draw(true, clearAgain), atOnce);
+  }
+  // A raster bound elsewhere waits for what it handed over first.
+  Rect(0, 0, kW, kH, Color::red());
+  raster_.DrawAhead();
+  std::vector<std::uint8_t> other(pixels_.size(), 0);
+  raster_.Bind(other.data(), kW, kH, kW * 4);
   EXPECT_EQ(CountRed(255), kW * kH);
 }
 
