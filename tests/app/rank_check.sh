@@ -11,7 +11,7 @@ rm -rf "$data"
 mkdir -p "$data"
 fail() { echo "FAIL: $1"; exit 1; }
 
-"$game" --headless --autoplay --seconds 120 --data-dir "$data" > "$data/session.log" 2>&1 || fail "the session failed"
+"$game" --headless --autoplay --seconds 360 --data-dir "$data" > "$data/session.log" 2>&1 || fail "the session failed"
 dump=$("$game" save dump --data-dir "$data" 2>&1) || fail "the save does not decode: $dump"
 value() { echo "$dump" | sed -n "s|.*<$1>\([0-9]*\)</$1>.*|\1|p" | head -1; }
 echo "$dump" | grep -q '^PlayerRank  (record, version 2)$' || fail "no PlayerRank record of version 2"
