@@ -4,13 +4,13 @@
 
 #include "core/collections/SettingsContainer.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/ITrustedTime.h"
 #include "core/time/TrustedTimeSource.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "gameplay/modes/BonusLetterGate.h"
 #include "gameplay/modes/BonusModeSettings.h"
 #include "gameplay/modes/EndlessModeChunkProcess.h"
+#include "gameplay/modes/SettableTrustedClock.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
@@ -22,20 +22,6 @@ using ZK::DateTime;
 using ZK::DateTimeKind;
 
 DateTime Utc(int day, int hour) { return DateTime(2024, 3, day, hour, 0, 0, DateTimeKind::Utc); }
-
-class Clock final : public ZK::NetworkTime::ITrustedTime {
- public:
-  void Initialize() override {}
-  DateTime UtcNow() const override { return now; }
-  bool ConfidenceIsHigh() const override { return confident; }
-  ZK::EventAction& OnTimeUpdated() override { return updated; }
-  ZK::EventAction& OnTimeRequestFailed() override { return failed; }
-  void RequestTime() override {}
-
-  DateTime now = Utc(10, 8);
-  bool confident = true;
-  ZK::EventAction updated, failed;
-};
 
 class Rank : public IPlayerRank {
  public:
@@ -73,7 +59,7 @@ class BonusLetterGateTest : public ::testing::Test {
   }
 
   engine::HeadlessEngine engine;
-  Clock clock;
+  runtest::SettableTrustedClock clock{Utc(10, 8)};
   BonusModeSaveDataHandler state;
   BonusModeSettings bonus;
   EndlessModeChunkProcess process;

@@ -7,13 +7,13 @@
 #include "core/events/EventAction.h"
 #include "core/save/SerializationUtility.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/ITrustedTime.h"
 #include "core/time/TrustedTimeSource.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 #include "gameplay/modes/BonusModeSettings.h"
 #include "gameplay/modes/BonusRideModeUnlocker.h"
+#include "gameplay/modes/SettableTrustedClock.h"
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
@@ -29,20 +29,6 @@ using ZK::TimeSpan;
 DateTime Utc(int day, int hour, int minute = 0, int second = 0) {
   return DateTime(2024, 3, day, hour, minute, second, DateTimeKind::Utc);
 }
-
-class FixedClock final : public ZK::NetworkTime::ITrustedTime {
- public:
-  void Initialize() override {}
-  DateTime UtcNow() const override { return now; }
-  bool ConfidenceIsHigh() const override { return confident; }
-  ZK::EventAction& OnTimeUpdated() override { return updated; }
-  ZK::EventAction& OnTimeRequestFailed() override { return failed; }
-  void RequestTime() override {}
-
-  DateTime now = Utc(10, 8);
-  bool confident = true;
-  ZK::EventAction updated, failed;
-};
 
 class FakeRank : public IPlayerRank {
  public:
@@ -79,7 +65,7 @@ class DailyBonusTest : public ::testing::Test {
     handler.SetBonusClaimed();
   }
 
-  FixedClock clock;
+  runtest::SettableTrustedClock clock{Utc(10, 8)};
   BonusModeSaveDataHandler handler;
   BonusModeSettings settings;
 };
