@@ -112,6 +112,10 @@ void UnbiasedTime::RequestTime() {
     if (getTimeTask_.IsCompleted()) TakeOver();
     return;
   }
+  if (settings_.ntpServer.empty()) {
+    StayOffline();
+    return;
+  }
   if (settings_.ntpPort < 1 || settings_.ntpPort > 65535) {
     DevLog::LogError(kCategory, "Time server port " + std::to_string(settings_.ntpPort) +
                                     " is not a UDP port; no time will be asked for");
@@ -176,9 +180,7 @@ void UnbiasedTime::TakeOver() {
     SetNow(data.time);
     lastNetworkTicks_ = now_.Ticks();
   } else {
-    // Carry the reading on from where it is, so that it never runs back.
-    lastNetworkTicks_ += gameTicks - lastGameTicks_;
-    lastGameTicks_ = gameTicks;
+    CarryReadingOn(gameTicks);
   }
 
   if (status_ == TimeStatus::Success) {
@@ -186,6 +188,21 @@ void UnbiasedTime::TakeOver() {
   } else {
     onTimeRequestFailed_.Raise();
   }
+}
+
+// Carries the reading on from where it is, so that it never runs back.
+void UnbiasedTime::CarryReadingOn(std::int64_t gameTicks) {
+  lastNetworkTicks_ += gameTicks - lastGameTicks_;
+  lastGameTicks_ = gameTicks;
+}
+
+// With no time server set nothing is asked of the network: the reading runs
+// on from the device clock at low confidence, as it does offline.
+void UnbiasedTime::StayOffline() {
+  if (status_ != TimeStatus::Failed) DevLog::Log(kCategory, "No time server is set: network time is off");
+  status_ = TimeStatus::Failed;
+  confidenceIsHigh_ = false;
+  CarryReadingOn(UnscaledTicks());
 }
 
 void UnbiasedTime::DisposeTask() {

@@ -85,6 +85,8 @@ class UnbiasedTime final : public ITrustedTime {
 
  private:
   void TakeOver();
+  void CarryReadingOn(std::int64_t gameTicks);
+  void StayOffline();
   void DisposeTask();
   void SetNow(DateTime value);
 

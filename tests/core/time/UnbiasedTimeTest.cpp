@@ -147,6 +147,19 @@ TEST_F(UnbiasedTimeTest, FailedAnswerKeepsTheReadingGoingAndAsksAgainAfter60Seco
   EXPECT_EQ(time.UtcNow().Ticks(), kDeviceTime.Ticks() + 66 * kSecond);
 }
 
+TEST_F(UnbiasedTimeTest, NoServerSetAsksNothingAndRunsOnTheDeviceClock) {
+  settings.ntpServer.clear();
+  UnbiasedTime& time = Start();
+  EXPECT_FALSE(time.IsRequestRunning());
+  EXPECT_EQ(time.status(), TimeStatus::Failed);
+  for (double t : {1.0, 61.0, 1000.0, 5000.0}) StepAt(t);
+  EXPECT_FALSE(time.IsRequestRunning());
+  EXPECT_FALSE(time.ConfidenceIsHigh());
+  EXPECT_EQ(resolver->resolveCount(), 0);
+  EXPECT_TRUE(ServerStaysAt(0));
+  EXPECT_EQ(time.UtcNow().Ticks(), kDeviceTime.Ticks() + 5000 * kSecond);
+}
+
 TEST_F(UnbiasedTimeTest, FailureAfterASuccessDoesNotTurnTheReadingBack) {
   UnbiasedTime& time = Start();
   gameSeconds = 1.0;
