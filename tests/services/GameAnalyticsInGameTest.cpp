@@ -104,15 +104,14 @@ TEST_F(GameAnalyticsInGameTest, TheMenuIsNotQuietWhileABoxAChallengeOrARankUpWai
   const Case cases[] = {
       {"a new player's menu", [](auto&, auto&, auto&) {}, false, false, false},
       {"a box in the inbox",
-       [](auto& boxes, auto&, auto&) { boxes.AddToQueue(ZK::LootboxID("Box_Shop_Gem"), "Cheat"); }, true, false,
-       false},
+       [](auto& boxes, auto&, auto&) { boxes.AddToQueue(ZK::LootboxID("Box_Shop_Gem"), "Cheat"); }, true, false, false},
       {"and a completed challenge",
        [](auto&, auto& c, auto&) {
          c.GetSlottedChallenges().front()->SetChallengeState(flipride::ChallengeState::Completed);
        },
        true, true, false},
-      {"and a rank not presented yet", [](auto&, auto&, auto& r) { r.SetCurrentRank(r.LastPresentedRank() + 1); },
-       true, true, true},
+      {"and a rank not presented yet", [](auto&, auto&, auto& r) { r.SetCurrentRank(r.LastPresentedRank() + 1); }, true,
+       true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
