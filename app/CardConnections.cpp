@@ -19,7 +19,6 @@
 #include "gameplay/run/ports/EconomyPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/worlds/WorldManager.h"
-#include "services/analytics/TrovikAnalytics.h"
 #include "services/analytics/TrovikCardAnalytics.h"
 
 namespace flipride {
@@ -173,17 +172,6 @@ class BoosterCardsPort : public IBoosterCards {
   }
 };
 
-// "vehicle:VCL_Trovik" and so on, as the item-used report names them.
-std::vector<std::string> EquippedItems(const GameCardService& service) {
-  using CardSystem::CardType;
-  auto item = [&service](const char* kind, CardType type) {
-    return std::string(kind) + ":" + CardSystem::CardIDName(service.GetSelectedCardID(type));
-  };
-  return {item("vehicle", CardType::Vehicle), item("color", CardType::VehicleColor),
-          item("death", CardType::VehicleDeath), item("landing", CardType::VehicleLanding),
-          item("trail", CardType::VehicleTrail)};
-}
-
 // The card service's changes reach the bike's events; a load tells every
 // kind.
 void ForwardCosmeticChange(CardSystem::CardType type) {
@@ -194,9 +182,6 @@ void ForwardCosmeticChange(CardSystem::CardType type) {
   if (all || type == CardType::VehicleTrail) GameCardEvents::onTrailEffectChanged.Raise();
   if (all || type == CardType::VehicleDeath) GameCardEvents::onDeathEffectChanged.Raise();
   if (all || type == CardType::VehicleLanding) GameCardEvents::onLandingEffectChanged.Raise();
-  if (const GameCardService* service = GameCardService::Instance()) {
-    TrovikAnalytics::SetEquippedItems(EquippedItems(*service));
-  }
 }
 
 struct CardPorts {

@@ -20,15 +20,24 @@ std::string& Builder() {
   return builder;
 }
 
+// Only presence decides the levels: level 3 brings level 2 along, empty
+// when absent.
+void SendProgression(GAProgressionStatus status, std::optional<int> score, const std::string& level1,
+                     const std::optional<std::string>& level2, const std::optional<std::string>& level3) {
+  if (level3) {
+    Product().NewProgressionEvent(status, level1, level2.value_or(""), level3, score);
+  } else {
+    Product().NewProgressionEvent(status, level1, level2, std::nullopt, score);
+  }
+}
+
 }  // namespace
 
 void AnalyticsHandler::ServiceCoreInitialize() {
   static CustomCurrencyAnalytics currencyAnalytics;
   ::flipride::CustomCurrencyAnalytics::Set(&currencyAnalytics);
-  // The tutorial framework has no extra-analytics hook yet; the handler is
-  // ready for it.
   static TutorialAnalyticsHandler tutorialAnalytics;
-  (void)tutorialAnalytics;
+  ZK::Tutorial::CustomTutorialAnalytics::Set(&tutorialAnalytics);
   if (ZK::Core* core = ZK::Core::Instance()) {
     core->OnShutdown.AddListener(ZK::Callback<>{&AnalyticsHandler::OnShutdown});
     core->save.OnNewSaveCreated.AddListener(ZK::Callback<>{&AnalyticsHandler::OnNewSave});
@@ -76,13 +85,13 @@ void AnalyticsHandler::SendDesignEvent(const std::string& name, std::optional<do
 void AnalyticsHandler::SendProgressionEvent(GAProgressionStatus status, const std::string& level1,
                                             const std::optional<std::string>& level2,
                                             const std::optional<std::string>& level3) {
-  if (level3) {
-    Product().NewProgressionEvent(status, level1, level2.value_or(""), level3);
-  } else if (level2) {
-    Product().NewProgressionEvent(status, level1, level2);
-  } else {
-    Product().NewProgressionEvent(status, level1);
-  }
+  SendProgression(status, std::nullopt, level1, level2, level3);
+}
+
+void AnalyticsHandler::SendProgressionEvent(GAProgressionStatus status, int score, const std::string& level1,
+                                            const std::optional<std::string>& level2,
+                                            const std::optional<std::string>& level3) {
+  SendProgression(status, score, level1, level2, level3);
 }
 
 void AnalyticsHandler::SendResourceEvent(GAResourceFlowType flow, const std::string& currency, int amount,

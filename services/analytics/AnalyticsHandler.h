@@ -16,7 +16,8 @@ class AnalyticsHandler {
   static constexpr const char* LOG_CATEGORY = "Analytics";
 
   // Start-up wiring, called by the publisher ad platform as it initialises:
-  // installs the currency resource events and follows the core's shutdown.
+  // installs the currency resource events and the tutorials' extra
+  // reporting, and follows the core's shutdown.
   static void ServiceCoreInitialize();
   static void OnShutdown();
   static void OnNewSave() {}
@@ -31,6 +32,10 @@ class AnalyticsHandler {
   static void SendDesignEvent(const std::string& name, std::optional<double> value = std::nullopt);
   // Levels 2 and 3 count when present, empty or not.
   static void SendProgressionEvent(GAProgressionStatus status, const std::string& level1,
+                                   const std::optional<std::string>& level2 = std::nullopt,
+                                   const std::optional<std::string>& level3 = std::nullopt);
+  // The same with a score attached.
+  static void SendProgressionEvent(GAProgressionStatus status, int score, const std::string& level1,
                                    const std::optional<std::string>& level2 = std::nullopt,
                                    const std::optional<std::string>& level3 = std::nullopt);
   static void SendResourceEvent(GAResourceFlowType flow, const std::string& currency, int amount,

@@ -8,6 +8,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
+#include "tutorials/framework/TutorialAnalytics.h"
 
 namespace flipride {
 
@@ -68,12 +69,11 @@ class ANRAnalytics : public engine::Component {
 };
 
 // The tutorial framework's extra reporting, forwarded to the vocabulary.
-class TutorialAnalyticsHandler {
+class TutorialAnalyticsHandler : public ZK::Tutorial::ITutorialAnalytics {
  public:
-  virtual ~TutorialAnalyticsHandler() = default;
-  virtual void SendTutorialsStart(const std::string& id);
-  virtual void SendTutorialsComplete(const std::string& id);
-  virtual void SendTutorialsSkipped(const std::string& id);
+  void SendTutorialsStart(const std::string& id) override;
+  void SendTutorialsComplete(const std::string& id) override;
+  void SendTutorialsSkipped(const std::string& id) override;
 };
 
 }  // namespace flipride

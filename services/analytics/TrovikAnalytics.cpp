@@ -1,9 +1,14 @@
 #include "services/analytics/TrovikAnalytics.h"
 
+#include <exception>
+
 #include "core/log/DevLog.h"
 #include "core/time/DateTime.h"
 #include "core/time/DeviceClock.h"
 #include "core/util/ArgumentException.h"
+#include "economy/cards/CardIDMath.h"
+#include "economy/cards/GameCardService.h"
+#include "economy/cards/ICard.h"
 #include "gameplay/modes/BaseMode.h"
 #include "gameplay/modes/EndlessMode.h"
 #include "gameplay/run/GameManager.h"
@@ -11,6 +16,10 @@
 #include "gameplay/run/RunTimer.h"
 #include "gameplay/track/RoadChunkManager.h"
 #include "gameplay/worlds/WorldManager.h"
+#include "progression/challenges/BaseChallenge.h"
+#include "progression/challenges/ChallengeManager.h"
+#include "progression/events/BaseGameEvent.h"
+#include "progression/events/BaseGameEventMode.h"
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/AnalyticsServiceCreator.h"
 #include "services/platform/PlatformServices.h"
@@ -23,9 +32,27 @@ using Handler = Trovik2Analytics::AnalyticsHandler;
 
 constexpr const char* kChallengeSuffix = "Challenge";
 
-std::vector<std::string>& EquippedItems() {
-  static std::vector<std::string> items;
-  return items;
+using ZK::CardSystem::CardType;
+
+// The cosmetic kinds in the order their items-used events go out.
+constexpr CardType kItemUsedOrder[] = {CardType::Vehicle, CardType::VehicleColor, CardType::VehicleDeath,
+                                       CardType::VehicleLanding, CardType::VehicleTrail};
+
+// "ItemUsed", type, id ("Random" when the kind is picked at random) and
+// rarity of the selected card of the kind; none when the card is not in the
+// collections.
+std::vector<std::string> ItemUsedParts(const GameCardService& service, CardType type) {
+  const ZK::CardSystem::CardID id = service.GetSelectedCardID(type);
+  const ZK::CardSystem::ICard* card = nullptr;
+  try {
+    card = &ZK::CardSystem::CardIDMath::GetCard(id);
+  } catch (const std::exception&) {
+    ZK::DevLog::LogError(Handler::LOG_CATEGORY, "No card {0} for the items used", ZK::CardSystem::CardIDName(id));
+    return {};
+  }
+  return {"ItemUsed", ZK::CardSystem::CardTypeName(type),
+          service.IsCardTypeRandom(type) ? "Random" : ZK::CardSystem::CardIDName(id),
+          engine::EnumNameOrNumber(card->Rarity())};
 }
 
 std::string WorldOf(const BaseMode& mode) {
@@ -134,8 +161,12 @@ void TrovikAnalytics::SendEndlessModeStart(const BaseMode& mode) {
   SendChallengeAttempt();
 }
 
-void TrovikAnalytics::SendChallengeAttempt(const std::vector<std::string>& slottedChallengeIds) {
-  for (const std::string& id : slottedChallengeIds) SendDesignParts({"ChalAttempt", id});
+void TrovikAnalytics::SendChallengeAttempt() {
+  const ChallengeManager* challenges = ChallengeManager::Instance();
+  if (!challenges) return;
+  for (const BaseChallenge* challenge : challenges->GetSlottedChallenges()) {
+    SendDesignParts({"ChalAttempt", challenge->UniqueID().ToString()});
+  }
 }
 
 void TrovikAnalytics::SendEndlessModeFinish(const BaseMode& mode, const RunState& runState) {
@@ -161,10 +192,13 @@ void TrovikAnalytics::SendEndlessModeDeath(const BaseMode& mode, const RunState&
 }
 
 void TrovikAnalytics::SendItemUsed() {
-  for (const std::string& item : EquippedItems()) SendDesignEvent("ItemUsed:" + item);
+  const GameCardService* service = GameCardService::Instance();
+  if (!service) return;
+  for (CardType type : kItemUsedOrder) {
+    const std::vector<std::string> parts = ItemUsedParts(*service, type);
+    if (!parts.empty()) SendDesignParts(parts);
+  }
 }
-
-void TrovikAnalytics::SetEquippedItems(std::vector<std::string> items) { EquippedItems() = std::move(items); }
 
 // ---- revive offers ----
 
@@ -192,10 +226,14 @@ void TrovikAnalytics::SendChallengeIncentive(const std::string& what, const std:
   SendDesignParts({REVIVE_INCENTIVE, what, *shortName});
 }
 
-void TrovikAnalytics::SendReviveSendRewardedVideoRewarded(const BaseMode* /*mode*/) {
-  // No run mode of this build plays a game event, so every revive is a
-  // world revive.
-  SendRewardedVideoRewarded(RewardedVideoType::ReviveWorld, "");
+void TrovikAnalytics::SendReviveSendRewardedVideoRewarded(const BaseMode* mode) {
+  const auto* eventMode = dynamic_cast<const BaseGameEventMode*>(mode);
+  if (!eventMode) {
+    SendRewardedVideoRewarded(RewardedVideoType::ReviveWorld, "");
+    return;
+  }
+  const BaseGameEvent* event = eventMode->GameEvent();
+  SendRewardedVideoRewarded(RewardedVideoType::ReviveEvent, event ? event->UniqueID().ToString() : std::string());
 }
 
 // ---- ads ----
@@ -337,6 +375,14 @@ void TrovikAnalytics::EventFinalRank(const std::string& type, const std::string&
 // ---- cards ----
 
 void TrovikAnalytics::SendGotDuplicate() { SendDesignParts({"GotDupe"}); }
+
+void TrovikAnalytics::SendCameraModeOpen(CardType tab) {
+  SendDesignParts({"CameraModeOpen", ZK::CardSystem::CardTypeName(tab)});
+}
+
+void TrovikAnalytics::SendCameraModeShare(CardType tab) {
+  SendDesignParts({"CameraModeShare", ZK::CardSystem::CardTypeName(tab)});
+}
 
 // ---- the rest ----
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/cards/CardType.h"
 #include "engine/asset/Fields.h"
 
 namespace flipride {
@@ -70,14 +71,13 @@ class TrovikAnalytics {
 
   // ---- runs ----
   static void SendEndlessModeStart(const BaseMode& mode);
-  static void SendChallengeAttempt(const std::vector<std::string>& slottedChallengeIds = {});
+  // The challenges of the running challenge manager, in slot order.
+  static void SendChallengeAttempt();
   static void SendEndlessModeFinish(const BaseMode& mode, const RunState& runState);
   static void SendEndlessStats(const RunState& runState);
   static void SendEndlessModeDeath(const BaseMode& mode, const RunState& runState);
-  // One "ItemUsed" event per equipped cosmetic, in the order the card
-  // wiring gave them.
+  // One "ItemUsed" event per cosmetic kind of the running card service.
   static void SendItemUsed();
-  static void SetEquippedItems(std::vector<std::string> items);
 
   // ---- revive offers ----
   static void SendNoReviveIncentiveOffered();
@@ -90,6 +90,8 @@ class TrovikAnalytics {
   // logs an error.
   static void SendReviveChallengeOffered(const std::string& className);
   static void SendReviveChallengeUsed(const std::string& className);
+  // A game-event mode reports ReviveEvent with its event's id; any other
+  // mode, or none, ReviveWorld.
   static void SendReviveSendRewardedVideoRewarded(const BaseMode* mode);
 
   // ---- ads ----
@@ -131,6 +133,10 @@ class TrovikAnalytics {
   // ---- cards ----
   // An opened card was a duplicate: "GotDupe".
   static void SendGotDuplicate();
+  // The collection's share mode opened on the tab of that card type; a share
+  // screenshot went to the share sheet.
+  static void SendCameraModeOpen(ZK::CardSystem::CardType tab);
+  static void SendCameraModeShare(ZK::CardSystem::CardType tab);
 
   // ---- the rest ----
   static void SendNotificationUsed(const std::string& data);

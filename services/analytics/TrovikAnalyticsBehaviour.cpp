@@ -47,12 +47,15 @@ void TrovikAnalyticsBehaviour::Awake() {
 }
 
 void TrovikAnalyticsBehaviour::Start() {
+  if (didStart_) return;
+  didStart_ = true;
   if (ZK::Analytics::StandardProperties::IsFirstSession()) SendDefaultItemsUnlocked();
 }
 
 void TrovikAnalyticsBehaviour::ResetForTests() {
   ZK::LootBoxing::UnboxingHelper::onDuplicateCard.RemoveListener(kGotDuplicate);
   didInit_ = false;
+  didStart_ = false;
 }
 
 // A default card the collections do not hold is named in the log and left

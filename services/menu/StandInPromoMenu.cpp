@@ -1,11 +1,14 @@
 #include "services/menu/StandInPromoMenu.h"
 
 #include "core/log/DevLog.h"
+#include "economy/lootboxes/LootboxService.h"
 #include "economy/rewards/RewardDefinition.h"
 #include "engine/object/Transform.h"
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
+#include "progression/challenges/ChallengeManager.h"
+#include "progression/rank/PlayerRankManager.h"
 
 namespace flipride {
 
@@ -34,6 +37,21 @@ void StandInPromoMenu::SpawnShopReward(const RewardDefinition& reward) {
 bool StandInPromoMenu::IsTutorialActive() const {
   const ITutorialService* tutorials = Port<ITutorialService>::Current();
   return tutorials && tutorials->IsFirstRunTutorialActive();
+}
+
+bool StandInPromoMenu::HasChallengesToClaim() const {
+  const ChallengeManager* challenges = ChallengeManager::Instance();
+  return challenges && challenges->HasChallengesToClaim();
+}
+
+bool StandInPromoMenu::HasUnclaimedRankReward() const {
+  const PlayerRankManager* rank = PlayerRankManager::Instance();
+  return rank && rank->HasUnclaimedReward();
+}
+
+bool StandInPromoMenu::HasLootboxToOpen() const {
+  const ZK::LootBoxing::LootboxService* lootboxes = ZK::LootBoxing::LootboxService::Instance();
+  return lootboxes && lootboxes->HasLootboxToOpen();
 }
 
 void StandInPromoMenu::SwitchPage(std::int32_t index) {

@@ -15,8 +15,10 @@ namespace flipride {
 // The main menu as the promotions see it until the menu's pages exist: one
 // home page that is never busy, popups under `popupParent`, redirects and
 // reward particles only logged (category "MainMenuManager"). The tutorial
-// and the scene flow are asked through their own ports. Installed while it
-// is enabled.
+// and the scene flow are asked through their own ports; waiting lootboxes,
+// claimable challenges and unpresented rank-ups are the answers of the
+// lootbox service, the challenge manager and the rank manager that run now.
+// Installed while it is enabled.
 class StandInPromoMenu : public engine::Component, public IPromoMenu {
  public:
   static constexpr const char* CATEGORY = "MainMenuManager";
@@ -41,6 +43,9 @@ class StandInPromoMenu : public engine::Component, public IPromoMenu {
   void ReloadWorldChange(std::int32_t worldIndex) override;
   void SpawnShopReward(const RewardDefinition& reward) override;
   bool IsTutorialActive() const override;
+  bool HasChallengesToClaim() const override;
+  bool HasUnclaimedRankReward() const override;
+  bool HasLootboxToOpen() const override;
 
   // Switches to a page (tests; the stand-in has only the home page to show).
   void SwitchPage(std::int32_t index);

@@ -132,36 +132,32 @@ TEST_F(NeighbourConnectionsTest, WithoutPacingOrAdServiceNoInterstitialIsShown) 
 
 TEST_F(NeighbourConnectionsTest, AnalyticsEventsAreKeptAndReachTheProductAnalyticsRecord) {
   flipride::PlatformServices::Current().Reset();
-  // As before any card service reported the equipped cosmetics (an earlier
-  // test's may have).
-  flipride::TrovikAnalytics::SetEquippedItems(
-      {"vehicle:none", "color:none", "death:none", "landing:none", "trail:none"});
   flipride::RunState state;
   flipride::EndlessMode mode(1);
   auto* analytics = flipride::Port<flipride::IGameplayAnalytics>::Current();
   ASSERT_NE(analytics, nullptr);
+  // No card service runs: there are no items to report.
   analytics->SendItemUsed();
   analytics->SendEndlessModeDeath(mode, state);
   const auto events = analyticstest::ProductEvents();
-  ASSERT_EQ(events.size(), 7u);
-  EXPECT_EQ(events[5], "Progression:Fail:Endless:world1");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0], "Progression:Fail:Endless:world1");
   // No road chunk: the chunk part is empty.
-  EXPECT_EQ(events[6], "Design:Chunks:Deaths:");
+  EXPECT_EQ(events[1], "Design:Chunks:Deaths:");
 
   engine::PlatformRecorder& product = flipride::PlatformServices::Current().product().recorder();
   ASSERT_TRUE(product.Flush());
   std::ifstream file(product.FilePath());
   std::vector<nlohmann::json> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0]["kind"], "design");
-  EXPECT_EQ(lines[0]["name"], "ItemUsed:vehicle:none");
-  EXPECT_EQ(lines[5]["kind"], "progression");
-  EXPECT_EQ(lines[5]["status"], "Fail");
-  EXPECT_EQ(lines[5]["progression01"], "Endless");
-  EXPECT_EQ(lines[5]["progression02"], "world1");
-  EXPECT_FALSE(lines[5].contains("progression03"));
-  EXPECT_EQ(lines[6]["name"], "Chunks:Deaths:");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["kind"], "progression");
+  EXPECT_EQ(lines[0]["status"], "Fail");
+  EXPECT_EQ(lines[0]["progression01"], "Endless");
+  EXPECT_EQ(lines[0]["progression02"], "world1");
+  EXPECT_FALSE(lines[0].contains("progression03"));
+  EXPECT_EQ(lines[1]["kind"], "design");
+  EXPECT_EQ(lines[1]["name"], "Chunks:Deaths:");
 }
 
 TEST_F(NeighbourConnectionsTest, ReviveIncentivesNameTheChallengeWithoutItsSuffix) {

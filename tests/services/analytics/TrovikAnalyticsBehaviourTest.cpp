@@ -85,11 +85,17 @@ TEST_F(TrovikAnalyticsBehaviourTest, OnlyTheFirstSessionReportsTheFiveDefaultCos
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    TrovikAnalyticsBehaviour::ResetForTests();
     if (c.firstSession) StandardProperties::MarkFirstSessionForTests();
     analyticstest::ClearProductEvents();
     Place();
     engine.StepFrame();
     EXPECT_EQ(analyticstest::ProductEvents(), c.events);
+    // The scene loaded again for the next run: the unlocks are not news.
+    analyticstest::ClearProductEvents();
+    Place();
+    engine.StepFrame();
+    EXPECT_EQ(analyticstest::ProductEvents(), std::vector<std::string>{});
   }
 }
 
