@@ -10,7 +10,12 @@
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
+#include "presentation/audio/AudioPorts.h"
+#include "presentation/audio/AudioSamplesExtension.h"
 #include "presentation/ports/PresentationPorts.h"
+#include "services/ads/AdService.h"
+#include "services/ads/BannerManager.h"
+#include "services/ads/QuandorAdsRewarded.h"
 
 namespace flipride {
 
@@ -48,20 +53,84 @@ class RunVisualsPort : public IRunVisuals {
   }
 };
 
-RunVisualsPort& Visuals() {
-  static RunVisualsPort port;
-  return port;
+// The reward jingle follows the ad service's videos watched to the end.
+class RewardedVideoEventsPort : public IRewardedVideoEvents {
+ public:
+  void AddWatchedListener(const ZK::Callback<>& callback) override {
+    QuandorAdsRewarded::onSuccessfullyWatchedRv.AddListener(callback);
+  }
+  void RemoveWatchedListener(const ZK::Callback<>& callback) override {
+    QuandorAdsRewarded::onSuccessfullyWatchedRv.RemoveListener(callback);
+  }
+};
+
+// The controls' sounds are the audio service's samples.
+class UISamplesPort : public IUISamples {
+ public:
+  void Play(UISample sample) override {
+    ZK::Audio::AudioSamplesExtension::Play(SampleOf(sample), 0.0f, nullptr, true);
+  }
+
+ private:
+  static ZK::Audio::AudioSampleID SampleOf(UISample sample) {
+    switch (sample) {
+      case UISample::ButtonClickGeneric:
+        return ZK::Audio::AudioSampleID::UI_ButtonClick_Generic;
+      case UISample::SlotMachine:
+        return ZK::Audio::AudioSampleID::UI_SlotMachine;
+    }
+    return ZK::Audio::AudioSampleID::Silent;
+  }
+};
+
+// The banner manager's published space; its change event is relayed to
+// the toolkit's signal while connected.
+class BannerSpacePort : public IBannerSpace {
+ public:
+  float bottomOffset() const override { return BannerManager::BottomOffset(); }
+  float topOffset() const override { return BannerManager::TopOffset(); }
+  bool needsBottomCover() const override { return BannerManager::NeedsBottomCover(); }
+  engine::Signal<>& OnBannerChanged() override { return changed_; }
+
+  void Follow() { BannerManager::OnBannerChanged.AddListener({this, &BannerSpacePort::Relay}); }
+  void Unfollow() { BannerManager::OnBannerChanged.RemoveListener({this, &BannerSpacePort::Relay}); }
+
+ private:
+  void Relay() { changed_.Raise(); }
+  engine::Signal<> changed_;
+};
+
+struct Ports {
+  RunVisualsPort visuals;
+  RewardedVideoEventsPort rewardedVideos;
+  UISamplesPort samples;
+  BannerSpacePort banner;
+};
+
+Ports& All() {
+  static Ports ports;
+  return ports;
 }
 
 }  // namespace
 
 void ConnectPresentationNeighbours() {
-  Port<IRunVisuals>::Install(&Visuals());
+  Ports& p = All();
+  Port<IRunVisuals>::Install(&p.visuals);
+  Port<IRewardedVideoEvents>::Install(&p.rewardedVideos);
+  Port<IUISamples>::Install(&p.samples);
+  Port<IBannerSpace>::Install(&p.banner);
+  p.banner.Follow();
   ZK::TimeFormatSettings::SetLocalizer([](std::string_view term) { return engine::Localization::Translate(term); });
 }
 
 void DisconnectPresentationNeighbours() {
-  Port<IRunVisuals>::Uninstall(&Visuals());
+  Ports& p = All();
+  Port<IRunVisuals>::Uninstall(&p.visuals);
+  Port<IRewardedVideoEvents>::Uninstall(&p.rewardedVideos);
+  Port<IUISamples>::Uninstall(&p.samples);
+  Port<IBannerSpace>::Uninstall(&p.banner);
+  p.banner.Unfollow();
   ZK::TimeFormatSettings::SetLocalizer(nullptr);
 }
 

@@ -22,9 +22,8 @@ void AudioManager::Begin() {
   if (begun_) return;
   begun_ = true;
   audioService = ZK::Audio::AudioService::Instance();
-  if (IRewardedVideoEvents* ads = Port<IRewardedVideoEvents>::Current()) {
-    ads->AddWatchedListener({this, &AudioManager::OnSuccessfullyWatchedRv});
-  }
+  rewardedVideos_ = Port<IRewardedVideoEvents>::Current();
+  if (rewardedVideos_) rewardedVideos_->AddWatchedListener({this, &AudioManager::OnSuccessfullyWatchedRv});
   muteConnection_ = engine::DeviceMute::onChanged().Connect([this](bool mute) { OnMobileMuteChanged(mute); });
   followedMusic_ = musicManager ? musicManager.Get() : MusicManager::Instance();
   if (followedMusic_)
@@ -41,6 +40,7 @@ void AudioManager::Begin() {
 void AudioManager::OnDestroy() {
   ZK::Core::OnInitialized.RemoveListener({this, &AudioManager::Begin});
   if (!begun_) return;
+  if (rewardedVideos_) rewardedVideos_->RemoveWatchedListener({this, &AudioManager::OnSuccessfullyWatchedRv});
   engine::DeviceMute::onChanged().Disconnect(muteConnection_);
   if (MusicManager* music = MusicManager::Instance(); music && music == followedMusic_) {
     music->OnMusicMuteStateChanged.RemoveListener({this, &AudioManager::OnMusicMuteStateChanged});

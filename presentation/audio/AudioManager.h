@@ -10,6 +10,8 @@ class AudioService;
 
 namespace flipride {
 
+class IRewardedVideoEvents;
+
 // Tells analytics whether the player plays with sound (both game switches
 // off, or the device muted, count as muted) and plays the reward jingle
 // after every rewarded video watched to the end. Its work starts once the
@@ -46,6 +48,7 @@ class AudioManager : public ZK::SingletonBehaviour<AudioManager> {
 
   ZK::Audio::AudioService* audioService = nullptr;
   MusicManager* followedMusic_ = nullptr;
+  IRewardedVideoEvents* rewardedVideos_ = nullptr;
   int muteConnection_ = 0;
   bool begun_ = false;
 };

@@ -33,6 +33,7 @@ class IRewardedVideoEvents {
  public:
   virtual ~IRewardedVideoEvents() = default;
   virtual void AddWatchedListener(const ZK::Callback<>& callback) = 0;
+  virtual void RemoveWatchedListener(const ZK::Callback<>& callback) = 0;
 };
 
 }  // namespace flipride

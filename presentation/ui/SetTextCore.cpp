@@ -148,7 +148,7 @@ void NameAsLabel::SetText(const std::string& value) {
   UpdateText();
 }
 
-void NameAsLabel::Start() { gameObject()->SetName(ZK::StringCaseUtility::ConvertCase(name(), useCase)); }
+void NameAsLabel::Start() { SetText(name()); }
 
 void NameAsLabel::Update() {
   UpdateText();
@@ -162,7 +162,7 @@ void NameAsLabel::UpdateText() {
 
 void NameAsLabel::SetCase(ZK::StringCaseUtility::StringCases stringCase) {
   useCase = stringCase;
-  gameObject()->SetName(ZK::StringCaseUtility::ConvertCase(name(), stringCase));
+  SetText(name());
 }
 
 }  // namespace flipride

@@ -22,16 +22,15 @@ constexpr int kUILayer = 5;
 }  // namespace
 
 void UI_SpaceManager::Awake() {
-  if (IBannerSpace* banner = Port<IBannerSpace>::Current()) {
-    bannerConnection_ = banner->OnBannerChanged().Connect([this] { ReCalculateSafeArea(); });
-  }
+  banner_ = Port<IBannerSpace>::Current();
+  if (banner_) bannerConnection_ = banner_->OnBannerChanged().Connect([this] { ReCalculateSafeArea(); });
   coverTop = CreateCover("TopCover", true);
   coverBottom = CreateCover("BottomCover", false);
 }
 
 void UI_SpaceManager::OnDestroy() {
-  IBannerSpace* banner = Port<IBannerSpace>::Current();
-  if (banner && bannerConnection_ >= 0) banner->OnBannerChanged().Disconnect(bannerConnection_);
+  if (banner_ && bannerConnection_ >= 0) banner_->OnBannerChanged().Disconnect(bannerConnection_);
+  banner_ = nullptr;
   bannerConnection_ = -1;
 }
 

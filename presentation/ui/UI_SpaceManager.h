@@ -11,6 +11,8 @@ class RectTransform;
 
 namespace flipride {
 
+class IBannerSpace;
+
 // Keeps the game's full-screen UI rectangle clear of the banner advert at
 // the bottom and of the top inset (the banner layer's figures, in screen
 // pixels, turned into canvas units), and paints black covers over the
@@ -44,6 +46,9 @@ class UI_SpaceManager : public engine::Component {
  private:
   engine::RectTransform* CreateCover(const char* name, bool top);
 
+  // The banner layer listened to, left by that one even when another is
+  // installed meanwhile.
+  IBannerSpace* banner_ = nullptr;
   int bannerConnection_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "core/util/StringCaseUtility.h"
 #include "economy/cards/CosmeticCollections.h"
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/analytics/CustomDimensions.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/platform/PlatformServices.h"
 
@@ -63,5 +64,7 @@ void TrovikCardAnalytics::SendAllItemsAtLeastWithRarity(CardRarity rarity, std::
 void TrovikCardAnalytics::SendAllItemsUnlocked(std::int32_t minutesPlayed) {
   SendMilestone("all_unlocked", "UnlockedAllItems", minutesPlayed);
 }
+
+bool TrovikCardAnalytics::HasGameDimensionHandler() const { return GameDimensionHandler::Instance() != nullptr; }
 
 }  // namespace flipride

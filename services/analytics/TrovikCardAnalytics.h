@@ -29,8 +29,8 @@ class TrovikCardAnalytics : public ICardAnalytics {
   void SendUnlockedFirstRarity(ZK::CardSystem::CardRarity rarity, std::int32_t minutesPlayed) override;
   void SendAllItemsAtLeastWithRarity(ZK::CardSystem::CardRarity rarity, std::int32_t minutesPlayed) override;
   void SendAllItemsUnlocked(std::int32_t minutesPlayed) override;
-  // The analytics A/B-dimension component does not exist here.
-  bool HasGameDimensionHandler() const override { return false; }
+  // The A/B-dimension handler of the loaded game scene.
+  bool HasGameDimensionHandler() const override;
 };
 
 }  // namespace flipride

@@ -1,10 +1,14 @@
-// Cards equipped through the card service are what the bike of the shipped
-// game rides with in a run.
+// Cards in the shipped game: the cards equipped through the card service are
+// what the bike rides with in a run, and the requirement table in the save
+// follows the current one once the game scene's A/B dimensions are up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/CardEquip.h"
+#include "core/lifecycle/Core.h"
 #include "economy/cards/GameCardService.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/object/Transform.h"
@@ -13,6 +17,7 @@
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/player/PlayerVehicle.h"
 #include "services/ShippedGame.h"
+#include "services/analytics/CustomDimensions.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -47,6 +52,22 @@ TEST_F(EquippedCardsInARunTest, TheBikeRidesWithTheCardsEquippedThroughTheServic
   }
   EXPECT_TRUE(laser) << "no laser trail at the trail socket";
   EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(EquippedCardsInARunTest, TheSavedRequirementTableFollowsTheCurrentOneWhileTheGameSceneIsUp) {
+  servicestest::ShippedGame game;
+  ASSERT_TRUE(game.loaded());
+  auto* settings = engine::AssetDatabase::Main().Find<flipride::GameCardSettings>("GameCardSettings");
+  ASSERT_NE(settings, nullptr);
+  const std::vector<std::uint32_t> current{0, 3, 8, 20};
+  settings->cardsNeeded = current;
+  game.Start();
+  ASSERT_TRUE(game.StepUntilWritten("scene loaded: MainGame | loaded: MarmoSplash, Menu, MainGame", 1, 60 * 60));
+  ASSERT_NE(flipride::GameDimensionHandler::Instance(), nullptr);
+  ZK::Core::Instance()->Save();
+  const flipride::GameCardService* service = flipride::GameCardService::Instance();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->GetOldCardRequirements(), current);
 }
 
 }  // namespace

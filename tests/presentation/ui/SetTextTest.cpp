@@ -174,3 +174,32 @@ TEST_F(SetTextTest, ACounterTellsUpFromDownAndAnEmptyTimerReportsNothing) {
 }
 
 }  // namespace
+
+// Notes, when it starts, that later starts of the frame have begun.
+class StartMarker : public engine::Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void Start() override { journal->push_back("next component starts"); }
+};
+
+TEST_F(SetTextTest, ANameLabelShowsTheCasedNameWhenItStartsAndAfterEveryCaseChange) {
+  engine::GameObject* go = engine::GameObject::Create("rusty old wheel");
+  go->SetActive(false);
+  auto* nameLabel = go->AddComponent<NameAsLabel>();
+  auto* marker = go->AddComponent<StartMarker>();
+  auto* label = Make<SetTextEvent>("Label");
+  label->transform()->SetParent(go->transform());
+  std::vector<std::string> journal;
+  label->onTextChange.Connect([&](const std::string& t) { journal.push_back(t); });
+  marker->journal = &journal;
+  go->SetActive(true);
+  headless_.StepFrame();
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "Rusty Old Wheel") << "shown before the frame's next start";
+  EXPECT_FALSE(nameLabel->enabled()) << "written once";
+
+  journal.clear();
+  nameLabel->SetCase(ZK::StringCaseUtility::StringCases::UPPER);
+  EXPECT_EQ(go->name(), "RUSTY OLD WHEEL");
+  EXPECT_EQ(journal, (std::vector<std::string>{"RUSTY OLD WHEEL"}));
+}
