@@ -28,11 +28,16 @@ void ApiTimer::Dispose() {
 }
 
 std::string ApiTimer::FormatLine(const std::string& label, std::int64_t ticks, const std::string& addMessage) {
-  if (ticks < MillisecondsFormFrom) {
-    return "Profiled " + label + ": " + std::to_string(ticks) + " ticks " + addMessage;
+  const std::string head = "Profiled " + label + ": ";
+  if (ticks < MillisecondsFormFrom) return head + std::to_string(ticks) + " ticks " + addMessage;
+  const auto in = [ticks](std::int64_t ticksPerUnit) {
+    return std::llround(static_cast<double>(ticks) / static_cast<double>(ticksPerUnit));
+  };
+  // Whole milliseconds would read 0 for a block under half a millisecond.
+  if (const long long milliseconds = in(TicksPerMillisecond); milliseconds > 0) {
+    return head + std::to_string(milliseconds) + "ms " + addMessage;
   }
-  const double milliseconds = static_cast<double>(ticks) / static_cast<double>(TicksPerMillisecond);
-  return "Profiled " + label + ": " + std::to_string(std::llround(milliseconds)) + "ms " + addMessage;
+  return head + std::to_string(in(TicksPerMicrosecond)) + "us " + addMessage;
 }
 
 }  // namespace ZK

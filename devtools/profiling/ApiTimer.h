@@ -10,7 +10,8 @@ namespace ZK {
 // Scope timer: measures from construction to destruction (or Dispose) and
 // writes one "Profiled ..." line under the category "ApiTimer" at log level.
 // Ticks are the stopwatch's own (nanoseconds of the steady clock); below
-// 10000 ticks the line gives the ticks, from there whole milliseconds.
+// 10000 ticks the line gives the ticks, from there whole milliseconds, or
+// whole microseconds while the milliseconds would round to 0.
 //
 //   { ApiTimer timer("Vector3 Distance"); ... }
 //
@@ -19,6 +20,7 @@ namespace ZK {
 class ApiTimer {
  public:
   static constexpr std::int64_t TicksPerMillisecond = 1'000'000;
+  static constexpr std::int64_t TicksPerMicrosecond = 1'000;
   static constexpr std::int64_t MillisecondsFormFrom = 10'000;
 
   explicit ApiTimer(std::string text, std::vector<std::string>* collect = nullptr);
@@ -29,8 +31,8 @@ class ApiTimer {
   // Stops the stopwatch and writes the line; later calls do nothing.
   void Dispose();
 
-  // The line for a block of `ticks`: "Profiled <label>: <ticks> ticks <add>"
-  // or "Profiled <label>: <ms>ms <add>".
+  // The line for a block of `ticks`: "Profiled <label>: <ticks> ticks <add>",
+  // "Profiled <label>: <us>us <add>" or "Profiled <label>: <ms>ms <add>".
   static std::string FormatLine(const std::string& label, std::int64_t ticks, const std::string& addMessage);
 
   std::string addMessage;

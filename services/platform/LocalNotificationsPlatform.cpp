@@ -121,7 +121,10 @@ void LocalNotificationsPlatform::Load() {
     fs::rename(path, fs::path(path.string() + ".bad"), ec);
     ZK::DevLog::LogError(CATEGORY, "The notification store {0} cannot be read ({1}); starting without it",
                          path.string(), e.what());
+    return;
   }
+  // Shown by the system while the game was closed: nobody received them.
+  DisplayDue(false);
 }
 
 void LocalNotificationsPlatform::Save() {
@@ -220,7 +223,7 @@ void LocalNotificationsPlatform::OnBackground() {
   recorder_.Record("background");
 }
 
-void LocalNotificationsPlatform::Update() {
+std::vector<std::shared_ptr<LocalGameNotification>> LocalNotificationsPlatform::DisplayDue(bool inForeground) {
   const ZK::DateTime now = Now();
   std::vector<std::shared_ptr<LocalGameNotification>> due;
   for (auto it = scheduled_.begin(); it != scheduled_.end();) {
@@ -232,14 +235,21 @@ void LocalNotificationsPlatform::Update() {
       ++it;
     }
   }
-  if (due.empty()) return;
+  if (due.empty()) return due;
   for (const auto& n : due) {
     displayed_.push_back(n);
     engine::PlatformRecorder::Line line = Describe(*n);
-    line["foreground"] = inForeground_;
+    line["foreground"] = inForeground;
     recorder_.Record("displayed", std::move(line));
+    ZK::DevLog::Log(CATEGORY, "Displayed notification {0}: {1}\nData: {2}", n->Id().value_or(0), n->Title(),
+                    n->AdditionalData());
   }
   Save();
+  return due;
+}
+
+void LocalNotificationsPlatform::Update() {
+  const auto due = DisplayDue(inForeground_);
   if (!inForeground_) return;
   for (const auto& n : due) received_.Raise(n);
 }
@@ -253,8 +263,9 @@ engine::Routine LocalNotificationsPlatform::RequestNativePermission() {
 LocalNotificationsPlatform::NotificationPtr LocalNotificationsPlatform::GetAppOpeningNotification() {
   if (!openingId_) return nullptr;
   const int id = *openingId_;
+  if (opening_ && opening_->Id() == id) return opening_;
   for (const auto& n : displayed_) {
-    if (n->Id() == id) return n;
+    if (n->Id() == id) return opening_ = n;
   }
   // Opened from a notification this store no longer holds: only its id is known.
   auto n = std::make_shared<LocalGameNotification>();
@@ -268,6 +279,7 @@ void LocalNotificationsPlatform::Reset() {
   permission_ = true;
   inForeground_ = true;
   openingId_.reset();
+  opening_.reset();
   channels_.clear();
   defaultChannelId_.clear();
   scheduled_.clear();

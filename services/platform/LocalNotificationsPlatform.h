@@ -66,8 +66,10 @@ class LocalGameNotification : public ZK::Notification::IGameNotification {
 // is recorded in "platform/notifications.jsonl". Time is local time from the
 // clock, which tests replace. Update(), once a frame, displays each
 // scheduled notification whose time has come; in the foreground it is also
-// received. Permission is what the configuration says; the notification
-// that opened the app comes from a start option.
+// received. What fell due while the game was closed the system has shown
+// meanwhile: Load() displays it, not received. Permission is what the
+// configuration says; the notification that opened the app comes from a
+// start option.
 class LocalNotificationsPlatform : public ZK::Notification::IGameNotificationsPlatform {
  public:
   using Clock = std::function<ZK::DateTime()>;
@@ -80,7 +82,8 @@ class LocalNotificationsPlatform : public ZK::Notification::IGameNotificationsPl
   ZK::DateTime Now() const;
   void SetPermissionGranted(bool granted) { permission_ = granted; }
   void SetOpeningNotificationId(std::optional<int> id) { openingId_ = id; }
-  // Reads the store of the data folder; an unreadable one is set aside as
+  // Reads the store of the data folder and displays what fell due while the
+  // game was closed; an unreadable store is set aside as
   // "notifications.json.bad" with an error line, and the platform starts empty.
   void Load();
 
@@ -116,11 +119,18 @@ class LocalNotificationsPlatform : public ZK::Notification::IGameNotificationsPl
   std::string StorePath() const;
   void Save();
   engine::PlatformRecorder::Line Describe(const LocalGameNotification& n) const;
+  // Moves every scheduled notification whose time has come to the displayed
+  // ones, with a log line and a record each (shown in the foreground or
+  // not), and saves the store; answers those it displayed.
+  std::vector<std::shared_ptr<LocalGameNotification>> DisplayDue(bool inForeground);
 
   Clock clock_;
   bool permission_ = true;
   bool inForeground_ = true;
   std::optional<int> openingId_;
+  // Once found, the opening notification stays what the system tells, even
+  // after it is dismissed from the displayed ones.
+  NotificationPtr opening_;
   std::vector<LocalNotificationChannel> channels_;
   std::string defaultChannelId_;
   std::vector<std::shared_ptr<LocalGameNotification>> scheduled_;

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(ApiTimerTest, TickFormBelowTenThousandTicksAndMillisecondsFromThere) {
+TEST(ApiTimerTest, TicksBelowTenThousandThenMicrosecondsUntilAWholeMillisecond) {
   struct Case {
     const char* name;
     std::int64_t ticks;
@@ -19,7 +19,9 @@ TEST(ApiTimerTest, TickFormBelowTenThousandTicksAndMillisecondsFromThere) {
   };
   const Case cases[] = {
       {"ticks keep an empty addition at the end", 9999, "", "Profiled blk: 9999 ticks "},
-      {"ten thousand ticks is the milliseconds form", 10000, "", "Profiled blk: 0ms "},
+      {"ten thousand ticks leave the tick form", 10000, "", "Profiled blk: 10us "},
+      {"under half a millisecond would round to 0ms", 499'999, "x", "Profiled blk: 500us x"},
+      {"half a millisecond rounds up to 1ms", 500'000, "", "Profiled blk: 1ms "},
       {"milliseconds round to whole numbers", 2'500'000, "x", "Profiled blk: 3ms x"},
       {"a long block", 1'234'400'000, "", "Profiled blk: 1234ms "},
   };

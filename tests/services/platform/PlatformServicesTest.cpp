@@ -294,6 +294,7 @@ TEST_F(LocalNotificationsTest, TheStoreKeepsWhatIsScheduledForTheNextStart) {
   platform_->CancelNotification(12345);
 
   flipride::LocalNotificationsPlatform later;
+  later.SetClock([this] { return now_; });
   later.Load();
   ASSERT_EQ(later.ScheduledNotifications().size(), 2u);
   EXPECT_EQ(later.ScheduledNotifications()[0]->Title(), "A again");
@@ -302,6 +303,39 @@ TEST_F(LocalNotificationsTest, TheStoreKeepsWhatIsScheduledForTheNextStart) {
   auto next = later.CreateNotification();
   later.ScheduleNotification(next);
   EXPECT_GT(*next->Id(), *first->Id()) << "ids go on where they stopped";
+}
+
+TEST_F(LocalNotificationsTest, WhatFellDueWhileTheGameWasClosedIsDisplayedAtTheNextStart) {
+  auto due = Make("Come back", 60.0);
+  due->SetAdditionalData("return_none_1");
+  platform_->ScheduleNotification(due);
+  platform_->ScheduleNotification(Make("Next week", 7 * 86400.0));
+  platform_->OnBackground();
+
+  flipride::LocalNotificationsPlatform later;
+  later.SetClock([this] { return now_.AddHours(2.0); });
+  std::size_t received = 0;
+  const auto listener = ZK::Callback<std::shared_ptr<ZK::Notification::IGameNotification>>::Bind(
+      this, [&](std::shared_ptr<ZK::Notification::IGameNotification>) { ++received; });
+  later.NotificationReceived().AddListener(listener);
+  later.Load();
+  later.NotificationReceived().RemoveListener(listener);
+
+  ASSERT_EQ(later.DisplayedNotifications().size(), 1u);
+  EXPECT_EQ(later.DisplayedNotifications()[0]->AdditionalData(), "return_none_1");
+  ASSERT_EQ(later.ScheduledNotifications().size(), 1u);
+  EXPECT_EQ(later.ScheduledNotifications()[0]->Title(), "Next week");
+  EXPECT_EQ(received, 0u) << "the game was not running to receive it";
+  const auto shown = later.recorder().Lines("displayed");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["foreground"], false);
+  EXPECT_EQ(log_.Count(LogType::Log, "Notification", "Displayed notification"), 1u);
+
+  flipride::LocalNotificationsPlatform third;
+  third.SetClock([this] { return now_.AddHours(3.0); });
+  third.Load();
+  EXPECT_EQ(third.DisplayedNotifications().size(), 1u) << "displayed once, kept until dismissed";
+  EXPECT_TRUE(third.recorder().Lines("displayed").empty());
 }
 
 TEST_F(LocalNotificationsTest, AnUnreadableStoreIsSetAsideAndTheStartIsEmpty) {
@@ -325,6 +359,8 @@ TEST_F(LocalNotificationsTest, TheOpeningNotificationComesFromTheStartOption) {
   auto opening = platform_->GetAppOpeningNotification();
   ASSERT_NE(opening, nullptr);
   EXPECT_EQ(opening->AdditionalData(), "daily");
+  platform_->DismissNotification(*n->Id());
+  EXPECT_EQ(platform_->GetAppOpeningNotification()->AdditionalData(), "daily") << "dismissed, still what opened";
   platform_->SetOpeningNotificationId(999);
   EXPECT_EQ(platform_->GetAppOpeningNotification()->Id(), std::optional<int>(999));
 }
