@@ -58,7 +58,9 @@ class BonusMode : public BaseMode {
   };
 
   std::vector<engine::Collider2D*> currencyGetResults;
-  // Shown during the entry and the ending when a scene sets it.
+  // The portal while it stands: set before the ride to use that one,
+  // otherwise made at the bike from the settings' template whenever the
+  // ride shows it.
   engine::Ref<BonusModeExit> portal;
 
   BonusMode();
@@ -74,7 +76,7 @@ class BonusMode : public BaseMode {
   const ZK::Addressable<ChunkCollection>* BackgroundChunks() const override;
   FlowDirectorConfig* GetFlowDirectorConfig() const override;
   const IModeSettings* Settings() const override;
-  BaseChunkProcess* ChunkProcess() const override { return nullptr; }
+  BaseChunkProcess* ChunkProcess() const override;
   bool AreFtueChunksAllowed() const override { return false; }
 
   void Initialize(RunState& runState) override;
@@ -113,6 +115,8 @@ class BonusMode : public BaseMode {
   engine::Routine WaitForTransition();
   engine::Routine SlowDown();
   engine::Routine PullInGems();
+  void ShowPortal();
+  BonusModeExit* MakePortal();
   engine::Routine ClosePortal();
   std::vector<CurrencyAttraction> FindGems(engine::Vector3 target, float& longestPull);
   static void Attract(CurrencyAttraction& gem, engine::Vector3 target, float t, float longest, float dt,
