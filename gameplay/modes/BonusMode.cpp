@@ -297,8 +297,9 @@ engine::Routine BonusMode::SlowDown() {
 
 void BonusMode::ShowPortal() {
   const Player* bike = Bike();
+  if (bike == nullptr) return;
   BonusModeExit* exit = portal ? portal.Get() : MakePortal();
-  if (exit == nullptr || bike == nullptr) return;
+  if (exit == nullptr) return;
   portal = exit;
   exit->SetPosition(bike->transform()->position());
   exit->Open();
