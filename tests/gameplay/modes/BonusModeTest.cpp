@@ -232,13 +232,13 @@ TEST_F(BonusModeTest, WithoutAGivenPortalTheRideMakesOneAtTheBikeForItsEntryAndA
   };
 
   auto mode = StartRide();
-  SCOPED_TRACE("entry");
+  // The entry.
   expectAtTheBike(mode->portal.Get());
   ASSERT_TRUE(StepUntil([&] { return !Kinematic(); }, 120));
   EXPECT_EQ(mode->portal.Get(), nullptr) << "closed before the bike rides";
   EXPECT_TRUE(engine::FindObjectsOfType<BonusModeExit>(true).empty());
 
-  SCOPED_TRACE("end");
+  // The end.
   run.runState->playerFirstAccelerate.Raise();
   ASSERT_TRUE(StepUntil([&] { return mode->portal.Get() != nullptr; }, 600));
   EXPECT_TRUE(Kinematic()) << "shown once the bike has stopped";
