@@ -31,11 +31,11 @@ class ScoreManager;
 
 // The bonus ride: a timed run in which every point of score becomes
 // currency. The bonus letters held are used up at the first acceleration;
-// the bike scales in, rides for `bonusRunDuration` seconds of the run
-// timer, then the world slows to a stop, the gems around the bike are
-// pulled to it, the bike scales out and the run is won. A crash revives at
-// once, free. The collected soft and hard currency are the rewards of a won
-// ride.
+// the bike scales in out of a portal, rides for `bonusRunDuration` seconds
+// of the run timer, then the world slows to a stop, a portal opens at the
+// bike, the gems around it are pulled in, the bike scales out into the
+// portal and the run is won. A crash revives at once, free. The collected
+// soft and hard currency are the rewards of a won ride.
 class BonusMode : public BaseMode {
  public:
   static constexpr const char* UNIQUE_NAME = "Bonus";
