@@ -51,6 +51,7 @@ struct Outcome {
   double seconds = 0.0;
   int revives = 0;
   int soft = 0;
+  int roadGems = 0;
   int hard = 0;
   int score = 0;
 };
@@ -99,6 +100,7 @@ class DirectRunWatch : public engine::Component {
     if (const StatisticsTrackerState* stats = state->StatTracker()) {
       o.revives = stats->Revives();
       o.soft = stats->SoftCurrency();
+      o.roadGems = stats->RoadGems();
       o.hard = stats->HardCurrency();
       o.score = stats->Score();
     }
@@ -117,8 +119,8 @@ class DirectRunWatch : public engine::Component {
                                (outcome_->revives == 1 ? " revive" : " revives");
     if (!run.event.empty()) return EventRunSummary(run.event, common, outcome_->score);
     if (run.bonus) {
-      return "bonus ride finished: " + common + ", " + std::to_string(outcome_->soft) + " soft, " +
-             std::to_string(outcome_->hard) + " hard";
+      return "bonus ride finished: " + common + ", " + std::to_string(outcome_->soft) + " soft (" +
+             std::to_string(outcome_->roadGems) + " from road gems), " + std::to_string(outcome_->hard) + " hard";
     }
     const LevelService* service = LevelService::Instance();
     const std::int32_t best = service ? service->GetBestTime(ZK::LevelID(run.level)) : -1;

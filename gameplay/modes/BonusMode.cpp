@@ -86,6 +86,11 @@ FlowDirectorConfig* BonusMode::GetFlowDirectorConfig() const {
   return settings ? settings->FlowDirectorConfig() : nullptr;
 }
 
+BaseChunkProcess* BonusMode::ChunkProcess() const {
+  const BonusModeSettings* settings = BonusSettings();
+  return settings ? settings->BonusChunkProcess() : nullptr;
+}
+
 const IModeSettings* BonusMode::Settings() const { return BonusSettings(); }
 
 const BonusModeSettings& BonusMode::Config() {
@@ -235,7 +240,7 @@ engine::Routine BonusMode::EntryAnimation() {
     bike->transform()->SetLocalScale(engine::Vector3::zero());
   }
   co_await WaitForTransition();
-  if (BonusModeExit* exit = portal.Get()) exit->Open();
+  ShowPortal();
   if (Player* bike = Bike()) {
     const engine::RoutineHandle scaling = bike->DoBonusRideModeEntryAnimation(Config().exitScaleSpeed);
     co_await scaling;
@@ -260,7 +265,7 @@ engine::Routine BonusMode::EndingAnimation() {
   if (auto* hud = dynamic_cast<IPauseButtonHud*>(manager ? manager->Hud() : nullptr)) hud->HidePauseButton();
   co_await SlowDown();
   if (IsBikeDefeated()) co_await WaitForRevive();
-  if (BonusModeExit* exit = portal.Get()) exit->Open();
+  ShowPortal();
   co_await PullInGems();
   if (Player* bike = Bike()) {
     const engine::RoutineHandle scaling = bike->DoBonusRideModeExitAnimation(Config().exitScaleSpeed);
@@ -286,6 +291,31 @@ engine::Routine BonusMode::SlowDown() {
   }
   if (Player* bike = Bike()) bike->SetKinematic(true);
   SetTimeScale(normal);
+}
+
+// ---- the portal ----
+
+void BonusMode::ShowPortal() {
+  const Player* bike = Bike();
+  if (bike == nullptr) return;
+  BonusModeExit* exit = portal ? portal.Get() : MakePortal();
+  if (exit == nullptr) return;
+  portal = exit;
+  exit->SetPosition(bike->transform()->position());
+  exit->Open();
+}
+
+// In the game scene, so that a ride left half-way takes its portal along.
+BonusModeExit* BonusMode::MakePortal() {
+  const engine::GameObject* original = Config().portalTemplate.Get();
+  if (original == nullptr) return nullptr;
+  engine::GameObject* made = engine::Instantiate(*original);
+  auto* exit = made->GetComponent<BonusModeExit>();
+  if (exit == nullptr) {
+    ZK::DevLog::LogError(CATEGORY, "The portal template " + original->name() + " has no BonusModeExit");
+    engine::Object::Destroy(made);
+  }
+  return exit;
 }
 
 engine::Routine BonusMode::ClosePortal() {

@@ -31,11 +31,11 @@ class ScoreManager;
 
 // The bonus ride: a timed run in which every point of score becomes
 // currency. The bonus letters held are used up at the first acceleration;
-// the bike scales in, rides for `bonusRunDuration` seconds of the run
-// timer, then the world slows to a stop, the gems around the bike are
-// pulled to it, the bike scales out and the run is won. A crash revives at
-// once, free. The collected soft and hard currency are the rewards of a won
-// ride.
+// the bike scales in out of a portal, rides for `bonusRunDuration` seconds
+// of the run timer, then the world slows to a stop, a portal opens at the
+// bike, the gems around it are pulled in, the bike scales out into the
+// portal and the run is won. A crash revives at once, free. The collected
+// soft and hard currency are the rewards of a won ride.
 class BonusMode : public BaseMode {
  public:
   static constexpr const char* UNIQUE_NAME = "Bonus";
@@ -58,7 +58,9 @@ class BonusMode : public BaseMode {
   };
 
   std::vector<engine::Collider2D*> currencyGetResults;
-  // Shown during the entry and the ending when a scene sets it.
+  // The portal while it stands: set before the ride to use that one,
+  // otherwise made at the bike from the settings' template whenever the
+  // ride shows it.
   engine::Ref<BonusModeExit> portal;
 
   BonusMode();
@@ -74,7 +76,7 @@ class BonusMode : public BaseMode {
   const ZK::Addressable<ChunkCollection>* BackgroundChunks() const override;
   FlowDirectorConfig* GetFlowDirectorConfig() const override;
   const IModeSettings* Settings() const override;
-  BaseChunkProcess* ChunkProcess() const override { return nullptr; }
+  BaseChunkProcess* ChunkProcess() const override;
   bool AreFtueChunksAllowed() const override { return false; }
 
   void Initialize(RunState& runState) override;
@@ -113,6 +115,8 @@ class BonusMode : public BaseMode {
   engine::Routine WaitForTransition();
   engine::Routine SlowDown();
   engine::Routine PullInGems();
+  void ShowPortal();
+  BonusModeExit* MakePortal();
   engine::Routine ClosePortal();
   std::vector<CurrencyAttraction> FindGems(engine::Vector3 target, float& longestPull);
   static void Attract(CurrencyAttraction& gem, engine::Vector3 target, float t, float longest, float dt,

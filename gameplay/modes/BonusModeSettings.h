@@ -13,7 +13,13 @@
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/modes/JumpBonusScore.h"
 #include "gameplay/scoring/PickupController.h"
+#include "gameplay/track/BaseChunkProcess.h"
 #include "gameplay/track/ChunkCollection.h"
+#include "gameplay/worlds/ModeVisualSettings.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace ZK {
 template <class TAsset>
@@ -54,8 +60,13 @@ class BonusModeSettings : public engine::Asset, public IModeSettings {
   engine::AnimationCurve currencyRotationalCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
   // Layers of the gem colliders.
   int pickupLayer = -1;
-  // The ride's road: the bonus-ride chunk collection.
+  // The ride's road: the bonus-ride chunk collection, the process that puts
+  // gems on it, the ride's own colours and the portal the bike comes out of
+  // and rides into.
   engine::Ref<ChunkCollection> bonusRideChunks;
+  engine::Ref<BaseChunkProcess> bonusChunkProcess;
+  engine::Ref<ModeVisualSettings> visualSettings;
+  engine::Ref<engine::GameObject> portalTemplate;
 
   template <class V>
   void Fields(V& v) {
@@ -76,6 +87,9 @@ class BonusModeSettings : public engine::Asset, public IModeSettings {
     v("currencyRotationalCurve", currencyRotationalCurve);
     v("pickupLayer", pickupLayer);
     v("bonusRideChunks", bonusRideChunks);
+    v("bonusChunkProcess", bonusChunkProcess);
+    v("visualSettings", visualSettings);
+    v("portalTemplate", portalTemplate);
   }
 
   // ---- IModeSettings ----
@@ -86,10 +100,12 @@ class BonusModeSettings : public engine::Asset, public IModeSettings {
     return const_cast<flipride::JumpBonusScore*>(&jumpBonusScore);
   }
   JumpBonusTimeReduction* GetJumpBonusTimeReduction() const override { return nullptr; }
-  ModeVisualSettings* VisualSettings() const override { return nullptr; }
+  ModeVisualSettings* VisualSettings() const override { return visualSettings.Get(); }
 
-  // The ride's road; no background or flow configuration of its own.
+  // The ride's road and its gems; no background or flow configuration of
+  // its own.
   ChunkCollection* BonusChunkCollection() const { return bonusRideChunks.Get(); }
+  BaseChunkProcess* BonusChunkProcess() const { return bonusChunkProcess.Get(); }
   const ZK::Addressable<ChunkCollection>* BonusBackgroundChunkCollection() const { return nullptr; }
   flipride::FlowDirectorConfig* FlowDirectorConfig() const { return nullptr; }
   std::int32_t BonusRunDuration() const { return bonusRunDuration; }

@@ -38,6 +38,9 @@ class StatisticsTrackerState {
   void AddSoftCurrency(std::int32_t amount);
   void AddHardCurrency(std::int32_t amount);
   void AddBonusLetterCurrency(std::int32_t amount);
+  // Soft currency of the gems the bike collected on the road, a part of
+  // SoftCurrency (a bonus ride also turns its score into soft currency).
+  void AddRoadGems(std::int32_t amount) { roadGems_ += amount; }
   void AddRevive(std::shared_ptr<ReviveQualificationData> qualification);
   void AddRvRevive() { ++rvRevivesClaimed_; }
   void AddReviveClaimResult(bool didClaim, float dismissTime);
@@ -54,6 +57,7 @@ class StatisticsTrackerState {
   float DistancePenalty() const { return distancePenalty_; }
   float Distance() const { return distanceRaw_ - distancePenalty_; }
   std::int32_t SoftCurrency() const { return softCurrency_; }
+  std::int32_t RoadGems() const { return roadGems_; }
   std::int32_t BonusLetterCurrency() const { return bonusLetterCurrency_; }
   // The run's letters plus the wallet's, when a wallet exists.
   std::int32_t BonusLetterCurrencyTotal() const;
@@ -83,6 +87,7 @@ class StatisticsTrackerState {
   float distanceOnRoad_ = 0.0f;
   float distancePenalty_ = 0.0f;
   std::int32_t softCurrency_ = 0;
+  std::int32_t roadGems_ = 0;
   std::int32_t bonusLetterCurrency_ = 0;
   std::int32_t hardCurrency_ = 0;
   std::int32_t jumps_ = 0;

@@ -7,8 +7,7 @@
 namespace flipride {
 
 void CurrencyPickup::HandleGain() {
-  if (PickupController* controller = pickupController.Get())
-    controller->ProcessCurrencyPickup(currencyType, gainOnPickup);
+  if (PickupController* controller = pickupController.Get()) controller->ProcessRoadPickup(currencyType, gainOnPickup);
   PlayPickupAnimation();
   gameObject()->SetActive(false);
 }

@@ -26,6 +26,12 @@ void PickupController::ProcessCurrencyPickup(CurrencyType type, std::int32_t amo
   throw ZK::ArgumentException("currencyType Is an unknown currency type to PickupController.", "type");
 }
 
+void PickupController::ProcessRoadPickup(CurrencyType type, std::int32_t amount) {
+  ProcessCurrencyPickup(type, amount);
+  if (type != CurrencyType::Soft) return;
+  if (StatisticsTrackerState* stats = runState ? runState->StatTracker() : nullptr) stats->AddRoadGems(amount);
+}
+
 void PickupController::HandleSoftCurrencyPickup(std::int32_t amount) {
   if (engine::Time::realtimeSinceStartup() >= lastSoftCurrencyTime + pitchResetTime) lastSoftCurrencyCount = -1;
   if (StatisticsTrackerState* stats = runState ? runState->StatTracker() : nullptr) stats->AddSoftCurrency(amount);

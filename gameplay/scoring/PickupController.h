@@ -44,6 +44,9 @@ class PickupController : public engine::Asset {
   // Soft, Hard and Bonus only; any other type is a programming error
   // (ZK::ArgumentException).
   void ProcessCurrencyPickup(CurrencyType type, std::int32_t amount);
+  // The same for a pickup collected on the road, whose soft currency also
+  // counts as road gems.
+  void ProcessRoadPickup(CurrencyType type, std::int32_t amount);
 
  private:
   void HandleSoftCurrencyPickup(std::int32_t amount);

@@ -3,7 +3,8 @@
 # level (level NAME) or a bonus ride (bonus). The session boots into the
 # menu, plays that one run to its end, comes back to "Menu" with "MainGame"
 # behind it and quits; the save decodes afterwards and holds what the run
-# left (a level's best time, the unlocked bonus).
+# left (a level's best time, the unlocked bonus); a bonus ride collects gems
+# from its road.
 #
 # Usage: direct_run_check.sh GAME DATADIR level NAME | bonus
 set -u
@@ -50,7 +51,11 @@ else
   line=$(grep '^\[direct\] bonus ride finished: Victory None after ' "$out") || fail "no summary of the bonus ride"
   seconds=$(echo "$line" | sed -n 's/.* after \([0-9]*\)\.[0-9] s.*/\1/p')
   [ -n "$seconds" ] && [ "$seconds" -ge 40 ] || fail "the ride did not last its 40 seconds: $line"
+  # Gems lie on the ride's road and the bike collects them, besides the
+  # currency its score turns into.
+  road=$(echo "$line" | sed -n 's/.* soft (\([0-9]*\) from road gems).*/\1/p')
+  [ -n "$road" ] && [ "$road" -gt 0 ] || fail "no gems collected from the road: $line"
   echo "$dump" | tr -d ' \n' | grep -q '<BonusModeSaveData><isUnlocked>true</isUnlocked>' ||
     fail "the save does not hold the unlocked bonus"
-  echo "PASS: bonus ride won after $seconds s ($line)"
+  echo "PASS: bonus ride won after $seconds s with $road gems from the road ($line)"
 fi

@@ -15,6 +15,7 @@
 #include "gameplay/modes/BonusModeExit.h"
 #include "gameplay/modes/BonusModeSettings.h"
 #include "gameplay/modes/EndlessTestSupport.h"
+#include "gameplay/modes/GemChunkProcesses.h"
 #include "gameplay/modes/ReviveQualification.h"
 #include "gameplay/modes/TimedRunTestSupport.h"
 #include "gameplay/player/BikeRig.h"
@@ -26,6 +27,7 @@
 #include "gameplay/scoring/BasePickup.h"
 #include "gameplay/scoring/PickupController.h"
 #include "gameplay/scoring/ScoreManager.h"
+#include "gameplay/worlds/ModeVisualSettings.h"
 
 namespace flipride {
 namespace {
@@ -116,7 +118,11 @@ class BonusModeTest : public ::testing::Test {
 
 TEST_F(BonusModeTest, TheModeIsTheBonusRideOnItsCollectionWithTheBonusSettings) {
   ChunkCollection road;
+  BonusModeChunkProcess gems;
+  ModeVisualSettings look;
   settings.bonusRideChunks = &road;
+  settings.bonusChunkProcess = &gems;
+  settings.visualSettings = &look;
   BonusMode mode;
   EXPECT_EQ(mode.GetRunMode(), RunMode::Bonus);
   EXPECT_EQ(mode.UniqueName(), "Bonus");
@@ -125,7 +131,7 @@ TEST_F(BonusModeTest, TheModeIsTheBonusRideOnItsCollectionWithTheBonusSettings) 
   EXPECT_EQ(mode.RoadChunks(), &road);
   EXPECT_EQ(mode.BackgroundChunks(), nullptr);
   EXPECT_EQ(mode.GetFlowDirectorConfig(), nullptr);
-  EXPECT_EQ(mode.ChunkProcess(), nullptr);
+  EXPECT_EQ(mode.ChunkProcess(), &gems);
   EXPECT_FALSE(mode.AreFtueChunksAllowed());
   const IModeSettings* s = mode.Settings();
   ASSERT_EQ(s, &settings);
@@ -134,7 +140,7 @@ TEST_F(BonusModeTest, TheModeIsTheBonusRideOnItsCollectionWithTheBonusSettings) 
   EXPECT_TRUE(s->ComplimentLanding());
   EXPECT_EQ(s->GetJumpBonusScore(), &settings.jumpBonusScore);
   EXPECT_EQ(s->GetJumpBonusTimeReduction(), nullptr);
-  EXPECT_EQ(s->VisualSettings(), nullptr);
+  EXPECT_EQ(s->VisualSettings(), &look);
   EXPECT_EQ(mode.currencyGetResults.capacity(), 64u);
 }
 
@@ -209,6 +215,39 @@ TEST_F(BonusModeTest, TheEntryClosesAPortalItWasGivenAndLetsTheBikeGoAfterwards)
   ASSERT_TRUE(StepUntil([&] { return mode->portal.Get() == nullptr; }, 60));
   engine.StepFrame();
   EXPECT_FALSE(Kinematic());
+}
+
+TEST_F(BonusModeTest, WithoutAGivenPortalTheRideMakesOneAtTheBikeForItsEntryAndAgainForItsEnd) {
+  Hook();
+  settings.bonusRunDuration = 1;
+  engine::GameObject* original = engine::GameObject::CreateTemplate("Portal");
+  original->AddComponent<BonusModeExit>()->openLength = 0.2f;
+  settings.portalTemplate = original;
+  bike.root->transform()->SetPosition({5.0f, 2.0f, 0.0f});
+  auto expectAtTheBike = [&](const BonusModeExit* portal) {
+    ASSERT_NE(portal, nullptr);
+    EXPECT_NE(portal->gameObject(), original);
+    EXPECT_TRUE(portal->gameObject()->activeInHierarchy());
+    EXPECT_EQ(portal->transform()->position(), bike.root->transform()->position());
+  };
+
+  auto mode = StartRide();
+  // The entry.
+  expectAtTheBike(mode->portal.Get());
+  ASSERT_TRUE(StepUntil([&] { return !Kinematic(); }, 120));
+  EXPECT_EQ(mode->portal.Get(), nullptr) << "closed before the bike rides";
+  EXPECT_TRUE(engine::FindObjectsOfType<BonusModeExit>(true).empty());
+
+  // The end.
+  run.runState->playerFirstAccelerate.Raise();
+  ASSERT_TRUE(StepUntil([&] { return mode->portal.Get() != nullptr; }, 600));
+  EXPECT_TRUE(Kinematic()) << "shown once the bike has stopped";
+  EXPECT_FALSE(run.endState->DidEnd());
+  expectAtTheBike(mode->portal.Get());
+  ASSERT_TRUE(StepUntil([&] { return run.endState->DidEnd(); }, 600));
+  EXPECT_EQ(run.endState->endState, EndState::Victory);
+  engine.StepFrame();
+  EXPECT_TRUE(engine::FindObjectsOfType<BonusModeExit>(true).empty());
 }
 
 TEST_F(BonusModeTest, GemsWithinTheRadiusArePulledToTheBikeAndCollectedAfterTheirPullTimes) {

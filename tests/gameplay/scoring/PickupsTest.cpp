@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/ArgumentException.h"
@@ -117,6 +118,17 @@ TEST_F(PickupsTest, APickupIsCollectedOncePerEnablingEvenWhenTwoCollidersEnterIn
   body->SetVelocity({30.0f, 0.0f});
   engine.StepFrames(3);
   EXPECT_EQ(Stats().SoftCurrency(), 2);
+}
+
+TEST_F(PickupsTest, GemsCollectedOnTheRoadCountApartFromSoftCurrencyGainedOtherwise) {
+  for (auto [gain, type] : {std::pair{2, CurrencyType::Soft}, std::pair{1, CurrencyType::Bonus}}) {
+    engine::Instantiate(*pickuptest::PickupTemplate("Pickup", &controller, gain, type))->HandlePickup();
+  }
+  // A bonus ride's score turns into soft currency through the same controller.
+  controller.ProcessCurrencyPickup(CurrencyType::Soft, 5);
+  EXPECT_EQ(Stats().SoftCurrency(), 7);
+  EXPECT_EQ(Stats().RoadGems(), 2);
+  EXPECT_EQ(Stats().BonusLetterCurrency(), 1);
 }
 
 class PoolsTest : public PickupsTest {
