@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/util/Port.h"
+#include "engine/asset/TypeRegistry.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/Tween.h"
 #include "engine/loop/Time.h"
@@ -36,6 +37,10 @@ void TextFloater::Initialize(const std::string& text) {
     player->Initialization();
     player->PlayFeedbacks();
   }
+}
+
+void TextFloater::RemapReferences(const engine::CloneContext& context) {
+  engine::TypeRegistry::Remap(*this, context);
 }
 
 void TextFloater::Update() {
