@@ -121,10 +121,9 @@ void ComplimentSpawner::HandleJumpCompleted(JumpData data) {
                          "Quality: {0}\nFlipThreshold: {1}\nPerfect?: {2}",
                          set->complimentQuality, set->flipThreshold, data.perfect);
   }
-  lastComplimentFloater_ =
-      texts ? texts->Spawn(PoolOfQuality(*s, set->complimentQuality), textFloaterSpawner.Get(), BikePosition(),
-                           set->scale, text)
-            : nullptr;
+  lastComplimentFloater_ = texts ? texts->Spawn(PoolOfQuality(*s, set->complimentQuality), textFloaterSpawner.Get(),
+                                                BikePosition(), set->scale, text)
+                                 : nullptr;
   PlayerAudio::Play(AudioSampleID::UI_Compliment);
   previousCompliment_ = compliment;
 }

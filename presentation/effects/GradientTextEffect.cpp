@@ -27,7 +27,8 @@ void GradientTextEffect::Update() {
 }
 
 void GradientTextEffect::Apply() {
-  if (engine::Graphic* graphic = target.Get()) graphic->SetColor(baseColor_ * gradient_.Evaluate(std::min(time_ / duration, 1.0f)));
+  if (engine::Graphic* graphic = target.Get())
+    graphic->SetColor(baseColor_ * gradient_.Evaluate(std::min(time_ / duration, 1.0f)));
 }
 
 }  // namespace flipride

@@ -39,9 +39,7 @@ void TextFloater::Initialize(const std::string& text) {
   }
 }
 
-void TextFloater::RemapReferences(const engine::CloneContext& context) {
-  engine::TypeRegistry::Remap(*this, context);
-}
+void TextFloater::RemapReferences(const engine::CloneContext& context) { engine::TypeRegistry::Remap(*this, context); }
 
 void TextFloater::Update() {
   timePassed += engine::Time::deltaTime();

@@ -8,8 +8,8 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
-#include "engine/loop/HeadlessEngine.h"
 #include "engine/localization/Localization.h"
+#include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/TextRenderer.h"
 #include "gameplay/scoring/PositionalMarker.h"
@@ -35,7 +35,7 @@ TEST_F(DistanceMarkerLabelTest, TheShippedMarkerShowsItsTermsTranslation) {
   ASSERT_NE(prefab, nullptr);
   engine::GameObject* marker = engine::Instantiate(*prefab->root(), engine::Vector3::zero(), 0.0f);
   marker->GetComponent<flipride::PositionalMarker>()->SetPositionalMarker(nullptr, 120.0f, 0,
-                                                                           "Game/DistanceMarker/Highscore");
+                                                                          "Game/DistanceMarker/Highscore");
   const auto* label = marker->GetComponentInChildren<engine::TextRenderer>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Best");

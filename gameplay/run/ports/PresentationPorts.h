@@ -55,8 +55,8 @@ class IFloatingTexts {
   // Takes a floater from `pool` and places it with `spawner` at `worldPos`
   // at `scale`, showing `text` (empty: the template's own); null when none
   // can be shown.
-  virtual engine::Component* Spawn(engine::Component* pool, const engine::GameObject* spawner,
-                                   engine::Vector3 worldPos, float scale, const std::string& text) = 0;
+  virtual engine::Component* Spawn(engine::Component* pool, const engine::GameObject* spawner, engine::Vector3 worldPos,
+                                   float scale, const std::string& text) = 0;
   // Ends a shown floater early; one already finished is left alone.
   virtual void CutShort(engine::Component* floater) = 0;
   // Anchors a world-anchored floater at this world point.

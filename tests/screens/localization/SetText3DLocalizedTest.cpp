@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/loop/HeadlessEngine.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/TermTable.h"
+#include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/TextRenderer.h"
 #include "screens/localization/SetText3DLocalized.h"
