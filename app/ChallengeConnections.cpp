@@ -6,8 +6,10 @@
 #include "engine/scene/SceneManager.h"
 #include "gameplay/boot/SceneSwitcher.h"
 #include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/ProgressionPorts.h"
 #include "progression/challenges/ChallengeManager.h"
 #include "progression/challenges/ChallengePorts.h"
+#include "progression/challenges/ChallengeSettings.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/notifications/LocalNotificationScheduler.h"
 #include "shop/payment/PaymentHandler.h"
@@ -77,11 +79,24 @@ class ChallengeLockoutsPort : public IChallengeLockouts {
   }
 };
 
+// The stunt checker's "upside down" is the challenge settings' one: those of
+// the running challenge manager, else the settings root's.
+class UpsideDownTolerancePort : public IUpsideDownTolerance {
+ public:
+  float UpsideDownAngleFlexibility() const override {
+    const ChallengeManager* manager = ChallengeManager::Instance();
+    const ChallengeManagerSettings* settings = manager ? manager->Settings() : nullptr;
+    if (!settings) settings = ChallengeManagerSettings::FromSettingsContainer();
+    return settings ? settings->upsideDownAngleFlexibility : ChallengeManagerSettings{}.upsideDownAngleFlexibility;
+  }
+};
+
 struct ChallengePorts {
   MenuScenePort menu;
   RewardedVideoPort video;
   ChallengeAnalyticsPort analytics;
   ChallengeLockoutsPort lockouts;
+  UpsideDownTolerancePort upsideDown;
 };
 
 ChallengePorts& Ports() {
@@ -97,6 +112,7 @@ void ConnectChallenges() {
   Port<IChallengeRewardedVideo>::Install(&p.video);
   Port<IProgressionAnalytics>::Install(&p.analytics);
   Port<IChallengeLockouts>::Install(&p.lockouts);
+  Port<IUpsideDownTolerance>::Install(&p.upsideDown);
 }
 
 void DisconnectChallenges() {
@@ -105,6 +121,7 @@ void DisconnectChallenges() {
   Port<IChallengeRewardedVideo>::Uninstall(&p.video);
   Port<IProgressionAnalytics>::Uninstall(&p.analytics);
   Port<IChallengeLockouts>::Uninstall(&p.lockouts);
+  Port<IUpsideDownTolerance>::Uninstall(&p.upsideDown);
 }
 
 }  // namespace flipride

@@ -3,6 +3,7 @@
 #include "app/AnalyticsConnections.h"
 #include "app/CardConnections.h"
 #include "app/ChallengeConnections.h"
+#include "app/FloatingTextConnections.h"
 #include "app/GameEventConnections.h"
 #include "app/PresentationConnections.h"
 #include "app/ProgressionConnections.h"
@@ -23,7 +24,6 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
-#include "gameplay/scoring/WorldTextFloaters.h"
 #include "presentation/audio/AudioPorts.h"
 #include "presentation/audio/AudioSamplesExtension.h"
 #include "presentation/audio/MusicManager.h"
@@ -249,8 +249,6 @@ struct Connections {
   InterstitialsPort interstitials;
   RewardedVideoPaymentsPort rewardedVideoPayments;
   BannerPort banners;
-  // Until the presentation toolkit has its floating texts.
-  WorldTextFloaters floaters;
   BonusLetterGate bonusLetters;
 };
 
@@ -275,12 +273,12 @@ void ConnectNeighbours() {
   Port<IInterstitials>::Install(&c.interstitials);
   Port<IRewardedVideoPayments>::Install(&c.rewardedVideoPayments);
   Port<IBannerManager>::Install(&c.banners);
-  Port<IFloatingTexts>::Install(&c.floaters);
   Port<IBonusLetterGate>::Install(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.AddListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   ConnectCards();
   ConnectAnalytics();
   ConnectPresentationNeighbours();
+  ConnectFloatingTexts();
   ConnectProgression();
   ConnectChallenges();
   ConnectGameEvents();
@@ -301,12 +299,12 @@ void DisconnectNeighbours() {
   Port<IInterstitials>::Uninstall(&c.interstitials);
   Port<IRewardedVideoPayments>::Uninstall(&c.rewardedVideoPayments);
   Port<IBannerManager>::Uninstall(&c.banners);
-  Port<IFloatingTexts>::Uninstall(&c.floaters);
   Port<IBonusLetterGate>::Uninstall(&c.bonusLetters);
   UnlockRewardAsset::UnlockRewardGiven.RemoveListener(ZK::Callback<UnlockRewardDataType>{&ForwardUnlock});
   DisconnectCards();
   DisconnectAnalytics();
   DisconnectPresentationNeighbours();
+  DisconnectFloatingTexts();
   DisconnectProgression();
   DisconnectChallenges();
   DisconnectGameEvents();

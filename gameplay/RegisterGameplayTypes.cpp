@@ -72,7 +72,6 @@
 #include "gameplay/scoring/PoolController.h"
 #include "gameplay/scoring/PositionalMarker.h"
 #include "gameplay/scoring/ScoreManager.h"
-#include "gameplay/scoring/WorldTextFloaters.h"
 #include "gameplay/track/BackgroundChunkManager.h"
 #include "gameplay/track/BonusRideChunkCollection.h"
 #include "gameplay/track/CannonLauncher.h"
@@ -204,8 +203,6 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<RotateScript>("RotateScript");
   types.RegisterAsset<ComplimentSettings>("ComplimentSettings");
   types.RegisterComponent<ComplimentSpawner>("ComplimentSpawner");
-  types.RegisterComponent<FloaterSpawnPoint>("FloaterSpawnPoint");
-  types.RegisterComponent<WorldTextFloater>("WorldTextFloater");
 
   types.RegisterComponent<RoadPiece>("RoadPiece");
   types.RegisterComponent<GlassRoadLinker>("GlassRoadLinker");

@@ -20,6 +20,7 @@
 #include "presentation/audio/MusicManager.h"
 #include "presentation/audio/PooledAudioSource.h"
 #include "presentation/effects/FeedbackUtilities.h"
+#include "presentation/effects/GradientTextEffect.h"
 #include "presentation/effects/MaterialColorHelper.h"
 #include "presentation/effects/MotionHelpers.h"
 #include "presentation/effects/ParticleSeekers.h"
@@ -51,6 +52,7 @@ namespace {
 void RegisterEffects(engine::TypeRegistry& types) {
   types.RegisterComponent<SetColor>("SetColor");
   types.RegisterComponent<SetMaterialColors>("SetMaterialColors");
+  types.RegisterComponent<GradientTextEffect>("GradientTextEffect");
   types.RegisterComponent<TextFloater>("TextFloater");
   types.RegisterComponent<TextFloaterPool>("TextFloaterPool");
   types.RegisterComponent<TextFloaterSpawner>("TextFloaterSpawner");

@@ -5,6 +5,7 @@
 #include "gameplay/run/RunState.h"
 #include "screens/hud/HUD.h"
 #include "screens/hud/JumpScoreText.h"
+#include "screens/localization/SetText3DLocalized.h"
 #include "screens/revive/RevivePopup.h"
 #include "screens/transition/TransitionScreen.h"
 
@@ -15,6 +16,7 @@ void RegisterScreensTypes(engine::TypeRegistry& types) {
   types.RegisterComponent<HUD>("HUD");
   types.RegisterComponent<JumpScoreText>("JumpScoreText");
   types.RegisterComponent<RevivePopup>("RevivePopup");
+  types.RegisterComponent<SetText3DLocalized>("SetText3DLocalized");
 }
 
 }  // namespace flipride

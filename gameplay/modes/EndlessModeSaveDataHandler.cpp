@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/DevLog.h"
+#include "core/time/DeviceClock.h"
 #include "gameplay/run/StatisticsTrackerState.h"
 #include "gameplay/worlds/WorldManager.h"
 
@@ -71,6 +72,14 @@ std::int32_t EndlessModeSaveDataHandler::ChunksPassedInWorld() const {
 std::int32_t EndlessModeSaveDataHandler::WorldHighScore(std::int32_t worldID) const {
   const HighScores* entry = StoredEntry(worldID);
   return entry ? entry->highScore : 0;
+}
+
+void EndlessModeSaveDataHandler::ValidateDailyScores(HighScores& highScores) {
+  ValidateDailyScores(highScores, ZK::DeviceClock::UtcNow().ToLocalTime());
+}
+
+void EndlessModeSaveDataHandler::ProcessRunStats(const StatisticsTrackerState& runStats) {
+  ProcessRunStats(runStats, ZK::DeviceClock::UtcNow().ToLocalTime());
 }
 
 void EndlessModeSaveDataHandler::ValidateDailyScores(HighScores& highScores, const ZK::DateTime& now) {

@@ -51,12 +51,12 @@ class EndlessModeSaveDataHandler : public ZK::SaveSystem::AssetSaveHandler<Endle
   std::int32_t WorldHighScore(std::int32_t worldID) const override;
 
   // `now` is the device's local time (the daily totals follow the local
-  // calendar day, not trusted time).
+  // calendar day, not trusted time); without it, the device clock's.
   void ProcessRunStats(const StatisticsTrackerState& runStats, const ZK::DateTime& now);
-  void ProcessRunStats(const StatisticsTrackerState& runStats) { ProcessRunStats(runStats, ZK::DateTime::Now()); }
+  void ProcessRunStats(const StatisticsTrackerState& runStats);
   // New totals when they belong to another local day than `now`.
   static void ValidateDailyScores(HighScores& highScores, const ZK::DateTime& now);
-  static void ValidateDailyScores(HighScores& highScores) { ValidateDailyScores(highScores, ZK::DateTime::Now()); }
+  static void ValidateDailyScores(HighScores& highScores);
 
   bool StateInitialized() const { return State() != nullptr; }
   std::int32_t ChunksCompleteCurrentForBonusLetter();

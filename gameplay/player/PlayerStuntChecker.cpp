@@ -13,6 +13,8 @@
 #include "gameplay/player/PlayerAudio.h"
 #include "gameplay/player/PlayerCollisionChecker.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/ProgressionPorts.h"
 
 namespace flipride {
 
@@ -76,10 +78,15 @@ void PlayerStuntChecker::OnUpdate() {
   }
 }
 
+float PlayerStuntChecker::UpsideDownAngleFlexibility() {
+  const IUpsideDownTolerance* tolerance = Port<IUpsideDownTolerance>::Current();
+  return tolerance ? tolerance->UpsideDownAngleFlexibility() : 40.0f;
+}
+
 void PlayerStuntChecker::OnPhysicsStep() {
   if (!enabled()) return;
   const engine::Vector2 up(transform()->up());
-  const bool upsideDown = engine::Vector2::Angle(up, engine::Vector2{0.0f, -1.0f}) < upsideDownAngleFlexibility;
+  const bool upsideDown = engine::Vector2::Angle(up, engine::Vector2{0.0f, -1.0f}) < UpsideDownAngleFlexibility();
   if (upsideDown != previousUpsideDownState) {
     previousUpsideDownState = upsideDown;
     OnUpsideDownStateChanged.Raise(upsideDown);

@@ -56,8 +56,6 @@ class PlayerStuntChecker : public engine::Component {
   float perfectLandingRayCastDistance = 0.0f;
   float perfectLandingMaxAngle = 0.0f;
   int perfectLandingRayCastMask = 0;
-  // The challenge settings' tolerance for "upside down", in degrees.
-  float upsideDownAngleFlexibility = 40.0f;
 
   template <class V>
   void Fields(V& v) {
@@ -71,10 +69,11 @@ class PlayerStuntChecker : public engine::Component {
     v("perfectLandingRayCastDistance", perfectLandingRayCastDistance, engine::FieldFlags::NonNegative);
     v("perfectLandingMaxAngle", perfectLandingMaxAngle);
     v("perfectLandingRayCastMask", perfectLandingRayCastMask);
-    v("upsideDownAngleFlexibility", upsideDownAngleFlexibility);
   }
 
  private:
+  // The challenge settings' tolerance; their default while none is reached.
+  static float UpsideDownAngleFlexibility();
   void AngleUpdate();
   float FrameAngle() const;
   void OnGrounded();

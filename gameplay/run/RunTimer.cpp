@@ -44,20 +44,17 @@ void RunTimer::StartTimer() {
   accumulated_ = 0.0;
   startedAt_ = Now();
   running_ = true;
-  pausedByTimeScale_ = false;
 }
 
 void RunTimer::ResetTimer() {
   subtractTime_ = ZK::TimeSpan::Zero;
   accumulated_ = 0.0;
   running_ = false;
-  pausedByTimeScale_ = false;
 }
 
 void RunTimer::StopTimer() {
   if (running_) accumulated_ += Now() - startedAt_;
   running_ = false;
-  pausedByTimeScale_ = false;
 }
 
 void RunTimer::ResumeTimer() {
@@ -72,19 +69,14 @@ void RunTimer::ResumeIfStarted() {
 
 bool RunTimer::DidTimerStart() const { return GetElapsedTime(false).Ticks() >= ZK::TimeSpan::TicksPerMillisecond; }
 
+// Any non-zero scale lets a stopwatch that has run go on, whatever stopped
+// it: a revived bike's clock resumes with the game's time.
 void RunTimer::OnTimeScaleEvent(float timescale) {
   if (timescale == 0.0f) {
-    if (running_) {
-      StopTimer();
-      pausedByTimeScale_ = true;
-    }
+    StopTimer();
     return;
   }
-  // A stopwatch that death or the run's end stopped stays stopped.
-  if (pausedByTimeScale_ && DidTimerStart()) {
-    pausedByTimeScale_ = false;
-    ResumeTimer();
-  }
+  ResumeIfStarted();
 }
 
 ZK::TimeSpan RunTimer::GetElapsedTime(bool applyReduction) const {

@@ -49,9 +49,6 @@ class RunTimer : public engine::Asset {
   bool running_ = false;
   double startedAt_ = 0.0;
   double accumulated_ = 0.0;
-  // Set when a time scale of 0 stopped a running stopwatch; only then does
-  // the return to a non-zero scale let it run on.
-  bool pausedByTimeScale_ = false;
   bool initialized_ = false;
   ZK::TimeSpan subtractTime_;
 };

@@ -1,5 +1,6 @@
 #include "gameplay/run/RunsTracker.h"
 
+#include "core/lifecycle/Core.h"
 #include "engine/loop/Time.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -15,6 +16,9 @@ std::int32_t AnalyticsSessionID() {
 }
 
 }  // namespace
+
+// A check still waiting for the core never reaches a tracker gone.
+RunsTracker::~RunsTracker() { ZK::Core::OnInitialized.RemoveListener({this, &RunsTracker::CheckSession}); }
 
 RunsTrackerSaveData& RunsTracker::Data() {
   if (!State()) CreateNewSaveData();
@@ -88,11 +92,28 @@ void RunsTracker::NewSession() {
   SetSessionID(AnalyticsSessionID());
 }
 
+void RunsTracker::CreateNewSaveData() {
+  AssetSaveHandler<RunsTrackerSaveData>::CreateNewSaveData();
+  CheckSessionOnceInitialized();
+}
+
 void RunsTracker::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  // Without a readable record the base creates new data, which checks.
   AssetSaveHandler<RunsTrackerSaveData>::LoadSaveDataWrapper(loaded);
+  CheckSessionOnceInitialized();
+}
+
+void RunsTracker::CheckSessionOnceInitialized() {
+  // One check waits at a time, also when a reload comes while one waits.
+  ZK::Core::OnInitialized.RemoveListener({this, &RunsTracker::CheckSession});
+  ZK::Core::OnInitialized.AddListener({this, &RunsTracker::CheckSession});
+}
+
+void RunsTracker::CheckSession() {
   // A stored text that could not be read leaves no state: nothing is marked
   // to be written over it here.
-  if (State() && State()->session.sessionID != AnalyticsSessionID()) NewSession();
+  const std::int32_t running = AnalyticsSessionID();
+  if (running != 0 && State() && State()->session.sessionID != running) NewSession();
 }
 
 }  // namespace flipride

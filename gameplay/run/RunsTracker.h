@@ -76,6 +76,11 @@ class RunsTracker : public ZK::SaveSystem::AssetSaveHandler<RunsTrackerSaveData>
 
   engine::Ref<flipride::RunState> runState;
 
+  RunsTracker() = default;
+  RunsTracker(const RunsTracker&) = default;
+  RunsTracker& operator=(const RunsTracker&) = default;
+  ~RunsTracker() override;
+
   template <class V>
   void Fields(V& v) {
     AssetSaveHandler<RunsTrackerSaveData>::Fields(v);
@@ -117,10 +122,18 @@ class RunsTracker : public ZK::SaveSystem::AssetSaveHandler<RunsTrackerSaveData>
   // Empty counts for the analytics session now running.
   void NewSession();
 
-  // A stored state of another analytics session starts a new, empty one.
+  // A new or stored state takes the analytics session number once the core
+  // is initialised: the analytics service settles it when its own save
+  // arrives and tracking starts, after this one. A stored state of another
+  // session then starts a new, empty one.
+  void CreateNewSaveData() override;
   void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
 
  private:
+  void CheckSessionOnceInitialized();
+  // A new session when the analytics service runs one other than the
+  // stored state's; nothing while it runs none.
+  void CheckSession();
   // The flag of `rarity`, or null for a rarity without one.
   bool* RarityFlag(CardRarity rarity);
 };

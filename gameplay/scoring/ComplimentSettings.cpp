@@ -24,10 +24,15 @@ LocalizedTerm ComplimentSet::GetRandomComplimentFromSet(const LocalizedTerm& pre
   return *ZK::RandomExtensions::GetRandom(candidates);
 }
 
-engine::GameObject* ComplimentSettings::GetTemplate(std::int32_t quality) const {
+std::optional<std::size_t> ComplimentSettings::QualityIndex(std::int32_t quality) const {
   const std::int32_t q = quality == 0 ? defaultComplimentQuality : quality;
-  if (q < 1 || static_cast<size_t>(q) > complimentQualities.size()) return nullptr;
-  return complimentQualities[static_cast<size_t>(q - 1)].Get();
+  if (q < 1 || static_cast<std::size_t>(q) > complimentQualities.size()) return std::nullopt;
+  return static_cast<std::size_t>(q - 1);
+}
+
+engine::GameObject* ComplimentSettings::GetTemplate(std::int32_t quality) const {
+  const std::optional<std::size_t> index = QualityIndex(quality);
+  return index ? complimentQualities[*index].Get() : nullptr;
 }
 
 }  // namespace flipride

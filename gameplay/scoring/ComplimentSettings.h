@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,9 @@ class ComplimentSettings : public engine::Asset {
   // The template of a quality (0: the default quality); null outside the
   // list.
   engine::GameObject* GetTemplate(std::int32_t quality) const;
+  // The entry of a quality in `complimentQualities` (0: the default
+  // quality); none outside the list.
+  std::optional<std::size_t> QualityIndex(std::int32_t quality) const;
 
   template <class V>
   void Fields(V& v) {

@@ -44,6 +44,22 @@ void ComplimentSpawner::Start() {
     run->jumpCompleted.AddListener({this, &ComplimentSpawner::HandleJumpCompleted});
     subscribed_ = true;
   }
+  IFloatingTexts* texts = Port<IFloatingTexts>::Current();
+  const ComplimentSettings* s = Settings();
+  if (texts && s) BuildPools(*texts, *s);
+}
+
+void ComplimentSpawner::BuildPools(IFloatingTexts& texts, const ComplimentSettings& s) {
+  floaterPools_.clear();
+  for (const engine::Ref<engine::GameObject>& floaterTemplate : s.complimentQualities) {
+    floaterPools_.emplace_back(texts.AddPool(*gameObject(), floaterTemplate.Get()));
+  }
+  perfectPool_ = texts.AddPool(*gameObject(), s.perfectFollower.Get());
+}
+
+engine::Component* ComplimentSpawner::PoolOfQuality(const ComplimentSettings& s, std::int32_t quality) const {
+  const std::optional<std::size_t> index = s.QualityIndex(quality);
+  return index && *index < floaterPools_.size() ? floaterPools_[*index].Get() : nullptr;
 }
 
 void ComplimentSpawner::OnDestroy() {
@@ -82,22 +98,21 @@ const ComplimentSet* ComplimentSpawner::ChooseSet(const ComplimentSettings& s, c
   return best;
 }
 
-void ComplimentSpawner::ShowPerfectMarker(const ComplimentSettings& s) {
-  IFloatingTexts* texts = Port<IFloatingTexts>::Current();
-  if (!texts) return;
+void ComplimentSpawner::ShowPerfectMarker(IFloatingTexts& texts) {
   const engine::Vector3 at = BikePosition();
-  if (IFloatingText* marker = texts->Spawn(s.perfectFollower.Get(), perfectFloaterSpawner.Get(), at, 1.0f, {})) {
-    marker->SetWorldAnchor(at + texts->SpawnOffset(perfectFloaterSpawner.Get()));
+  if (engine::Component* marker = texts.Spawn(perfectPool_.Get(), perfectFloaterSpawner.Get(), at, 1.0f, {})) {
+    texts.SetWorldAnchor(marker, at + texts.SpawnOffset(perfectFloaterSpawner.Get()));
   }
 }
 
 void ComplimentSpawner::HandleJumpCompleted(JumpData data) {
   const ComplimentSettings* s = Settings();
   if (!s || !ModeWantsCompliments()) return;
-  if (data.perfect && data.TotalFlips() > 0) ShowPerfectMarker(*s);
+  IFloatingTexts* texts = Port<IFloatingTexts>::Current();
+  if (texts && data.perfect && data.TotalFlips() > 0) ShowPerfectMarker(*texts);
   const ComplimentSet* set = ChooseSet(*s, data);
   if (!set) return;
-  if (IFloatingText* last = LastFloater()) last->CutShort();
+  if (texts && lastComplimentFloater_) texts->CutShort(lastComplimentFloater_.Get());
   const LocalizedTerm compliment = set->GetRandomComplimentFromSet(previousCompliment_);
   const std::string text = compliment.LocalizedText();
   if (text.empty()) {
@@ -106,20 +121,11 @@ void ComplimentSpawner::HandleJumpCompleted(JumpData data) {
                          "Quality: {0}\nFlipThreshold: {1}\nPerfect?: {2}",
                          set->complimentQuality, set->flipThreshold, data.perfect);
   }
-  IFloatingTexts* texts = Port<IFloatingTexts>::Current();
-  lastComplimentFloater_ = texts ? texts->Spawn(s->GetTemplate(set->complimentQuality), textFloaterSpawner.Get(),
+  lastComplimentFloater_ = texts ? texts->Spawn(PoolOfQuality(*s, set->complimentQuality), textFloaterSpawner.Get(),
                                                 BikePosition(), set->scale, text)
                                  : nullptr;
-  lastFloaterObject_ = dynamic_cast<engine::Component*>(lastComplimentFloater_);
-  lastIsComponent_ = static_cast<bool>(lastFloaterObject_);
   PlayerAudio::Play(AudioSampleID::UI_Compliment);
   previousCompliment_ = compliment;
-}
-
-IFloatingText* ComplimentSpawner::LastFloater() const {
-  if (!lastComplimentFloater_) return nullptr;
-  if (lastIsComponent_ && !lastFloaterObject_) return nullptr;
-  return lastComplimentFloater_;
 }
 
 }  // namespace flipride

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <vector>
 
 #include "engine/asset/Fields.h"
 #include "engine/object/Component.h"
@@ -14,7 +15,7 @@ class GameObject;
 
 namespace flipride {
 
-class IFloatingText;
+class IFloatingTexts;
 class RunState;
 
 // Praises landed jumps with a floating compliment picked by what the jump
@@ -37,10 +38,7 @@ class ComplimentSpawner : public engine::Component {
 
   void HandleJumpCompleted(JumpData data);
   // The floater of the last compliment went away.
-  void OnDestroyCompliment() {
-    lastComplimentFloater_ = nullptr;
-    lastFloaterObject_ = nullptr;
-  }
+  void OnDestroyCompliment() { lastComplimentFloater_ = nullptr; }
 
   // The set a jump earns from the settings' lists; null for none.
   static const ComplimentSet* ChooseSet(const ComplimentSettings& settings, const JumpData& data);
@@ -58,17 +56,18 @@ class ComplimentSpawner : public engine::Component {
  private:
   const ComplimentSettings* Settings() const;
   bool ModeWantsCompliments() const;
-  void ShowPerfectMarker(const ComplimentSettings& s);
+  // One pool per quality, then the perfect markers' pool, on this object.
+  void BuildPools(IFloatingTexts& texts, const ComplimentSettings& s);
+  // The pool of a set's quality (0: the default quality); null outside the
+  // qualities.
+  engine::Component* PoolOfQuality(const ComplimentSettings& s, std::int32_t quality) const;
+  void ShowPerfectMarker(IFloatingTexts& texts);
   engine::Vector3 BikePosition() const;
 
   LocalizedTerm previousCompliment_;
-  IFloatingText* LastFloater() const;
-
-  IFloatingText* lastComplimentFloater_ = nullptr;
-  // Set when the floater is a scene component: it may be gone by the next
-  // jump, and is then forgotten.
-  engine::Ref<engine::Component> lastFloaterObject_;
-  bool lastIsComponent_ = false;
+  engine::Ref<engine::Component> lastComplimentFloater_;
+  std::vector<engine::Ref<engine::Component>> floaterPools_;
+  engine::Ref<engine::Component> perfectPool_;
   bool subscribed_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/asset/TypeRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/TextRenderer.h"
 #include "gameplay/boot/ScreensPorts.h"
 #include "gameplay/player/Physics2DExtension.h"
 #include "gameplay/player/PlayerState.h"
@@ -34,12 +33,7 @@ void PositionalMarker::SetPositionalMarker(PlayerState* state, float positionX, 
 }
 
 void PositionalMarker::SetLabel(const std::string& term) {
-  engine::Component* label = localize.Get();
-  if (auto* localized = dynamic_cast<ILocalizedText3D*>(label)) {
-    localized->SetContent(term);
-  } else if (auto* text = dynamic_cast<engine::TextRenderer*>(label)) {
-    text->SetText(term);
-  }
+  if (auto* localized = dynamic_cast<ILocalizedText3D*>(localize.Get())) localized->SetContent(term);
 }
 
 RoadChunkManager* PositionalMarker::ChunkManager() const {

@@ -24,8 +24,8 @@ class PositionalMarker : public engine::Component, public IPositionalMarker {
  public:
   // Reaches the road chunk manager through its game manager.
   engine::Ref<flipride::RunState> runState;
-  // The label: a component implementing ILocalizedText3D, or a plain
-  // TextRenderer, which then shows the term itself.
+  // The label: a component implementing ILocalizedText3D, which shows the
+  // term's translation.
   engine::Ref<engine::Component> localize;
   engine::Ref<flipride::PlayerState> player;
   float activeDistanceFromPlayer = 20.0f;

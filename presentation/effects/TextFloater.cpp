@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/util/Port.h"
+#include "engine/asset/TypeRegistry.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/Tween.h"
 #include "engine/loop/Time.h"
@@ -37,6 +38,8 @@ void TextFloater::Initialize(const std::string& text) {
     player->PlayFeedbacks();
   }
 }
+
+void TextFloater::RemapReferences(const engine::CloneContext& context) { engine::TypeRegistry::Remap(*this, context); }
 
 void TextFloater::Update() {
   timePassed += engine::Time::deltaTime();

@@ -55,6 +55,8 @@ class TextFloater : public engine::Component {
   float timePassed = 0.0f;
 
   virtual void Initialize(const std::string& text);
+  // A pooled copy points at its own text, feedbacks and effects.
+  void RemapReferences(const engine::CloneContext& context) override;
   void CutShort();
   void SetInactiveCallback(std::function<void()> callback) { inactiveCallback = std::move(callback); }
   void SetPool(TextFloaterPool* p) { pool = p; }

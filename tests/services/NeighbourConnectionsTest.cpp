@@ -5,6 +5,7 @@
 
 #include "ProductEvents.h"
 #include "app/NeighbourConnections.h"
+#include "core/collections/SettingsContainer.h"
 #include "core/lifecycle/Core.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/currency/GameCurrencyService.h"
@@ -18,6 +19,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
 #include "gameplay/modes/EndlessMode.h"
+#include "gameplay/player/PlayerStuntChecker.h"
 #include "gameplay/run/RunEarnings.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/StatisticsTrackerState.h"
@@ -25,6 +27,7 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
+#include "progression/challenges/ChallengeSettings.h"
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/TrovikAnalytics.h"
 #include "services/consent/UserConsentService.h"
@@ -201,6 +204,29 @@ TEST_F(NeighbourConnectionsTest, ConsentGoesToTheConsentService) {
   EXPECT_EQ(service->AgeRestrictedAccepted(), ZK::UserConsent::ConsentStatus::Denied);
   core_->Shutdown();
   core_.reset();
+}
+
+// The bike's "upside down" is the challenge settings' tolerance, however
+// far it lies from the default.
+TEST_F(NeighbourConnectionsTest, TheStuntCheckersUpsideDownIsTheChallengeSettingsTolerance) {
+  engine::HeadlessEngine engine;
+  flipride::ChallengeManagerSettings challenges;
+  auto* root = engine::GameObject::Create("Settings")->AddComponent<ZK::SettingsContainer>();
+  root->challengeSettings = &challenges;
+  root->Initialize();
+  auto* checker = engine::GameObject::Create("Bike")->AddComponent<flipride::PlayerStuntChecker>();
+  // Up points along +x: 90 degrees from straight down.
+  checker->transform()->SetAngle(-90.0f);
+  struct Case {
+    float tolerance;
+    bool upsideDown;
+  };
+  for (const Case c : {Case{100.0f, true}, Case{40.0f, false}, Case{91.0f, true}, Case{89.0f, false}}) {
+    SCOPED_TRACE(c.tolerance);
+    challenges.upsideDownAngleFlexibility = c.tolerance;
+    checker->OnPhysicsStep();
+    EXPECT_EQ(checker->UpsideDown(), c.upsideDown);
+  }
 }
 
 }  // namespace

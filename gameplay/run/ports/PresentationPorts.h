@@ -37,32 +37,30 @@ class IFeedbackQueue {
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Component;
 class GameObject;
 }  // namespace engine
 
 namespace flipride {
 
-// A floating text of the presentation toolkit (a pooled TextFloater) as
-// gameplay holds it.
-class IFloatingText {
- public:
-  virtual ~IFloatingText() = default;
-  // Ends a shown text early; one already finished is left alone.
-  virtual void CutShort() = 0;
-  // Anchors a world-anchored text at this world point.
-  virtual void SetWorldAnchor(engine::Vector3 position) = 0;
-};
-
-// Where gameplay's floating texts come from: the pool of each floater
-// template and the spawners that place them.
+// The presentation toolkit's pooled floating texts as gameplay uses them.
+// Pools and floaters are scene components handed out as plain components:
+// a caller keeps them as weak references and passes them back.
 class IFloatingTexts {
  public:
   virtual ~IFloatingTexts() = default;
-  // Takes a floater from the pool of `floaterTemplate` and places it with
-  // `spawner` at `worldPos` (plus the spawner's offset) at `scale`, with
-  // `text` (empty: the template's own); null when none can be shown.
-  virtual IFloatingText* Spawn(const engine::GameObject* floaterTemplate, const engine::GameObject* spawner,
-                               engine::Vector3 worldPos, float scale, const std::string& text) = 0;
+  // Adds a pool of `floaterTemplate`'s floaters to `host` (it dies with the
+  // host); null when the template holds no floater.
+  virtual engine::Component* AddPool(engine::GameObject& host, const engine::GameObject* floaterTemplate) = 0;
+  // Takes a floater from `pool` and places it with `spawner` at `worldPos`
+  // at `scale`, showing `text` (empty: the template's own); null when none
+  // can be shown.
+  virtual engine::Component* Spawn(engine::Component* pool, const engine::GameObject* spawner, engine::Vector3 worldPos,
+                                   float scale, const std::string& text) = 0;
+  // Ends a shown floater early; one already finished is left alone.
+  virtual void CutShort(engine::Component* floater) = 0;
+  // Anchors a world-anchored floater at this world point.
+  virtual void SetWorldAnchor(engine::Component* floater, engine::Vector3 position) = 0;
   // The spawner's offset from the given world point.
   virtual engine::Vector3 SpawnOffset(const engine::GameObject* spawner) const = 0;
 };

@@ -65,6 +65,15 @@ class IChallengeSlots {
   virtual std::vector<SlottedChallenge> GetSlottedChallenges() const = 0;
 };
 
+// The challenge settings' tolerance for "upside down", in degrees: the bike
+// counts as upside down while the angle between its up direction and
+// straight down is smaller.
+class IUpsideDownTolerance {
+ public:
+  virtual ~IUpsideDownTolerance() = default;
+  virtual float UpsideDownAngleFlexibility() const = 0;
+};
+
 // A run mode of a level event's stages; its event may run against a timer.
 class ILevelEventMode {
  public:

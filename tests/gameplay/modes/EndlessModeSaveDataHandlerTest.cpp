@@ -5,6 +5,7 @@
 
 #include "core/save/SerializationUtility.h"
 #include "core/save/XmlUtility.h"
+#include "core/time/DeviceClock.h"
 #include "engine/platform/Log.h"
 #include "gameplay/modes/EndlessTestSupport.h"
 #include "gameplay/run/StatisticsTrackerState.h"
@@ -159,6 +160,30 @@ TEST_F(EndlessHighScoresTest, TheDailyTotalsTurnOverAtLocalMidnight) {
   EXPECT_EQ(h.dailyScores->totalScore, 10);
   EXPECT_EQ(h.dailyScores->currentScoreDate.Day(), 15);
   EXPECT_EQ(h.totalWorldRuns, 3);
+}
+
+// The daily totals follow the device clock that every daily feature reads
+// (the one the game's --clock sets), not the system's.
+TEST_F(EndlessHighScoresTest, TheDailyTotalsFollowTheDeviceClock) {
+  const ZK::DateTime deviceNow(2031, 6, 1, 12, 0, 0, ZK::DateTimeKind::Utc);
+  ZK::DeviceClock::Override([deviceNow] { return deviceNow; });
+  struct Restore {
+    ~Restore() { ZK::DeviceClock::Override(nullptr); }
+  } restore;
+  const ZK::DateTime localDay = deviceNow.ToLocalTime().Date();
+  StatisticsTrackerState run;
+  run.AddScore(10);
+  scores.ProcessRunStats(run);
+  const HighScores& h = *scores.CurrentWorldHighScores();
+  EXPECT_EQ(h.dailyScores->currentScoreDate.Date(), localDay);
+
+  HighScores yesterday;
+  yesterday.dailyScores = std::make_shared<DailyScores>();
+  yesterday.dailyScores->currentScoreDate = localDay.AddDays(-1);
+  yesterday.dailyScores->runs = 3;
+  EndlessModeSaveDataHandler::ValidateDailyScores(yesterday);
+  EXPECT_EQ(yesterday.dailyScores->runs, 0);
+  EXPECT_EQ(yesterday.dailyScores->currentScoreDate.Date(), localDay);
 }
 
 TEST_F(EndlessHighScoresTest, AVersionZeroSaveCountsOneRunForEveryWorldWithAScore) {

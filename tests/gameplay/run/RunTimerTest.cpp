@@ -33,8 +33,14 @@ TEST_F(RunTimerTest, RunsFromTheFirstAccelerationUntilDeath) {
   rig.timer.DeInitialize();
 }
 
-TEST_F(RunTimerTest, APauseStopsItAndOnlyAPausedTimerRunsOnAfterwards) {
+TEST_F(RunTimerTest, APauseStopsItAndAnyNonZeroScaleLetsAStartedTimerRunOn) {
   rig.timer.Initialize();
+  rig.state.runStarted.Raise();
+  rig.time.SetTimescaleTo(0.0f);
+  rig.time.SetTimescaleTo(1.0f);
+  engine.StepFrames(10);
+  EXPECT_EQ(Elapsed(), 0.0) << "a stopwatch that never ran stays at zero";
+
   rig.state.playerFirstAccelerate.Raise();
   engine.StepFrames(10);
   rig.time.SetTimescaleTo(0.0f);
@@ -44,13 +50,14 @@ TEST_F(RunTimerTest, APauseStopsItAndOnlyAPausedTimerRunsOnAfterwards) {
   engine.StepFrames(10);
   EXPECT_NEAR(Elapsed(), 2.0, 1e-6);
 
-  // Stopped by death: a pause and its end leave it stopped.
+  // Stopped by death: the next non-zero scale lets it run on, since it has
+  // run before.
   rig.state.playerDied.Raise();
-  rig.time.SetTimescaleTo(0.0f);
-  rig.time.SetTimescaleTo(1.0f);
   engine.StepFrames(10);
   EXPECT_NEAR(Elapsed(), 2.0, 1e-6);
-  EXPECT_TRUE(rig.timer.DidTimerStart());
+  rig.time.SetTimescaleTo(0.5f);
+  engine.StepFrames(10);
+  EXPECT_NEAR(Elapsed(), 3.0, 1e-6);
   rig.timer.DeInitialize();
 }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/lifecycle/Core.h"
 #include "core/save/XmlUtility.h"
 #include "engine/loop/HeadlessEngine.h"
+#include "gameplay/RunTestSupport.h"
 #include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -79,8 +81,17 @@ TEST_F(RunsTrackerTest, ASaveOfTheSameSessionKeepsItsCountsAndAnOlderOneStartsEm
   tracker.AddEndlessRun();
   tracker.SetSecondsPlayed(30.0f);
 
+  // The save arrives before the analytics service has settled its session
+  // number during the core's start: the check waits for the core.
+  session.id = 0;
   RunsTracker same;
   ReloadInto(same);
+  EXPECT_EQ(same.CountSessionEndless(), 2);
+  session.id = 7;
+  runtest::TempDataFolder folder;
+  ZK::Core core;
+  core.Initialize();
+  EXPECT_EQ(same.SessionID(), 7);
   EXPECT_EQ(same.CountSessionEndless(), 2);
   EXPECT_FALSE(same.IsDirtySaveData());
 
@@ -92,6 +103,7 @@ TEST_F(RunsTrackerTest, ASaveOfTheSameSessionKeepsItsCountsAndAnOlderOneStartsEm
   EXPECT_EQ(next.CountLifetimeEndless(), 2);
   EXPECT_FLOAT_EQ(next.SecondsPlayed(), 30.0f);
   EXPECT_TRUE(next.IsDirtySaveData());
+  core.Shutdown();
 }
 
 TEST_F(RunsTrackerTest, EndlessPlayTimeIsTheUnscaledFrameStep) {

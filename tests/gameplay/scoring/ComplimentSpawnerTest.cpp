@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
@@ -31,29 +33,41 @@ class ComplimentMode : public runtest::RecordingMode, public IModeSettings {
   bool compliments_;
 };
 
-// Floating texts that only remember what was asked of them.
+// Floating texts that only remember what was asked of them: a pool is a
+// component naming its template, a floater a component on an object of its
+// own.
 class RecordingTexts : public IFloatingTexts {
  public:
-  struct Text : IFloatingText {
+  struct Pool : engine::Component {
+    const engine::GameObject* floaterTemplate = nullptr;
+  };
+  struct Text : engine::Component {
     std::string text;
     float scale = 0;
     bool cut = false;
     bool anchored = false;
-    void CutShort() override { cut = true; }
-    void SetWorldAnchor(engine::Vector3) override { anchored = true; }
   };
-  IFloatingText* Spawn(const engine::GameObject* floaterTemplate, const engine::GameObject*, engine::Vector3,
-                       float scale, const std::string& text) override {
-    auto t = std::make_unique<Text>();
+  engine::Component* AddPool(engine::GameObject& host, const engine::GameObject* floaterTemplate) override {
+    auto* pool = host.AddComponent<Pool>();
+    pool->floaterTemplate = floaterTemplate;
+    return pool;
+  }
+  engine::Component* Spawn(engine::Component* pool, const engine::GameObject*, engine::Vector3, float scale,
+                           const std::string& text) override {
+    auto* t = engine::GameObject::Create("Floater")->AddComponent<Text>();
     t->text = text;
     t->scale = scale;
-    templates.push_back(floaterTemplate);
-    shown.push_back(std::move(t));
-    return shown.back().get();
+    templates.push_back(pool ? static_cast<Pool*>(pool)->floaterTemplate : nullptr);
+    shown.push_back(t);
+    return t;
+  }
+  void CutShort(engine::Component* floater) override { static_cast<Text*>(floater)->cut = true; }
+  void SetWorldAnchor(engine::Component* floater, engine::Vector3) override {
+    static_cast<Text*>(floater)->anchored = true;
   }
   engine::Vector3 SpawnOffset(const engine::GameObject*) const override { return {}; }
 
-  std::vector<std::unique_ptr<Text>> shown;
+  std::vector<Text*> shown;
   std::vector<const engine::GameObject*> templates;
 };
 

@@ -6,8 +6,8 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/EdgeCollider2D.h"
-#include "engine/render/TextRenderer.h"
 #include "gameplay/RunTestSupport.h"
+#include "gameplay/boot/ScreensPorts.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/scoring/PositionalMarker.h"
@@ -15,6 +15,13 @@
 
 namespace flipride {
 namespace {
+
+// The label as the marker sees it: the term it was handed.
+class LabelTerm : public engine::Component, public ILocalizedText3D {
+ public:
+  void SetContent(const std::string& term) override { content = term; }
+  std::string content;
+};
 
 // The road manager's next spawn point is its own position while it holds
 // no chunks, so moving it sets how far the road is built.
@@ -37,7 +44,7 @@ class PositionalMarkerTest : public ::testing::Test {
     engine::GameObject* box = engine::GameObject::Create("Container");
     box->transform()->SetParent(root->transform());
     marker->container = box->transform();
-    marker->localize = box->AddComponent<engine::TextRenderer>();
+    marker->localize = box->AddComponent<LabelTerm>();
     marker->SetPositionalMarker(&run.player, x, step, "Game/DistanceMarker/Highscore");
     return marker;
   }
@@ -75,7 +82,7 @@ TEST_F(PositionalMarkerTest, AMarkerAtTenOrLessIsNeverShownAndTwoMarkersStackThe
   EXPECT_FLOAT_EQ(first->transform()->position().x, 120.0f);
   EXPECT_FLOAT_EQ(first->container->localPosition().y, 0.0f);
   EXPECT_FLOAT_EQ(second->container->localPosition().y, 1.0f);
-  EXPECT_EQ(static_cast<engine::TextRenderer*>(second->localize.Get())->text(), "Game/DistanceMarker/Highscore");
+  EXPECT_EQ(static_cast<LabelTerm*>(second->localize.Get())->content, "Game/DistanceMarker/Highscore");
 }
 
 TEST_F(PositionalMarkerTest, AMarkerSettlesOnTheRoadOnceTheBikeIsNearAndTheRoadBuiltAndGoesOnceTheBikeIsPast) {
