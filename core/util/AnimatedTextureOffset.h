@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "core/events/ValueEvents.h"
 #include "engine/asset/Fields.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/object/Signal.h"
 #include "engine/render/Material.h"
 
 namespace ZK {
-
-using MaterialEvent = engine::Signal<engine::Material*>;
 
 // Scrolls one texture of a private copy of a material: the offset moves by
 // `speed` per second and wraps at 10 (keeping its sign). The copy is made

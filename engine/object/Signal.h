@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -30,6 +31,13 @@ class Signal {
         return;
       }
     }
+  }
+
+  // Disconnects every listener for which `matches(listener)` holds; the
+  // caller tells listeners apart by what they hold (std::function::target).
+  template <class Predicate>
+  void DisconnectIf(Predicate matches) {
+    std::erase_if(entries_, [&](const Entry& e) { return matches(*e.listener); });
   }
 
   void Clear() { entries_.clear(); }

@@ -7,6 +7,7 @@
 #include "core/lifecycle/LifecycleTestSupport.h"
 #include "core/save/AssetSaveDataHandlers.h"
 #include "core/save/AssetSaveHandler.h"
+#include "core/save/SingletonObjectSaveHandler.h"
 #include "engine/platform/Log.h"
 
 namespace lifecycletest {
@@ -136,6 +137,58 @@ TEST_F(AssetSaveDataHandlersTest, RegistersTheHandlersAtTheListenerStepAndShutsT
   EXPECT_EQ(fresh.State()->count, 2);
   EXPECT_EQ(core->OnShutdown.ListenerCount(), 1u);
   core->Shutdown();
+}
+
+class SharedCounterHandler : public ZK::SaveSystem::SingletonObjectSaveHandler<CounterState> {
+ public:
+  explicit SharedCounterHandler(std::string key) : key_(std::move(key)) { SetName(key_ + "Handler"); }
+  std::string SaveDataKey() const override { return key_; }
+  std::int32_t SaveDataVersion() const override { return 1; }
+
+ private:
+  std::string key_;
+};
+
+TEST_F(AssetSaveDataHandlersTest, ASingletonHandlerKeepsItsStateWhereCodeReachesItWithoutTheAsset) {
+  using Shared = ZK::SaveSystem::SingletonObjectSaveHandler<CounterState>;
+  auto core = MakeCore();
+  auto& shared = Own<SharedCounterHandler>("Shared");
+  auto& handlers = Own<ZK::SaveSystem::AssetSaveDataHandlers>();
+  handlers.objects = {engine::Ref<AssetSaveHandler<>>(&shared)};
+  core->onInitialize = {engine::Ref<ZK::CoreInitialization::CoreInitializedEventListener>(&handlers)};
+  StoreRecord(*core, "Shared", Counter(8));
+  EXPECT_FALSE(Shared::IsReady());
+
+  core->Initialize();
+  ASSERT_TRUE(Shared::IsReady());
+  EXPECT_EQ(Shared::Instance(), shared.State());
+  EXPECT_EQ(Shared::Instance()->count, 8);
+
+  // A change made through the static instance marks the asset and is saved.
+  Shared::Instance()->count = 9;
+  Shared::Instance()->SetDirty();
+  ASSERT_TRUE(core->save.SaveGame());
+  EXPECT_EQ(StoredState(*core, "Shared").count, 9);
+
+  core->Shutdown();
+  EXPECT_FALSE(Shared::IsReady());
+}
+
+TEST(SingletonObjectSaveHandlerTest, TheStateGoesWithTheAssetThatMadeIt) {
+  using Shared = ZK::SaveSystem::SingletonObjectSaveHandler<CounterState>;
+  {
+    SharedCounterHandler handler("Shared");
+    handler.CreateNewSaveData();
+    ASSERT_TRUE(Shared::IsReady());
+    // Another asset of the type reads the same state and leaves it alone when it goes.
+    {
+      SharedCounterHandler other("Shared");
+      EXPECT_EQ(other.State(), handler.State());
+    }
+    EXPECT_TRUE(Shared::IsReady());
+  }
+  // No state is left behind pointing at a handler that no longer exists.
+  EXPECT_FALSE(Shared::IsReady());
 }
 
 }  // namespace
