@@ -1,5 +1,8 @@
 #include "app/PresentationConnections.h"
 
+#include <memory>
+#include <string>
+
 #include "core/util/Port.h"
 #include "core/time/TimeFormatSettings.h"
 #include "engine/localization/Localization.h"
@@ -9,8 +12,10 @@
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 #include "presentation/ports/PresentationPorts.h"
+#include "presentation/ui/PerformanceMeasure.h"
 
 namespace flipride {
 
@@ -53,15 +58,41 @@ RunVisualsPort& Visuals() {
   return port;
 }
 
+class RunningMeasure : public IPerformanceMeasure {
+ public:
+  RunningMeasure(const std::string& category, const std::string& statName, int frames)
+      : measure_(category, statName, frames) {}
+  bool IsDone() const override { return measure_.isDone; }
+  double MsTaken() const override { return measure_.msTaken; }
+
+ private:
+  PerformanceMeasure measure_;
+};
+
+class MeasuresPort : public IPerformanceMeasures {
+ public:
+  std::unique_ptr<IPerformanceMeasure> Start(const std::string& category, const std::string& statName,
+                                             int frames) override {
+    return std::make_unique<RunningMeasure>(category, statName, frames);
+  }
+};
+
+MeasuresPort& Measures() {
+  static MeasuresPort port;
+  return port;
+}
+
 }  // namespace
 
 void ConnectPresentationNeighbours() {
   Port<IRunVisuals>::Install(&Visuals());
+  Port<IPerformanceMeasures>::Install(&Measures());
   ZK::TimeFormatSettings::SetLocalizer([](std::string_view term) { return engine::Localization::Translate(term); });
 }
 
 void DisconnectPresentationNeighbours() {
   Port<IRunVisuals>::Uninstall(&Visuals());
+  Port<IPerformanceMeasures>::Uninstall(&Measures());
   ZK::TimeFormatSettings::SetLocalizer(nullptr);
 }
 

@@ -4,8 +4,9 @@ namespace flipride {
 
 // Plugs gameplay and the localisation into the ports the presentation
 // toolkit and the core's time texts call through: the run's look for
-// floating texts and its camera, and the translation of time letters.
-// Calling it again changes nothing.
+// floating texts and its camera, and the translation of time letters; and
+// the toolkit's performance measurement into gameplay's (the boot's GPU
+// check). Calling it again changes nothing.
 void ConnectPresentationNeighbours();
 void DisconnectPresentationNeighbours();
 
