@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/util/Port.h"
 #include "core/time/TimeFormatSettings.h"
+#include "core/util/Port.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "gameplay/camera/CameraRig.h"

@@ -77,20 +77,32 @@ TEST_F(SplashTest, TheLoadingBarDrawsItsFillPercentageAndVersion) {
   EXPECT_NEAR(fill.width() / inside * 100.0f, std::stof(percent), 1.0f) << percent;
 }
 
-TEST_F(SplashTest, TheFirstBootMeasuresThePresentsOfTheRenderer) {
+// The messages logged under "Performance" while it lives, whatever their
+// level (the game's log shows errors only).
+class PerformanceLines {
+ public:
+  PerformanceLines() { ZK::DevLog::OnEveryLog.AddListener(Listener()); }
+  ~PerformanceLines() { ZK::DevLog::OnEveryLog.RemoveListener(Listener()); }
+  PerformanceLines(const PerformanceLines&) = delete;
+  PerformanceLines& operator=(const PerformanceLines&) = delete;
   std::vector<std::string> lines;
-  const auto listener = ZK::DevLog::LogEvent::Bind(&lines, [&](engine::LogType, const std::string& tag,
-                                                               const std::string& message) {
+
+ private:
+  ZK::DevLog::LogEvent Listener() { return {this, &PerformanceLines::On}; }
+  void On(engine::LogType, const std::string& tag, const std::string& message) {
     if (tag.ends_with("[Performance]")) lines.push_back(message);
-  });
-  ZK::DevLog::OnEveryLog.AddListener(listener);
+  }
+};
+
+TEST_F(SplashTest, TheFirstBootMeasuresThePresentsOfTheRenderer) {
+  PerformanceLines log;
   {
     servicestest::ShippedGame game;
     ASSERT_TRUE(game.loaded());
     game.Start();
     EXPECT_TRUE(game.engine().StepUntil([] { return engine::PlayerPrefs::HasKey("SlowPresentFrame"); }, 600));
   }
-  ZK::DevLog::OnEveryLog.RemoveListener(listener);
+  const std::vector<std::string>& lines = log.lines;
   ASSERT_FALSE(lines.empty());
   const std::string prefix = "Gfx.PresentFrame - ms:";
   ASSERT_TRUE(lines[0].starts_with(prefix)) << lines[0];

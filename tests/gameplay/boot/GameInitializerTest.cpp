@@ -203,8 +203,8 @@ TEST_F(GameInitializerTest, TheGpuCheckMeasuresOnceAndReducesTheResolutionOfSlow
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, -1), c.storedAfter);
     EXPECT_EQ(engine::Screen::width(), c.reduced ? 771 : 1080);
     EXPECT_EQ(engine::Screen::height(), c.reduced ? 1714 : 2400);
-    EXPECT_EQ(measures.asked, c.measured ? std::vector<std::string>{"Render/Gfx.PresentFrame/60"}
-                                         : std::vector<std::string>{});
+    EXPECT_EQ(measures.asked,
+              c.measured ? std::vector<std::string>{"Render/Gfx.PresentFrame/60"} : std::vector<std::string>{});
     EXPECT_FALSE(measureLeft);
   }
 }
@@ -223,8 +223,7 @@ TEST_F(GameInitializerTest, TheMeasurementCoversOneSecondOfFrames) {
     if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
     Boot();
   }
-  EXPECT_EQ(measures.asked,
-            (std::vector<std::string>{"Render/Gfx.PresentFrame/30", "Render/Gfx.PresentFrame/60"}));
+  EXPECT_EQ(measures.asked, (std::vector<std::string>{"Render/Gfx.PresentFrame/30", "Render/Gfx.PresentFrame/60"}));
 }
 
 TEST_F(GameInitializerTest, WithoutAMeasurementTheDeviceCountsAsNotSlow) {
