@@ -1,7 +1,10 @@
 #include "app/PresentationConnections.h"
 
-#include "core/util/Port.h"
+#include <memory>
+#include <string>
+
 #include "core/time/TimeFormatSettings.h"
+#include "core/util/Port.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "gameplay/camera/CameraRig.h"
@@ -9,10 +12,12 @@
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/run/GameManager.h"
 #include "gameplay/run/RunState.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 #include "gameplay/worlds/ModeVisualSettings.h"
 #include "presentation/audio/AudioPorts.h"
 #include "presentation/audio/AudioSamplesExtension.h"
 #include "presentation/ports/PresentationPorts.h"
+#include "presentation/ui/PerformanceMeasure.h"
 #include "services/ads/AdService.h"
 #include "services/ads/BannerManager.h"
 #include "services/ads/QuandorAdsRewarded.h"
@@ -112,6 +117,30 @@ Ports& All() {
   return ports;
 }
 
+class RunningMeasure : public IPerformanceMeasure {
+ public:
+  RunningMeasure(const std::string& category, const std::string& statName, int frames)
+      : measure_(category, statName, frames) {}
+  bool IsDone() const override { return measure_.isDone; }
+  double MsTaken() const override { return measure_.msTaken; }
+
+ private:
+  PerformanceMeasure measure_;
+};
+
+class MeasuresPort : public IPerformanceMeasures {
+ public:
+  std::unique_ptr<IPerformanceMeasure> Start(const std::string& category, const std::string& statName,
+                                             int frames) override {
+    return std::make_unique<RunningMeasure>(category, statName, frames);
+  }
+};
+
+MeasuresPort& Measures() {
+  static MeasuresPort port;
+  return port;
+}
+
 }  // namespace
 
 void ConnectPresentationNeighbours() {
@@ -120,6 +149,7 @@ void ConnectPresentationNeighbours() {
   Port<IRewardedVideoEvents>::Install(&p.rewardedVideos);
   Port<IUISamples>::Install(&p.samples);
   Port<IBannerSpace>::Install(&p.banner);
+  Port<IPerformanceMeasures>::Install(&Measures());
   p.banner.Follow();
   ZK::TimeFormatSettings::SetLocalizer([](std::string_view term) { return engine::Localization::Translate(term); });
 }
@@ -130,6 +160,7 @@ void DisconnectPresentationNeighbours() {
   Port<IRewardedVideoEvents>::Uninstall(&p.rewardedVideos);
   Port<IUISamples>::Uninstall(&p.samples);
   Port<IBannerSpace>::Uninstall(&p.banner);
+  Port<IPerformanceMeasures>::Uninstall(&Measures());
   p.banner.Unfollow();
   ZK::TimeFormatSettings::SetLocalizer(nullptr);
 }

@@ -6,8 +6,8 @@ namespace flipride {
 // the ports the presentation toolkit and the core's time texts call through:
 // the run's look for floating texts and its camera, the rewarded videos
 // watched to the end, the controls' sounds, the banner's space, and the
-// translation of time letters.
-// Calling it again changes nothing.
+// translation of time letters; and the toolkit's performance measurement
+// into gameplay's (the boot's GPU check). Calling it again changes nothing.
 void ConnectPresentationNeighbours();
 void DisconnectPresentationNeighbours();
 

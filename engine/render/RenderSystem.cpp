@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Profiler.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -178,7 +179,10 @@ void RenderSystem::RenderFrame() {
     if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }
   DrawOverlays(s, out);
-  out.EndFrame();
+  {
+    ProfilerMarkerScope timing(PRESENT_MARKER);
+    out.EndFrame();
+  }
   ++s.frames;
 }
 

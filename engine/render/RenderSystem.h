@@ -20,6 +20,8 @@ class Renderer;
 // backend, followed by the camera's bloom when it has one; the overlays
 // come last, unbloomed. The hook is added when the first camera or renderer is enabled
 // (or by Install), and again after each engine Reset once they come back.
+// The back end's present (its EndFrame) is timed as the profiler marker
+// PRESENT_MARKER, whichever back end is active.
 class RenderSystem {
  public:
   // Adds the Render hook to the current engine context when it is missing.
@@ -38,6 +40,8 @@ class RenderSystem {
   static void RenderFrame();
   // The renderers one camera would draw, in drawing order.
   static std::vector<Renderer*> CollectVisible(const Camera& camera);
+
+  static constexpr const char* PRESENT_MARKER = "Gfx.PresentFrame";
 
   // Cleared to this when no camera is enabled.
   static constexpr Color kNoCameraColor{0.094f, 0.11f, 0.157f, 1.0f};

@@ -1,17 +1,8 @@
 #include "gameplay/boot/Display.h"
 
-#include <utility>
-
 #include "engine/loop/Time.h"
 
 namespace flipride {
-
-namespace {
-Display::PresentTimeSource& Source() {
-  static Display::PresentTimeSource source;
-  return source;
-}
-}  // namespace
 
 float Display::RefreshRate() { return engine::Screen::currentResolution().refreshRateHz; }
 
@@ -27,13 +18,5 @@ int Display::TargetFrameRate() {
 }
 
 void Display::SetMultiTouchEnabled(bool enabled) { engine::Screen::SetMultiTouchEnabled(enabled); }
-
-void Display::SetPresentTimeSource(PresentTimeSource source) { Source() = std::move(source); }
-
-std::optional<double> Display::LastPresentTimeMs() {
-  const PresentTimeSource& source = Source();
-  if (!source) return std::nullopt;
-  return source();
-}
 
 }  // namespace flipride

@@ -1,5 +1,6 @@
 #include "gameplay/boot/GameInitializer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -58,15 +59,23 @@ void GameInitializer::ReduceResolution() {
                                    static_cast<int>(static_cast<float>(current.height) / 1.4f));
 }
 
+std::unique_ptr<IPerformanceMeasure> GameInitializer::StartPresentMeasure() {
+  IPerformanceMeasures* measures = Port<IPerformanceMeasures>::Current();
+  if (!measures) return nullptr;
+  const int refresh = static_cast<int>(std::lround(Display::RefreshRate()));
+  const int frames = std::max(1, std::min(refresh, Display::TargetFrameRate()));
+  return measures->Start(PRESENT_CATEGORY, PRESENT_STAT, frames);
+}
+
 engine::Routine GameInitializer::GpuCheck() {
   const std::int32_t stored = engine::PlayerPrefs::GetInt(SLOW_PRESENT_FRAME_KEY, -1);
   if (stored == 1) {
     ReduceResolution();
   } else if (stored == -1) {
-    measure_ = std::make_unique<PresentTimeMeasure>(ZK::CoreBehaviour::Instance());
-    while (!measure_->isDone && measure_->IsRecording()) co_await engine::NextFrame{};
-    const double ms = measure_->isDone ? measure_->msTaken : -1.0;
-    ZK::DevLog::Log(PERFORMANCE_CATEGORY, "Gfx.PresentFrame - ms:" + ZK::Format("{0}", ms));
+    measure_ = StartPresentMeasure();
+    while (measure_ && !measure_->IsDone()) co_await engine::NextFrame{};
+    const double ms = measure_ ? measure_->MsTaken() : -1.0;
+    ZK::DevLog::Log(PERFORMANCE_CATEGORY, std::string(PRESENT_STAT) + " - ms:" + ZK::Format("{0}", ms));
     if (ms > SLOW_PRESENT_MS) {
       engine::PlayerPrefs::SetInt(SLOW_PRESENT_FRAME_KEY, 1);
       ReduceResolution();

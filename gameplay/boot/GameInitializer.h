@@ -6,7 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
-#include "gameplay/boot/PresentTimeMeasure.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 
 namespace flipride {
 
@@ -25,6 +25,9 @@ class GameInitializer : public engine::Component {
   static constexpr const char* SLOW_PRESENT_FRAME_KEY = "SlowPresentFrame";
   static constexpr float TIME_WAIT_LIMIT = 1.5f;
   static constexpr double SLOW_PRESENT_MS = 4.0;
+  // The render statistic the GPU check averages.
+  static constexpr const char* PRESENT_CATEGORY = "Render";
+  static constexpr const char* PRESENT_STAT = "Gfx.PresentFrame";
 
   ZK::EventActionOf<float> loadProgress;
   engine::Ref<flipride::SceneSwitcher> sceneSwitcher;
@@ -38,7 +41,7 @@ class GameInitializer : public engine::Component {
   }
 
   float lastProgress() const { return lastProgress_; }
-  const PresentTimeMeasure* measure() const { return measure_.get(); }
+  const IPerformanceMeasure* measure() const { return measure_.get(); }
 
   void Awake() override;
 
@@ -48,6 +51,9 @@ class GameInitializer : public engine::Component {
  private:
   engine::Routine Boot();
   engine::Routine GpuCheck();
+  // Over min(display refresh rate, target frame rate) frames; null when no
+  // measurement can be made.
+  static std::unique_ptr<IPerformanceMeasure> StartPresentMeasure();
   void RaiseProgress(float value);
   void CreateCore();
   void HandConsentOn();
@@ -55,7 +61,7 @@ class GameInitializer : public engine::Component {
   engine::Routine AskForConsent();
 
   float lastProgress_ = 0.0f;
-  std::unique_ptr<PresentTimeMeasure> measure_;
+  std::unique_ptr<IPerformanceMeasure> measure_;
 };
 
 }  // namespace flipride

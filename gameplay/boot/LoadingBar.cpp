@@ -10,7 +10,7 @@ void LoadingBar::OnEnable() {
   if (GameInitializer* boot = gameInitializer.Get()) {
     boot->loadProgress.AddListener(ZK::Callback<float>{this, &LoadingBar::OnProgress});
   }
-  versionText_ = engine::Application::version();
+  if (engine::Text* text = versionText.Get()) text->SetText(engine::Application::version());
 }
 
 void LoadingBar::OnDisable() {
@@ -20,8 +20,8 @@ void LoadingBar::OnDisable() {
 }
 
 void LoadingBar::OnProgress(float progress) {
-  loadingProgressText_ = ZK::Format("{0:0%}", progress);
-  fillAmount_ = progress;
+  if (engine::Text* text = loadingProgressText.Get()) text->SetText(ZK::Format("{0:0%}", progress));
+  if (engine::Image* bar = loadingBar.Get()) bar->SetFillAmount(progress);
 }
 
 }  // namespace flipride

@@ -30,6 +30,7 @@ class IFeedbackQueue {
 
 }  // namespace flipride
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,24 @@ class ITermLocalizer {
  public:
   virtual ~ITermLocalizer() = default;
   virtual std::optional<std::string> Localize(std::string_view term) const = 0;
+};
+
+// One running measurement of a profiler statistic, averaged per frame (the
+// presentation toolkit's PerformanceMeasure); polled once a frame.
+class IPerformanceMeasure {
+ public:
+  virtual ~IPerformanceMeasure() = default;
+  virtual bool IsDone() const = 0;
+  // Milliseconds per frame once done; -1 when nothing could be recorded.
+  virtual double MsTaken() const = 0;
+};
+
+class IPerformanceMeasures {
+ public:
+  virtual ~IPerformanceMeasures() = default;
+  // Records `statName` of `category` over the next `frames` frames.
+  virtual std::unique_ptr<IPerformanceMeasure> Start(const std::string& category, const std::string& statName,
+                                                     int frames) = 0;
 };
 
 }  // namespace flipride

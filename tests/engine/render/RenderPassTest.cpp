@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Profiler.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -338,6 +342,34 @@ TEST_F(RenderPassTest, TheCamerasBloomRunsAfterItsShapesAndBeforeTheOverlays) {
   profile.bloom->active = false;  // as the bloom check switches it off
   EXPECT_TRUE(frame().lastBlooms().empty());
   RenderSystem::RemoveOverlayPass(overlay);
+}
+
+}  // namespace
+
+namespace {
+
+// A back end whose present takes a known while: the work of finishing and
+// showing the frame.
+class SlowPresentBackend : public NullRenderBackend {
+ public:
+  void EndFrame() override {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    NullRenderBackend::EndFrame();
+  }
+};
+
+TEST_F(RenderPassTest, ThePresentOfTheActiveBackEndIsARenderStatistic) {
+  auto slow = std::make_shared<SlowPresentBackend>();
+  RenderSystem::SetBackend(slow);
+  ProfilerRecorder present("Render", RenderSystem::PRESENT_MARKER, 2);
+  frame();
+  frame();
+  frame();  // the profiler takes a frame's totals at the start of the next
+  RenderSystem::SetBackend(nullptr);
+  ASSERT_EQ(present.Count(), 2);
+  for (std::int64_t ns : present.Samples()) EXPECT_GE(ns, 3'000'000);
 }
 
 }  // namespace

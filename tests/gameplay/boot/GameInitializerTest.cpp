@@ -5,10 +5,13 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/boot/BootTestSupport.h"
-#include "gameplay/boot/Display.h"
 #include "gameplay/boot/GameInitializer.h"
 #include "gameplay/boot/LoadingBar.h"
+#include "gameplay/run/ports/Port.h"
+#include "gameplay/run/ports/PresentationPorts.h"
 
 namespace boottest {
 namespace {
@@ -18,6 +21,32 @@ using flipride::GameInitializer;
 struct Progress {
   int frame;
   float value;
+};
+
+// Measurements that end after their frames with a set average; what was
+// asked for is kept.
+class ScriptedMeasures : public flipride::IPerformanceMeasures {
+ public:
+  double averageMs = 0.0;
+  std::vector<std::string> asked;
+
+  std::unique_ptr<flipride::IPerformanceMeasure> Start(const std::string& category, const std::string& statName,
+                                                       int frames) override {
+    asked.push_back(category + "/" + statName + "/" + std::to_string(frames));
+    return std::make_unique<Measure>(engine::Time::frameCount() + frames, averageMs);
+  }
+
+ private:
+  class Measure : public flipride::IPerformanceMeasure {
+   public:
+    Measure(int doneAtFrame, double ms) : doneAtFrame_(doneAtFrame), ms_(ms) {}
+    bool IsDone() const override { return engine::Time::frameCount() >= doneAtFrame_; }
+    double MsTaken() const override { return IsDone() ? ms_ : -1.0; }
+
+   private:
+    int doneAtFrame_;
+    double ms_;
+  };
 };
 
 class GameInitializerTest : public ::testing::Test {
@@ -34,7 +63,6 @@ class GameInitializerTest : public ::testing::Test {
     Clock().confident = true;
   }
   ~GameInitializerTest() override {
-    flipride::Display::SetPresentTimeSource({});
     engine::Screen::ResetForTests();
     if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
     ZK::Core::OnInitialized.Clear();
@@ -46,6 +74,9 @@ class GameInitializerTest : public ::testing::Test {
     world.extras["MarmoSplash"] = [this](engine::Scene s) {
       engine::GameObject* barObject = engine::GameObject::Create("LoadingBar", s);
       bar = barObject->AddComponent<flipride::LoadingBar>();
+      bar->loadingBar = barObject->AddComponent<engine::Image>();
+      bar->loadingProgressText = engine::GameObject::Create("Percent", s)->AddComponent<engine::Text>();
+      bar->versionText = engine::GameObject::Create("Version", s)->AddComponent<engine::Text>();
       engine::GameObject* bootObject = engine::GameObject::Create("Boot", s);
       bootObject->SetActive(false);
       boot = bootObject->AddComponent<GameInitializer>();
@@ -63,10 +94,10 @@ class GameInitializerTest : public ::testing::Test {
     engine::SceneManager::LoadScene("MarmoSplash");
     for (int i = 0; i < frames && (progress.empty() || progress.back().value < 1.0f); ++i) {
       engine.StepFrame();
-      if (bar && (texts.empty() || texts.back() != bar->loadingProgressText())) {
-        texts.push_back(bar->loadingProgressText());
-        lastFill = bar->fillAmount();
-        version = bar->versionText();
+      if (bar && (texts.empty() || texts.back() != bar->loadingProgressText->text())) {
+        texts.push_back(bar->loadingProgressText->text());
+        lastFill = bar->loadingBar->fillAmount();
+        version = bar->versionText->text();
       }
       if (boot) measureLeft = boot->measure() != nullptr;
     }
@@ -152,8 +183,10 @@ TEST_F(GameInitializerTest, TheGpuCheckMeasuresOnceAndReducesTheResolutionOfSlow
     bool reduced;
     bool measured;
   };
-  for (const Case c : {Case{-1, 5.0, 1, true, true}, Case{-1, 4.0, 0, false, true}, Case{1, 5.0, 1, true, false},
-                       Case{0, 5.0, 0, false, false}}) {
+  ScriptedMeasures measures;
+  flipride::ScopedPort<flipride::IPerformanceMeasures> port{&measures};
+  for (const Case c : {Case{-1, 5.0, 1, true, true}, Case{-1, 4.0, 0, false, true}, Case{-1, -1.0, 0, false, true},
+                       Case{1, 5.0, 1, true, false}, Case{0, 5.0, 0, false, false}}) {
     SCOPED_TRACE(::testing::Message() << "stored " << c.stored << " ms " << c.presentMs);
     engine::Screen::SetCurrentResolution(engine::Resolution{1080, 2400, 60.0f});
     engine::Screen::SetResolution(1080, 2400, false);
@@ -162,23 +195,38 @@ TEST_F(GameInitializerTest, TheGpuCheckMeasuresOnceAndReducesTheResolutionOfSlow
     } else {
       engine::PlayerPrefs::SetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, c.stored);
     }
-    int samples = 0;
-    flipride::Display::SetPresentTimeSource([&]() -> std::optional<double> {
-      ++samples;
-      return c.presentMs;
-    });
+    measures.averageMs = c.presentMs;
+    measures.asked.clear();
     progress.clear();
     if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
     Boot();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, -1), c.storedAfter);
     EXPECT_EQ(engine::Screen::width(), c.reduced ? 771 : 1080);
     EXPECT_EQ(engine::Screen::height(), c.reduced ? 1714 : 2400);
-    EXPECT_EQ(samples > 0, c.measured);
+    EXPECT_EQ(measures.asked,
+              c.measured ? std::vector<std::string>{"Render/Gfx.PresentFrame/60"} : std::vector<std::string>{});
     EXPECT_FALSE(measureLeft);
   }
 }
 
-TEST_F(GameInitializerTest, ADisplayThatCannotMeasureCountsAsNotSlow) {
+// min(display refresh rate, target frame rate): a 30 Hz display measures 30
+// frames, a 120 Hz one the 60 of the frame rate.
+TEST_F(GameInitializerTest, TheMeasurementCoversOneSecondOfFrames) {
+  ScriptedMeasures measures;
+  flipride::ScopedPort<flipride::IPerformanceMeasures> port{&measures};
+  for (float hz : {30.0f, 120.0f}) {
+    engine::Resolution r = engine::Screen::currentResolution();
+    r.refreshRateHz = hz;
+    engine::Screen::SetCurrentResolution(r);
+    engine::PlayerPrefs::DeleteKey(GameInitializer::SLOW_PRESENT_FRAME_KEY);
+    progress.clear();
+    if (ZK::Core* running = ZK::Core::Instance()) running->Shutdown();
+    Boot();
+  }
+  EXPECT_EQ(measures.asked, (std::vector<std::string>{"Render/Gfx.PresentFrame/30", "Render/Gfx.PresentFrame/60"}));
+}
+
+TEST_F(GameInitializerTest, WithoutAMeasurementTheDeviceCountsAsNotSlow) {
   Boot();
   EXPECT_EQ(engine::PlayerPrefs::GetInt(GameInitializer::SLOW_PRESENT_FRAME_KEY, -1), 0);
 }
