@@ -3,14 +3,17 @@
 #include <string>
 
 #include "core/log/DevLog.h"
+#include "core/time/TimeSpan.h"
 #include "core/util/Port.h"
 #include "economy/lootboxes/LootboxService.h"
 #include "progression/dailylootbox/DailyLootboxPorts.h"
 #include "progression/rank/RankPorts.h"
 #include "progression/rank/StandInRankMenu.h"
+#include "progression/ticker/SecondTicker.h"
 #include "progression/tracks/RewardedVideoEvents.h"
 #include "services/ads/QuandorAdsRewarded.h"
 #include "services/analytics/TrovikAnalytics.h"
+#include "shop/utilities/Ticker.h"
 
 namespace flipride {
 
@@ -45,12 +48,29 @@ class LootboxServiceInbox : public ILootboxInbox {
   }
 };
 
+// The game events, the daily lootbox and the rewarded-video track share the
+// shop's 1-second ticker. Taking a listener off never makes a ticker: that
+// may come after the engine that held them has gone.
+class ShopSecondTicker : public ISecondTicker {
+ public:
+  void AddTick(const ZK::Callback<>& listener) override {
+    ZK::Shop::Utilities::Ticker::Get(kInterval)->AddTick(listener);
+  }
+  void RemoveTick(const ZK::Callback<>& listener) override {
+    if (auto* ticker = ZK::Shop::Utilities::Ticker::Find(kInterval)) ticker->RemoveTick(listener);
+  }
+
+ private:
+  static inline const ZK::TimeSpan kInterval = ZK::TimeSpan::FromSeconds(1);
+};
+
 void ForwardWatchedVideo() { RewardedVideoEvents::onSuccessfullyWatchedRv.Raise(); }
 
 struct ProgressionPorts {
   RankAnalyticsPort analytics;
   StandInRankMenu menu;
   LootboxServiceInbox inbox;
+  ShopSecondTicker ticker;
 };
 
 ProgressionPorts& Ports() {
@@ -65,6 +85,7 @@ void ConnectProgression() {
   Port<IRankAnalytics>::Install(&p.analytics);
   Port<IRankMenu>::Install(&p.menu);
   Port<ILootboxInbox>::Install(&p.inbox);
+  Port<ISecondTicker>::Install(&p.ticker);
   QuandorAdsRewarded::onSuccessfullyWatchedRv.AddListener(ZK::Callback<>{&ForwardWatchedVideo});
 }
 
@@ -73,6 +94,7 @@ void DisconnectProgression() {
   Port<IRankAnalytics>::Uninstall(&p.analytics);
   Port<IRankMenu>::Uninstall(&p.menu);
   Port<ILootboxInbox>::Uninstall(&p.inbox);
+  Port<ISecondTicker>::Uninstall(&p.ticker);
   QuandorAdsRewarded::onSuccessfullyWatchedRv.RemoveListener(ZK::Callback<>{&ForwardWatchedVideo});
 }
 

@@ -10,6 +10,7 @@
 #include "progression/events/BaseGameEvent.h"
 #include "progression/events/GameEventCollection.h"
 #include "progression/events/GameEventPorts.h"
+#include "progression/ticker/SecondTicker.h"
 
 namespace flipride {
 
@@ -221,7 +222,7 @@ BaseGameEvent* GameEventManager::FindActiveEvent(const ZK::GameEventID& id) cons
 
 void GameEventManager::TryStartTicking() {
   if (isTicking_) return;
-  if (IGameEventTicker* ticker = Port<IGameEventTicker>::Current()) {
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) {
     ticker->AddTick({this, &GameEventManager::TryEndAndScheduleEvents});
   }
   isTicking_ = true;
@@ -229,7 +230,7 @@ void GameEventManager::TryStartTicking() {
 
 void GameEventManager::TryStopTicking() {
   if (!isTicking_) return;
-  if (IGameEventTicker* ticker = Port<IGameEventTicker>::Current()) {
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) {
     ticker->RemoveTick({this, &GameEventManager::TryEndAndScheduleEvents});
   }
   isTicking_ = false;
