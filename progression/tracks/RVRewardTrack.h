@@ -14,7 +14,8 @@ namespace flipride {
 
 // A daily track: every rewarded video watched to the end moves it one step,
 // the player claims the reached steps by hand, and on the next local day
-// (while the trusted time is valid) it starts over.
+// (while the trusted time is valid) it starts over, at the first tick of the
+// shared 1-second ticker after midnight.
 class RVRewardTrack : public GameRewardTrack {
  public:
   engine::Ref<RVRewardTrackSaveHandler> saveHandler;
@@ -42,9 +43,12 @@ class RVRewardTrack : public GameRewardTrack {
 
  private:
   void OnSuccessfullyWatchedRv();
+  void OnTick();
   // The configured index of the last reached, unclaimed step.
   std::optional<std::uint32_t> LastUnclaimedIndex() const;
   ZK::DateTime LastDayShown() const;
+
+  bool ticking_ = false;
 };
 
 }  // namespace flipride
