@@ -98,10 +98,22 @@ void GameEventManager::Subscribe() {
   unloaded_ = engine::SceneManager::sceneUnloaded().Connect(
       [this](engine::Scene scene) { OnSceneUnloaded(std::string(scene.name())); });
   GameCoreBehaviour::OnFocus.AddListener({this, &GameEventManager::OnFocus});
-  if (!IsUnlocked()) {
-    GameEventRankSignals::rankUp.AddListener({this, &GameEventManager::OnRankUp});
-    listeningToRank_ = true;
+  // The save arrives before any scene's rank manager: whether the events are
+  // still locked is known only once the rank can be read.
+  if (Port<IPlayerRank>::Current()) {
+    OnRankInitialized();
+  } else {
+    GameEventRankSignals::initialized.AddListener({this, &GameEventManager::OnRankInitialized});
+    waitingForRank_ = true;
   }
+}
+
+void GameEventManager::OnRankInitialized() {
+  if (waitingForRank_) GameEventRankSignals::initialized.RemoveListener({this, &GameEventManager::OnRankInitialized});
+  waitingForRank_ = false;
+  if (listeningToRank_ || IsUnlocked()) return;
+  GameEventRankSignals::rankUp.AddListener({this, &GameEventManager::OnRankUp});
+  listeningToRank_ = true;
 }
 
 void GameEventManager::Unsubscribe() {
@@ -112,6 +124,8 @@ void GameEventManager::Unsubscribe() {
   GameCoreBehaviour::OnFocus.RemoveListener({this, &GameEventManager::OnFocus});
   if (listeningToRank_) GameEventRankSignals::rankUp.RemoveListener({this, &GameEventManager::OnRankUp});
   listeningToRank_ = false;
+  if (waitingForRank_) GameEventRankSignals::initialized.RemoveListener({this, &GameEventManager::OnRankInitialized});
+  waitingForRank_ = false;
 }
 
 bool GameEventManager::IsUnlocked() const {
