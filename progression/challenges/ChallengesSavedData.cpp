@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/log/DevLog.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeChecking.h"
 #include "engine/platform/Log.h"
@@ -127,12 +128,12 @@ void ChallengesSavedData::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem
 }
 
 void ChallengesSavedData::DropUnknownChallenges(ChallengesSaveState& state) const {
-  ChallengesCollection* collection = collectionSource ? collectionSource() : nullptr;
+  const ChallengeManagerSettings* current = CurrentSettings();
+  ChallengesCollection* collection = current ? current->challengesCollection.Get() : nullptr;
   if (!collection) {
-    const ChallengeManagerSettings* current = CurrentSettings();
-    collection = current ? current->challengesCollection.Get() : nullptr;
+    ZK::DevLog::LogError(ChallengesSavedData::KEY, "No challenge collection to check the saved challenges against");
+    return;
   }
-  if (!collection) return;
   std::vector<std::string> unknown;
   for (const auto& [key, value] : state.states) {
     if (!collection->ContainsChallenge(key)) unknown.push_back(key);

@@ -13,7 +13,6 @@ namespace flipride {
 
 class BaseChallenge;
 class ChallengeManagerSettings;
-class ChallengesCollection;
 
 // The save handler of the challenge system: key "Challenges", version 1.
 // Setters of a changed value mark it dirty.
@@ -25,9 +24,6 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
   // Whether the application version changed since the last start; the
   // save-data upgrade installs it. Absent: unchanged.
   static inline std::function<bool()> appVersionChanged;
-  // The collection whose challenges a load after an update keeps; absent:
-  // the settings root's.
-  static inline std::function<ChallengesCollection*()> collectionSource;
 
   // The manager's settings once it runs; absent: the settings root's.
   const ChallengeManagerSettings* settings = nullptr;
