@@ -33,9 +33,14 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
     AssetSaveHandler<ChallengesSaveState>::Fields(v);
   }
 
+  ~ChallengesSavedData() override;
+
   std::string SaveDataKey() const override { return KEY; }
   std::int32_t SaveDataVersion() const override { return VERSION; }
   void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
+  // While a state is held, world unlocks that no running manager hears
+  // leave the daily reset due, so the next manager runs it at its start.
+  void SetState(std::unique_ptr<ChallengesSaveState> state) override;
 
   // A fresh state while none is loaded, so that no caller meets a missing
   // one.
@@ -66,10 +71,15 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
   void ResetDailyPlayerStatistics();
   void UpdatePlayerPerformance(const StatisticsTrackerState& statistics);
   void SetAdResetTime();
+  // The next check of the cooldown timers runs the daily reset.
+  void MarkDailyResetDue();
 
  private:
+  void OnWorldUnlocked(std::int32_t world);
   void DropUnknownChallenges(ChallengesSaveState& state) const;
   const ChallengeManagerSettings* CurrentSettings() const;
+
+  bool hearsUnlocks_ = false;
 };
 
 }  // namespace flipride
