@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "core/lifecycle/Core.h"
 #include "core/log/DevLog.h"
 #include "core/time/TimeSpan.h"
 #include "core/util/Port.h"
 #include "economy/lootboxes/LootboxService.h"
+#include "economy/rewards/RewardTracks.h"
 #include "progression/dailylootbox/DailyLootboxPorts.h"
 #include "progression/rank/RankPorts.h"
 #include "progression/rank/StandInRankMenu.h"
 #include "progression/ticker/SecondTicker.h"
+#include "progression/tracks/RVRewardTrack.h"
 #include "progression/tracks/RewardedVideoEvents.h"
 #include "services/ads/QuandorAdsRewarded.h"
 #include "services/analytics/TrovikAnalytics.h"
@@ -66,6 +69,24 @@ class ShopSecondTicker : public ISecondTicker {
 
 void ForwardWatchedVideo() { RewardedVideoEvents::onSuccessfullyWatchedRv.Raise(); }
 
+// The rewarded-video track starts over at the first tick after local
+// midnight; the shop section that would ask is not there. The tick is
+// attached at every core start and taken off at every shutdown, so it never
+// reaches a track or a core that has gone.
+void StartTracksOverOnNewDay() {
+  RewardTracks* tracks = RewardTracks::Instance();
+  if (!tracks) return;
+  for (RewardTrack* track : tracks->Values()) {
+    if (auto* daily = dynamic_cast<RVRewardTrack*>(track)) daily->StartOverOnNewDay();
+  }
+}
+void AttachDayCheck();
+void RearmDayCheck();
+
+const ZK::Callback<> kDayCheck{&StartTracksOverOnNewDay};
+const ZK::Callback<> kAttachDayCheck{&AttachDayCheck};
+const ZK::Callback<> kRearmDayCheck{&RearmDayCheck};
+
 struct ProgressionPorts {
   RankAnalyticsPort analytics;
   StandInRankMenu menu;
@@ -78,6 +99,23 @@ ProgressionPorts& Ports() {
   return ports;
 }
 
+void DetachDayCheck() {
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) ticker->RemoveTick(kDayCheck);
+  if (ZK::Core* core = ZK::Core::Instance()) core->OnShutdown.RemoveListener(kRearmDayCheck);
+}
+
+void AttachDayCheck() {
+  DetachDayCheck();
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) ticker->AddTick(kDayCheck);
+  if (ZK::Core* core = ZK::Core::Instance()) core->OnShutdown.AddListener(kRearmDayCheck);
+}
+
+void RearmDayCheck() {
+  DetachDayCheck();
+  ZK::Core::OnInitialized.RemoveListener(kAttachDayCheck);
+  ZK::Core::OnInitialized.AddListener(kAttachDayCheck);
+}
+
 }  // namespace
 
 void ConnectProgression() {
@@ -87,9 +125,13 @@ void ConnectProgression() {
   Port<ILootboxInbox>::Install(&p.inbox);
   Port<ISecondTicker>::Install(&p.ticker);
   QuandorAdsRewarded::onSuccessfullyWatchedRv.AddListener(ZK::Callback<>{&ForwardWatchedVideo});
+  ZK::Core::OnInitialized.RemoveListener(kAttachDayCheck);
+  ZK::Core::OnInitialized.AddListener(kAttachDayCheck);
 }
 
 void DisconnectProgression() {
+  ZK::Core::OnInitialized.RemoveListener(kAttachDayCheck);
+  DetachDayCheck();
   ProgressionPorts& p = Ports();
   Port<IRankAnalytics>::Uninstall(&p.analytics);
   Port<IRankMenu>::Uninstall(&p.menu);

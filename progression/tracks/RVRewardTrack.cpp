@@ -3,28 +3,20 @@
 #include "core/time/TimeChecking.h"
 #include "core/util/Port.h"
 #include "progression/rank/RankPorts.h"
-#include "progression/ticker/SecondTicker.h"
 #include "progression/tracks/RewardedVideoEvents.h"
 
 namespace flipride {
 
 RVRewardTrack::~RVRewardTrack() {
   RewardedVideoEvents::onSuccessfullyWatchedRv.RemoveListener({this, &RVRewardTrack::OnSuccessfullyWatchedRv});
-  if (ISecondTicker* ticker = Port<ISecondTicker>::Current(); ticker && ticking_) {
-    ticker->RemoveTick({this, &RVRewardTrack::OnTick});
-  }
 }
 
 void RVRewardTrack::Initialize(RewardTracks& handler) {
   RewardedVideoEvents::onSuccessfullyWatchedRv.AddListener({this, &RVRewardTrack::OnSuccessfullyWatchedRv});
   GameRewardTrack::Initialize(handler);
-  if (ISecondTicker* ticker = Port<ISecondTicker>::Current(); ticker && !ticking_) {
-    ticker->AddTick({this, &RVRewardTrack::OnTick});
-    ticking_ = true;
-  }
 }
 
-void RVRewardTrack::OnTick() {
+void RVRewardTrack::StartOverOnNewDay() {
   if (IsDayDifferent()) ResetTrackAndDay();
 }
 

@@ -14,8 +14,7 @@ namespace flipride {
 
 // A daily track: every rewarded video watched to the end moves it one step,
 // the player claims the reached steps by hand, and on the next local day
-// (while the trusted time is valid) it starts over, at the first tick of the
-// shared 1-second ticker after midnight.
+// (while the trusted time is valid) it starts over.
 class RVRewardTrack : public GameRewardTrack {
  public:
   engine::Ref<RVRewardTrackSaveHandler> saveHandler;
@@ -40,15 +39,14 @@ class RVRewardTrack : public GameRewardTrack {
   // Starts the track over on today's date; only while the trusted time is
   // valid.
   void ResetTrackAndDay();
+  // What every caller does: ResetTrackAndDay once the day has changed.
+  void StartOverOnNewDay();
 
  private:
   void OnSuccessfullyWatchedRv();
-  void OnTick();
   // The configured index of the last reached, unclaimed step.
   std::optional<std::uint32_t> LastUnclaimedIndex() const;
   ZK::DateTime LastDayShown() const;
-
-  bool ticking_ = false;
 };
 
 }  // namespace flipride
