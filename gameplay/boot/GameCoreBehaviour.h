@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/collections/SettingsContainer.h"
 #include "core/events/Callback.h"
 #include "core/events/ListenerList.h"
-#include "core/collections/SettingsContainer.h"
 #include "core/lifecycle/CoreBehaviour.h"
 #include "engine/object/Ref.h"
 

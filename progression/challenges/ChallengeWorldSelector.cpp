@@ -10,7 +10,7 @@ bool ChallengeWorldSelector::IsNotValid() const {
 
 void ChallengeWorldSelector::ValidatePercentage() {
   selectAnyChance = static_cast<std::int32_t>(100 - static_cast<std::int64_t>(selectHighestWorldChance) -
-                                             selectOtherThanHighestChance);
+                                              selectOtherThanHighestChance);
 }
 
 int ChallengeWorldSelector::Roll() const {

@@ -190,9 +190,9 @@ TEST(ChallengeWorldSelectorTest, TheDrawPicksTheHighestWorldAnotherOrAny) {
   const struct {
     float draw;
     int pick;
-  } cases[] = {{0.0f, ChallengeWorldSelector::HighestWorld},     {50.0f, ChallengeWorldSelector::HighestWorld},
+  } cases[] = {{0.0f, ChallengeWorldSelector::HighestWorld},      {50.0f, ChallengeWorldSelector::HighestWorld},
                {50.5f, ChallengeWorldSelector::OtherThanHighest}, {80.0f, ChallengeWorldSelector::OtherThanHighest},
-               {80.5f, ChallengeWorldSelector::AnyWorld},          {100.0f, ChallengeWorldSelector::AnyWorld}};
+               {80.5f, ChallengeWorldSelector::AnyWorld},         {100.0f, ChallengeWorldSelector::AnyWorld}};
   engine::ScriptedRandomSource draws;
   engine::Random::SetSource(&draws);
   for (const auto& c : cases) {
