@@ -2,6 +2,11 @@
 
 namespace flipride {
 
+ZK::SettingsContainer* GameCoreBehaviour::GameSettings() {
+  const auto* core = dynamic_cast<const GameCoreBehaviour*>(ZK::CoreBehaviour::Instance());
+  return core ? core->gameSettings.Get() : nullptr;
+}
+
 void GameCoreBehaviour::FocusEvent::AddListener(const ZK::Callback<bool>& handler) {
   handler(true);
   handlers_.Add(handler);

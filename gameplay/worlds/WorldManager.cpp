@@ -233,6 +233,7 @@ void WorldManager::OnUnlock(UnlockRewardGrant reward) {
     if (handler->HighestUnlockedWorld() < i) {
       handler->SetHighestUnlockedWorld(i);
       WorldUnlocked.Raise(i);
+      AnyWorldUnlocked.Raise(i);
     }
   }
 }

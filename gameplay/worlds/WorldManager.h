@@ -28,6 +28,9 @@ class WorldManager : public OrderedBehaviour, public ZK::SingletonInstance<World
   static constexpr const char* CATEGORY = "World";
 
   ZK::EventActionOf<std::int32_t> WorldUnlocked;
+  // Raised with every manager's WorldUnlocked, for listeners that outlive
+  // the scenes' managers or run while none of them is initialised.
+  static inline ZK::EventActionOf<std::int32_t> AnyWorldUnlocked;
   ZK::EventActionOf<std::int32_t> CurrentWorldChanged;
   engine::Ref<WorldSavedData> state;
   bool takeOverInstance = false;

@@ -63,16 +63,18 @@ void ChallengeManager::InstallListeners() {
   worlds_ = WorldManager::Instance();
   if (WorldManager* worlds = worlds_.Get()) {
     worlds->CurrentWorldChanged.AddListener(ZK::Callback<std::int32_t>{this, &ChallengeManager::OnWorldChanged});
-    worlds->WorldUnlocked.AddListener(ZK::Callback<std::int32_t>{this, &ChallengeManager::OnWorldUnlocked});
   }
+  // Every world manager's unlocks, also those of a scene's manager that
+  // takes over from the one this manager found.
+  WorldManager::AnyWorldUnlocked.AddListener(ZK::Callback<std::int32_t>{this, &ChallengeManager::OnWorldUnlocked});
 }
 
 void ChallengeManager::RemoveListeners() {
   if (runState) runState->runFinished.RemoveListener({this, &ChallengeManager::UpdatePlayerAverageActions});
   if (WorldManager* worlds = worlds_.Get()) {
     worlds->CurrentWorldChanged.RemoveListener(ZK::Callback<std::int32_t>{this, &ChallengeManager::OnWorldChanged});
-    worlds->WorldUnlocked.RemoveListener(ZK::Callback<std::int32_t>{this, &ChallengeManager::OnWorldUnlocked});
   }
+  WorldManager::AnyWorldUnlocked.RemoveListener(ZK::Callback<std::int32_t>{this, &ChallengeManager::OnWorldUnlocked});
 }
 
 // Challenges keep their first initialisation for the life of the app.

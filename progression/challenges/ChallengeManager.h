@@ -60,6 +60,8 @@ class ChallengeManager : public OrderedBehaviour, public ZK::SingletonInstance<C
   void Update() override;
   void OnDestroy() override;
 
+  // Initialised with settings and saved data, and not destroyed since.
+  bool IsRunning() const { return running_; }
   ChallengeManagerSettings* Settings() const { return settings_; }
   ChallengesSavedData* SavedData() const { return state.Get(); }
   ChallengePlacement* GetChallengePlacement() const;

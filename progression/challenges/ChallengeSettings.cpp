@@ -1,6 +1,7 @@
 #include "progression/challenges/ChallengeSettings.h"
 
 #include "core/collections/SettingsContainer.h"
+#include "gameplay/boot/GameCoreBehaviour.h"
 #include "progression/challenges/BaseChallenge.h"
 
 namespace flipride {
@@ -23,6 +24,7 @@ ZK::TimeSpanSerializable ChallengeManagerSettings::GetChallengeTimeOut(std::int3
 
 ChallengeManagerSettings* ChallengeManagerSettings::FromSettingsContainer() {
   ZK::SettingsContainer* container = ZK::SettingsContainer::Instance();
+  if (!container) container = GameCoreBehaviour::GameSettings();
   return container ? ZK::SettingsContainer::Get<ChallengeManagerSettings>(container->challengeSettings) : nullptr;
 }
 

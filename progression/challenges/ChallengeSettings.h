@@ -98,7 +98,8 @@ class ChallengeManagerSettings : public engine::Asset {
   // The first row that applies to `challengesCompleted`, else the maximum.
   ZK::TimeSpanSerializable GetChallengeTimeOut(std::int32_t challengesCompleted) const;
 
-  // The settings root's, when it has challenge settings.
+  // The scene settings root's; while no scene has one (the saves load
+  // before the first scene's root), the game core's.
   static ChallengeManagerSettings* FromSettingsContainer();
 };
 

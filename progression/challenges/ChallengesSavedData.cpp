@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "core/log/DevLog.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeChecking.h"
 #include "engine/platform/Log.h"
+#include "gameplay/worlds/WorldManager.h"
 #include "progression/challenges/BaseChallenge.h"
+#include "progression/challenges/ChallengeManager.h"
 #include "progression/challenges/ChallengeSettings.h"
 #include "progression/challenges/ChallengesCollection.h"
 
@@ -108,6 +111,35 @@ void ChallengesSavedData::SetAdResetTime() {
   SetDirty();
 }
 
+ChallengesSavedData::~ChallengesSavedData() {
+  if (hearsUnlocks_) WorldManager::AnyWorldUnlocked.RemoveListener({this, &ChallengesSavedData::OnWorldUnlocked});
+}
+
+void ChallengesSavedData::SetState(std::unique_ptr<ChallengesSaveState> state) {
+  const bool held = state != nullptr;
+  AssetSaveHandler::SetState(std::move(state));
+  if (held == hearsUnlocks_) return;
+  if (held) {
+    WorldManager::AnyWorldUnlocked.AddListener({this, &ChallengesSavedData::OnWorldUnlocked});
+  } else {
+    WorldManager::AnyWorldUnlocked.RemoveListener({this, &ChallengesSavedData::OnWorldUnlocked});
+  }
+  hearsUnlocks_ = held;
+}
+
+void ChallengesSavedData::MarkDailyResetDue() {
+  Data().challengesCompletedRefreshTime = ZK::DateTime::MinValue;
+  SetDirty();
+}
+
+// Rank rewards unlock worlds in the menu and at the game scene's start,
+// where no challenge manager runs yet.
+void ChallengesSavedData::OnWorldUnlocked(std::int32_t) {
+  const ChallengeManager* manager = ChallengeManager::Instance();
+  if (manager && manager->IsRunning() && manager->SavedData() == this) return;
+  MarkDailyResetDue();
+}
+
 void ChallengesSavedData::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
   const bool updated = appVersionChanged && appVersionChanged();
   if (!loaded || loaded->HasNoData() || !updated) {
@@ -122,17 +154,17 @@ void ChallengesSavedData::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem
   }
   DropUnknownChallenges(*state);
   state->Initialize(this);
-  AssetSaveHandler::SetState(std::move(state));
+  SetState(std::move(state));
   SetIsDirtySaveData(false);
 }
 
 void ChallengesSavedData::DropUnknownChallenges(ChallengesSaveState& state) const {
-  ChallengesCollection* collection = collectionSource ? collectionSource() : nullptr;
+  const ChallengeManagerSettings* current = CurrentSettings();
+  ChallengesCollection* collection = current ? current->challengesCollection.Get() : nullptr;
   if (!collection) {
-    const ChallengeManagerSettings* current = CurrentSettings();
-    collection = current ? current->challengesCollection.Get() : nullptr;
+    ZK::DevLog::LogError(ChallengesSavedData::KEY, "No challenge collection to check the saved challenges against");
+    return;
   }
-  if (!collection) return;
   std::vector<std::string> unknown;
   for (const auto& [key, value] : state.states) {
     if (!collection->ContainsChallenge(key)) unknown.push_back(key);

@@ -13,7 +13,6 @@ namespace flipride {
 
 class BaseChallenge;
 class ChallengeManagerSettings;
-class ChallengesCollection;
 
 // The save handler of the challenge system: key "Challenges", version 1.
 // Setters of a changed value mark it dirty.
@@ -25,9 +24,6 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
   // Whether the application version changed since the last start; the
   // save-data upgrade installs it. Absent: unchanged.
   static inline std::function<bool()> appVersionChanged;
-  // The collection whose challenges a load after an update keeps; absent:
-  // the settings root's.
-  static inline std::function<ChallengesCollection*()> collectionSource;
 
   // The manager's settings once it runs; absent: the settings root's.
   const ChallengeManagerSettings* settings = nullptr;
@@ -37,9 +33,14 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
     AssetSaveHandler<ChallengesSaveState>::Fields(v);
   }
 
+  ~ChallengesSavedData() override;
+
   std::string SaveDataKey() const override { return KEY; }
   std::int32_t SaveDataVersion() const override { return VERSION; }
   void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
+  // While a state is held, world unlocks that no running manager hears
+  // leave the daily reset due, so the next manager runs it at its start.
+  void SetState(std::unique_ptr<ChallengesSaveState> state) override;
 
   // A fresh state while none is loaded, so that no caller meets a missing
   // one.
@@ -70,10 +71,15 @@ class ChallengesSavedData : public ZK::SaveSystem::AssetSaveHandler<ChallengesSa
   void ResetDailyPlayerStatistics();
   void UpdatePlayerPerformance(const StatisticsTrackerState& statistics);
   void SetAdResetTime();
+  // The next check of the cooldown timers runs the daily reset.
+  void MarkDailyResetDue();
 
  private:
+  void OnWorldUnlocked(std::int32_t world);
   void DropUnknownChallenges(ChallengesSaveState& state) const;
   const ChallengeManagerSettings* CurrentSettings() const;
+
+  bool hearsUnlocks_ = false;
 };
 
 }  // namespace flipride

@@ -2,9 +2,9 @@
 
 #include "core/time/DeviceClock.h"
 #include "core/util/Port.h"
-#include "engine/loop/Time.h"
 #include "gameplay/run/RunState.h"
 #include "progression/dailylootbox/DailyLootboxPorts.h"
+#include "progression/ticker/SecondTicker.h"
 
 namespace flipride {
 
@@ -19,15 +19,10 @@ void DailyLootboxManager::Awake() {
     subscribed_ = true;
   }
   lastLevel_ = GetCurrentLevel();
-}
-
-// Stands in for the shop's shared one-second ticker, on real time so that
-// a paused game still rolls the day over.
-void DailyLootboxManager::Update() {
-  sinceTick_ += engine::Time::unscaledDeltaTime();
-  if (sinceTick_ < TICK_SECONDS) return;
-  sinceTick_ = 0.0f;
-  Tick();
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) {
+    ticker->AddTick({this, &DailyLootboxManager::Tick});
+    ticking_ = true;
+  }
 }
 
 void DailyLootboxManager::OnDestroy() {
@@ -35,6 +30,10 @@ void DailyLootboxManager::OnDestroy() {
     runState->jumpCompleted.RemoveListener(ZK::Callback<JumpData>{this, &DailyLootboxManager::OnProgressChanged});
   }
   subscribed_ = false;
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current(); ticker && ticking_) {
+    ticker->RemoveTick({this, &DailyLootboxManager::Tick});
+  }
+  ticking_ = false;
   ReleaseInstance(this);
 }
 

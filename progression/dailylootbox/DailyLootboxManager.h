@@ -24,10 +24,11 @@ class RunState;
 // day ends its experience is frozen into a box to claim; the claim queues
 // that box with the placement "Chests" and the new day's experience shows.
 // Dates are the device's local dates. It must live while runs are played.
+// The day rolls over on the shared 1-second ticker, which holds still while
+// the game is paused.
 class DailyLootboxManager : public engine::Component, public ZK::SingletonInstance<DailyLootboxManager> {
  public:
   static constexpr const char* PLACEMENT = "Chests";
-  static constexpr float TICK_SECONDS = 1.0f;
 
   engine::Ref<RunState> runState;
   std::vector<LootboxXpDefinition> lootboxXpDefinitions;
@@ -44,7 +45,6 @@ class DailyLootboxManager : public engine::Component, public ZK::SingletonInstan
   }
 
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
   std::uint32_t XP() const;
@@ -80,8 +80,8 @@ class DailyLootboxManager : public engine::Component, public ZK::SingletonInstan
   void Tick();
 
   std::int32_t lastLevel_ = 0;
-  float sinceTick_ = 0.0f;
   bool subscribed_ = false;
+  bool ticking_ = false;
 };
 
 }  // namespace flipride

@@ -10,6 +10,7 @@
 #include "progression/events/BaseGameEvent.h"
 #include "progression/events/GameEventCollection.h"
 #include "progression/events/GameEventPorts.h"
+#include "progression/ticker/SecondTicker.h"
 
 namespace flipride {
 
@@ -97,10 +98,22 @@ void GameEventManager::Subscribe() {
   unloaded_ = engine::SceneManager::sceneUnloaded().Connect(
       [this](engine::Scene scene) { OnSceneUnloaded(std::string(scene.name())); });
   GameCoreBehaviour::OnFocus.AddListener({this, &GameEventManager::OnFocus});
-  if (!IsUnlocked()) {
-    GameEventRankSignals::rankUp.AddListener({this, &GameEventManager::OnRankUp});
-    listeningToRank_ = true;
+  // The save arrives before any scene's rank manager: whether the events are
+  // still locked is known only once the rank can be read.
+  if (Port<IPlayerRank>::Current()) {
+    OnRankInitialized();
+  } else {
+    GameEventRankSignals::initialized.AddListener({this, &GameEventManager::OnRankInitialized});
+    waitingForRank_ = true;
   }
+}
+
+void GameEventManager::OnRankInitialized() {
+  if (waitingForRank_) GameEventRankSignals::initialized.RemoveListener({this, &GameEventManager::OnRankInitialized});
+  waitingForRank_ = false;
+  if (listeningToRank_ || IsUnlocked()) return;
+  GameEventRankSignals::rankUp.AddListener({this, &GameEventManager::OnRankUp});
+  listeningToRank_ = true;
 }
 
 void GameEventManager::Unsubscribe() {
@@ -111,6 +124,8 @@ void GameEventManager::Unsubscribe() {
   GameCoreBehaviour::OnFocus.RemoveListener({this, &GameEventManager::OnFocus});
   if (listeningToRank_) GameEventRankSignals::rankUp.RemoveListener({this, &GameEventManager::OnRankUp});
   listeningToRank_ = false;
+  if (waitingForRank_) GameEventRankSignals::initialized.RemoveListener({this, &GameEventManager::OnRankInitialized});
+  waitingForRank_ = false;
 }
 
 bool GameEventManager::IsUnlocked() const {
@@ -221,7 +236,7 @@ BaseGameEvent* GameEventManager::FindActiveEvent(const ZK::GameEventID& id) cons
 
 void GameEventManager::TryStartTicking() {
   if (isTicking_) return;
-  if (IGameEventTicker* ticker = Port<IGameEventTicker>::Current()) {
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) {
     ticker->AddTick({this, &GameEventManager::TryEndAndScheduleEvents});
   }
   isTicking_ = true;
@@ -229,7 +244,7 @@ void GameEventManager::TryStartTicking() {
 
 void GameEventManager::TryStopTicking() {
   if (!isTicking_) return;
-  if (IGameEventTicker* ticker = Port<IGameEventTicker>::Current()) {
+  if (ISecondTicker* ticker = Port<ISecondTicker>::Current()) {
     ticker->RemoveTick({this, &GameEventManager::TryEndAndScheduleEvents});
   }
   isTicking_ = false;

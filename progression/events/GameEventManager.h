@@ -102,6 +102,8 @@ class GameEventManager : public ZK::SaveSystem::AssetSaveHandler<GameEventSaveDa
   // The game's focus changes (also reached from the focus event).
   void OnFocus(bool focus);
   void OnRankUp(std::int32_t rank);
+  // Once the rank can be read: events still locked listen for rank-ups.
+  void OnRankInitialized();
   void OnSceneLoaded(const std::string& sceneName);
   void OnSceneUnloaded(const std::string& sceneName);
   // The active event with that id; null when none.
@@ -122,6 +124,7 @@ class GameEventManager : public ZK::SaveSystem::AssetSaveHandler<GameEventSaveDa
   bool isTicking_ = false;
   bool subscribed_ = false;
   bool listeningToRank_ = false;
+  bool waitingForRank_ = false;
   std::optional<ZK::TimeSpan> offlineTime_;
   engine::Signal<engine::Scene, engine::LoadSceneMode>::Connection loaded_ = 0;
   engine::Signal<engine::Scene>::Connection unloaded_ = 0;

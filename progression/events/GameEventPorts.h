@@ -20,15 +20,6 @@ class IGameEventAnalytics {
   virtual void SendDesignEvent(const std::vector<std::string>& parts) = 0;
 };
 
-// The shared 1-second ticker (scaled game time, so it holds still while the
-// game is paused).
-class IGameEventTicker {
- public:
-  virtual ~IGameEventTicker() = default;
-  virtual void AddTick(const ZK::Callback<>& listener) = 0;
-  virtual void RemoveTick(const ZK::Callback<>& listener) = 0;
-};
-
 // The events' screens: the done pop-ups of ended events, the no-tickets
 // pop-up and the level event's try-again pop-up.
 class IGameEventScreens {
@@ -50,6 +41,8 @@ class IGameEventScreens {
 struct GameEventRankSignals {
   // The new 0-based rank after a rank-up.
   static inline ZK::EventActionOf<std::int32_t> rankUp;
+  // A rank manager initialised: from now on the player's rank can be read.
+  static inline ZK::EventAction initialized;
 };
 
 }  // namespace flipride

@@ -23,6 +23,7 @@ void PlayerRankManager::Initialize() {
   initialized_ = true;
   Port<IPlayerRank>::Install(this);
   Initialized.Raise();
+  GameEventRankSignals::initialized.Raise();
   BindStarCurrency();
   if (auto* currencies = CurrencyService::Instance()) {
     currencies->OnReloadState().AddListener({this, &PlayerRankManager::OnCurrenciesReloaded});

@@ -16,6 +16,10 @@ void RVRewardTrack::Initialize(RewardTracks& handler) {
   GameRewardTrack::Initialize(handler);
 }
 
+void RVRewardTrack::StartOverOnNewDay() {
+  if (IsDayDifferent()) ResetTrackAndDay();
+}
+
 void RVRewardTrack::OnSuccessfullyWatchedRv() {
   const std::optional<std::uint32_t> before = LastUnclaimedIndex();
   HandleProgress(1);

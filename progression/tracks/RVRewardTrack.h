@@ -39,6 +39,8 @@ class RVRewardTrack : public GameRewardTrack {
   // Starts the track over on today's date; only while the trusted time is
   // valid.
   void ResetTrackAndDay();
+  // What every caller does: ResetTrackAndDay once the day has changed.
+  void StartOverOnNewDay();
 
  private:
   void OnSuccessfullyWatchedRv();

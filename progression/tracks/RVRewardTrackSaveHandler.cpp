@@ -7,6 +7,9 @@ namespace flipride {
 void RVRewardTrackSaveHandler::CreateNewSaveData() {
   AssetSaveHandler<RVRewardTrackSaveData>::CreateNewSaveData();
   State()->lastDayShown = ZK::TimeChecking::Now().Date();
+  // The day must reach the save at once: otherwise every start would begin
+  // on a fresh today and the track would never start over.
+  SetDirty();
 }
 
 ZK::DateTime RVRewardTrackSaveHandler::LastDayShown() {

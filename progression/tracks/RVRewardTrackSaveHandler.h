@@ -26,7 +26,7 @@ class RVRewardTrackSaveData : public ZK::SaveSystem::MarmoSaveData {
 };
 
 // Saved under "RVRewardTrack" (version 1). New data starts on today's date
-// of the trusted clock.
+// of the trusted clock and is written with the next save.
 class RVRewardTrackSaveHandler : public ZK::SaveSystem::AssetSaveHandler<RVRewardTrackSaveData> {
  public:
   static constexpr const char* KEY = "RVRewardTrack";

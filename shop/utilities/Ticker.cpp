@@ -47,6 +47,11 @@ Ticker* Ticker::Get(TimeSpan interval) {
   return ticker;
 }
 
+Ticker* Ticker::Find(TimeSpan interval) {
+  const auto entry = Tickers().find(interval.Ticks());
+  return entry == Tickers().end() ? nullptr : entry->second.Get();
+}
+
 bool Ticker::RemoveTick(const Listener& listener) {
   auto last = std::find(tick_.rbegin(), tick_.rend(), listener);
   if (last == tick_.rend()) return false;

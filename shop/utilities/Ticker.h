@@ -25,6 +25,8 @@ class Ticker : public engine::Component {
 
   // The ticker of `interval`, created on first request.
   static Ticker* Get(TimeSpan interval);
+  // The live ticker of `interval`; null when none was made or it has gone.
+  static Ticker* Find(TimeSpan interval);
 
   void AddTick(const Listener& listener) { tick_.push_back(listener); }
   // Removes the last added occurrence; false when the listener is not there.

@@ -55,8 +55,13 @@ TEST_F(WorldManagerTest, AnUnlockRaisesEachNewWorldInRisingOrder) {
   std::vector<int> unlocked;
   manager->WorldUnlocked.AddListener(
       ZK::Callback<std::int32_t>::Bind(&unlocked, [&](std::int32_t w) { unlocked.push_back(w); }));
+  std::vector<int> heardByAny;
+  const auto any = ZK::Callback<std::int32_t>::Bind(&heardByAny, [&](std::int32_t w) { heardByAny.push_back(w); });
+  flipride::WorldManager::AnyWorldUnlocked.AddListener(any);
   Unlock(2);
+  flipride::WorldManager::AnyWorldUnlocked.RemoveListener(any);
   EXPECT_EQ(unlocked, (std::vector<int>{1, 2}));
+  EXPECT_EQ(heardByAny, unlocked);
   EXPECT_TRUE(data.IsDirtySaveData());
   Unlock(1);
   Unlock(3, 0);

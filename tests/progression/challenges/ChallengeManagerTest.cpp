@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/collections/SettingsContainer.h"
+#include "engine/math/Random.h"
+#include "gameplay/run/ports/EconomyPorts.h"
+#include "gameplay/worlds/WorldManager.h"
+#include "gameplay/worlds/WorldSettings.h"
 #include "progression/ChallengeTestSupport.h"
+#include "progression/challenges/ChallengeWorldSelector.h"
 #include "support/DevLogLines.h"
 
 namespace flipride {
@@ -129,6 +135,74 @@ TEST_F(ChallengeManagerTest, AfterARestartACompletedChallengeIsBackInItsSlotAndP
   ASSERT_TRUE(second.slots[0].HasAssignedChallenge());
   EXPECT_EQ(second.slots[0].AssignedChallenge()->SaveName(), "CH_0");
   EXPECT_TRUE(second.slots[0].AssignedChallenge()->IsCompleted());
+}
+
+// Three worlds, world 0 unlocked, on the scene's world manager.
+struct ThreeWorlds {
+  ThreeWorlds() {
+    for (auto& world : worlds) container->worldSettings.emplace_back(&world);
+    data.CreateNewSaveData();
+    manager->state = &data;
+    container->Initialize();
+    manager->Initialize();
+  }
+  static void Unlock(int world) {
+    UnlockRewards::UnlockRewardGiven.Raise(UnlockRewardGrant{UnlockRewardGrant::WorldUnlock, world, 0});
+  }
+  WorldSettings worlds[3];
+  ZK::SettingsContainer* container = engine::GameObject::Create("Settings")->AddComponent<ZK::SettingsContainer>();
+  WorldSavedData data;
+  WorldManager* manager = engine::GameObject::Create("Worlds")->AddComponent<WorldManager>();
+};
+
+// Rank rewards unlock worlds in the menu and at the game scene's start,
+// where no challenge manager runs yet: the next manager still runs the
+// unlock's reset at its start.
+TEST_F(ChallengeManagerTest, AWorldUnlockEndsTheLockoutsAndTheDayWhetherOrNotAManagerRuns) {
+  ThreeWorlds worlds;
+  rig.Start();
+  rig.saved.SetChallengesCompletedToday(4);
+  PlayAndClaim(At(0));
+  ASSERT_TRUE(At(0).IsLockedOut());
+  engine::Object::DestroyImmediate(rig.manager->gameObject());
+  ThreeWorlds::Unlock(1);
+  EXPECT_TRUE(At(0).IsClaimed());
+  rig.Start();
+  EXPECT_TRUE(At(0).IsDone());
+  EXPECT_EQ(rig.saved.ChallengesCompletedToday(), 0);
+  EXPECT_EQ(rig.slots[0].AssignedChallenge(), &At(1));
+
+  rig.saved.SetChallengesCompletedToday(4);
+  PlayAndClaim(At(1));
+  ASSERT_TRUE(At(1).IsLockedOut());
+  ThreeWorlds::Unlock(2);
+  EXPECT_TRUE(At(1).IsDone()) << "a running manager resets at once";
+  EXPECT_EQ(rig.slots[0].AssignedChallenge(), &At(2));
+  rig.engine.StepFrames(30);
+  EXPECT_EQ(rig.slots[0].AssignedChallenge(), &At(2)) << "no second reset is left due";
+}
+
+TEST(ChallengeWorldSelectorTest, TheDrawPicksTheHighestWorldAnotherOrAny) {
+  ChallengeWorldSelector selector;
+  EXPECT_FALSE(selector.IsNotValid());
+  selector.ValidatePercentage();
+  EXPECT_EQ(selector.selectAnyChance, 20);
+  const struct {
+    float draw;
+    int pick;
+  } cases[] = {{0.0f, ChallengeWorldSelector::HighestWorld},      {50.0f, ChallengeWorldSelector::HighestWorld},
+               {50.5f, ChallengeWorldSelector::OtherThanHighest}, {80.0f, ChallengeWorldSelector::OtherThanHighest},
+               {80.5f, ChallengeWorldSelector::AnyWorld},         {100.0f, ChallengeWorldSelector::AnyWorld}};
+  engine::ScriptedRandomSource draws;
+  engine::Random::SetSource(&draws);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.draw);
+    draws.PushFloat(c.draw);
+    EXPECT_EQ(selector.Roll(), c.pick);
+  }
+  engine::Random::SetSource(nullptr);
+  selector.selectOtherThanHighestChance = 51;
+  EXPECT_TRUE(selector.IsNotValid());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
 #include "gameplay/run/RunState.h"
+#include "progression/ManualTicker.h"
 #include "progression/dailylootbox/DailyLootboxManager.h"
 #include "progression/dailylootbox/RecordingLootboxInbox.h"
 
@@ -52,6 +53,7 @@ class DailyLootboxManagerTest : public ::testing::Test {
   flipride::DailyLootboxSaveHandler saved;
   progressiontest::RecordingLootboxInbox inbox;
   flipride::ScopedPort<flipride::ILootboxInbox> inboxPort{&inbox};
+  progressiontest::ManualTicker ticker;
 };
 
 TEST_F(DailyLootboxManagerTest, LevelsAndTheBarFollowTheExperience) {
@@ -93,8 +95,9 @@ TEST_F(DailyLootboxManagerTest, MidnightFreezesTheDayAndAJumpBeforeTheTickCounts
   SetLocal(DateTime(2026, 3, 11, 0, 0, 1, ZK::DateTimeKind::Local));
   Jump(5, false);
   EXPECT_EQ(saved.XP(), 15u) << "the jump after midnight waits for the roll-over";
-  engine.StepFrames(3);
-  for (int i = 0; i < 70 && canClaim == 0; ++i) engine.StepFrame(0.1);
+  engine.StepSeconds(3.0);
+  EXPECT_EQ(canClaim, 0) << "the roll-over comes with the shared tick";
+  ticker.Tick();
   EXPECT_EQ(canClaim, 1);
   EXPECT_TRUE(daily.HasLootboxToClaim());
   EXPECT_EQ(saved.LastLootboxXP(), 15u);

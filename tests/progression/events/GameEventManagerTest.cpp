@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,30 @@ TEST_F(GameEventManagerTest, EventsUnlockAtTheRankBeforeTheDisplayedOne) {
   EXPECT_EQ(ActiveIds().size(), 2u) << "unlocking runs the pass wherever the player is";
   flipride::GameEventRankSignals::rankUp.Raise(10);
   EXPECT_EQ(unlocked, 1) << "the rank listener removed itself";
+}
+
+// In the game the saved state arrives before any scene's rank manager: the
+// lock is decided when the rank can first be read.
+TEST_F(GameEventManagerTest, TheUnlockIsSentOnceEvenWhenTheRankArrivesAfterTheSave) {
+  clock.now = Local(2023, 1, 4, 9);
+  for (const std::int32_t startRank : {9, 8}) {
+    SCOPED_TRACE(startRank);
+    analytics.events.clear();
+    rank.rank = startRank;
+    {
+      flipride::ScopedPort<flipride::IPlayerRank> noRankYet{nullptr};
+      StartCore();
+    }
+    flipride::GameEventRankSignals::initialized.Raise();
+    flipride::GameEventRankSignals::initialized.Raise();
+    rank.rank = 9;
+    flipride::GameEventRankSignals::rankUp.Raise(9);
+    rank.rank = 10;
+    flipride::GameEventRankSignals::rankUp.Raise(10);
+    const long unlocks = std::count(analytics.events.begin(), analytics.events.end(), "EventTabUnlocked");
+    EXPECT_EQ(unlocks, startRank == 9 ? 0 : 1);
+    StopCore();
+  }
 }
 
 TEST_F(GameEventManagerTest, TheEventStatesSurviveARestartAndUnknownIdsAreDropped) {

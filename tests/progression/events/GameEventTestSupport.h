@@ -22,6 +22,7 @@
 #include "economy/rewards/CurrencyRewardAsset.h"
 #include "economy/rewards/Rewards.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
+#include "progression/ManualTicker.h"
 #include "progression/events/GameEventCollection.h"
 #include "progression/events/GameEventManager.h"
 #include "progression/events/GameEventPorts.h"
@@ -70,28 +71,7 @@ class RecordingEventAnalytics : public flipride::IGameEventAnalytics {
   flipride::ScopedPort<flipride::IGameEventAnalytics> port_;
 };
 
-// The 1-second ticker, ticked by the test.
-class ManualTicker : public flipride::IGameEventTicker {
- public:
-  ManualTicker() : port_(this) {}
-  void AddTick(const ZK::Callback<>& listener) override { listeners.push_back(listener); }
-  void RemoveTick(const ZK::Callback<>& listener) override {
-    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
-      if (*it == listener) {
-        listeners.erase(std::next(it).base());
-        return;
-      }
-    }
-  }
-  void Tick() {
-    const auto snapshot = listeners;
-    for (const auto& listener : snapshot) listener();
-  }
-  std::vector<ZK::Callback<>> listeners;
-
- private:
-  flipride::ScopedPort<flipride::IGameEventTicker> port_;
-};
+using progressiontest::ManualTicker;
 
 class FixedRank : public flipride::IPlayerRank {
  public:
