@@ -1,7 +1,8 @@
 #!/bin/sh
 # Challenges and achievements end to end: a headless autoplay session plays
 # endless runs until the first challenge ("Play 1 run") is Completed and the
-# first step of the world's run-count achievement is reached, both saved,
+# first step of the world's run-count achievement is reached, both saved
+# (200 s of game time: a revived run can last well over a minute),
 # and the rewarded-video track's day is saved from the first session on;
 # a second start of the game changes none of them ("game save dump" before
 # and after agree on the three records).
@@ -13,7 +14,7 @@ rm -rf "$data"
 mkdir -p "$data"
 fail() { echo "FAIL: $1"; exit 1; }
 
-"$game" --headless --autoplay --seconds 90 --data-dir "$data" > "$data/first.log" 2>&1 || fail "the session failed"
+"$game" --headless --autoplay --seconds 200 --data-dir "$data" > "$data/first.log" 2>&1 || fail "the session failed"
 grep -q '\[autoplay\] run started' "$data/first.log" || fail "no run was played"
 # The records of the challenges, the achievements and the rewarded-video
 # track, as the dump shows them.

@@ -46,11 +46,14 @@ class FakeBanner : public IBannerSpace {
   engine::Signal<>& OnBannerChanged() override { return changed; }
 };
 
-class SafeAreaTest : public ::testing::Test, protected uitest::UIFixture {
- protected:
+// The banner outlives the scene: the safe area leaves its signal when the
+// fixture's engine destroys it.
+struct InstalledBanner {
   FakeBanner banner;
   ScopedPort<IBannerSpace> port{&banner};
 };
+
+class SafeAreaTest : public ::testing::Test, protected InstalledBanner, protected uitest::UIFixture {};
 
 TEST_F(SafeAreaTest, TheBannerAndTheTopInsetBecomeOffsetsAndCoversAtTheCanvasScale) {
   canvas->SetScaleFactor(3.0f);
