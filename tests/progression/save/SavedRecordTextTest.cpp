@@ -96,6 +96,35 @@ TEST_F(SavedRecordTextTest, PlayerRankVersionOneAtTheLastRankIsWrittenAsVersionT
                 "<unclaimedPrestigeRewards>5</unclaimedPrestigeRewards><rankCardMap /></PlayerRankSaveState>");
 }
 
+TEST_F(SavedRecordTextTest, OlderPlayerRankRecordsOffTheConvertedCaseLoadUnchanged) {
+  PlayerRankSettings settings;
+  settings.maxRank = 4;
+  PrestigeSettings prestige;
+  prestige.prestigeStarRequirement = 20;
+  struct Case {
+    std::int32_t version;
+    std::uint32_t rank;
+  };
+  for (const Case& c : {Case{0, 3}, Case{1, 2}}) {
+    SCOPED_TRACE(c.version);
+    const std::string rank = std::to_string(c.rank);
+    const std::string fields = "<currentRank>" + rank + "</currentRank><lastPresentedRank>" + rank +
+                               "</lastPresentedRank><currentRankStars>105</currentRankStars>"
+                               "<totalRankStars>400</totalRankStars><lastPresentedRankInRewardTrack>" +
+                               rank + "</lastPresentedRankInRewardTrack><hasSeenRewardTrack>false</hasSeenRewardTrack>";
+    PlayerRankSavedData saved;
+    saved.playerRankSettings = &settings;
+    saved.prestigeSettings = &prestige;
+    saved.LoadSaveDataWrapper(Stored("<PlayerRankSaveState>" + fields + "</PlayerRankSaveState>", c.version));
+    ASSERT_NE(saved.State(), nullptr);
+    EXPECT_TRUE(saved.IsDirtySaveData()) << "written again in the current version";
+    EXPECT_EQ(Written(saved.Serialize()),
+              kBom + "<PlayerRankSaveState>" + fields +
+                  "<prestigeRank>0</prestigeRank><unclaimedPrestigeRewards>0</unclaimedPrestigeRewards>"
+                  "<rankCardMap /></PlayerRankSaveState>");
+  }
+}
+
 const std::string kDailyLootbox =
     "<DailyLootboxSaveState><hasLastLootboxToClaim>true</hasLastLootboxToClaim><lastLootboxXp>40</lastLootboxXp>"
     "<xp>12</xp><day>2026-12-28T00:00:00+00:00</day><lastSeenLevel>2</lastSeenLevel></DailyLootboxSaveState>";
