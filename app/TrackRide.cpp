@@ -99,8 +99,9 @@ int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
     headless.Run(maxFrames, seconds);
     std::cout << "track " << o.track << ": " << Outcome(ride) << "\n";
     const RunEndState* end = ride.run->RunEndState();
-    // An unattended ride that crashes is a failed ride.
-    if (o.autoplay && end && end->IsDefeated()) return 1;
+    // An unattended ride passes only when the bike reaches the end: a crash
+    // or a ride still going at the time bound is a failed ride.
+    if (o.autoplay && !(end && end->IsVictorious())) return 1;
     return FinishScreenshot(shot.get(), engine::Application::exitCode());
   }
 

@@ -30,7 +30,29 @@ for card in 'VehicleCardSaveData id="VCL_3_Razor"' 'VehicleTrailCardSaveData id=
   echo "$dump" | grep -q "$card" || fail "the equipped save lacks $card"
 done
 
+# The look: the menu after a fixed number of frames is the same picture at
+# every start, so with Razor and the laser trail equipped it must differ,
+# and (where ImageMagick can tell) only around the bike.
+look() {  # name [options...]
+  name=$1
+  shift
+  mkdir -p "$data/$name"
+  "$game" --headless --frames 900 "$@" --screenshot "$data/$name.png" --data-dir "$data/$name" > "$data/$name.log" 2>&1 ||
+    fail "the $name menu session failed"
+}
+look default
+look again
+look equipped --equip VCL_3_Razor --equip VFX_Trail_Laser
+cmp -s "$data/default.png" "$data/again.png" || fail "two default menus differ, so no look can be compared"
+cmp -s "$data/default.png" "$data/equipped.png" && fail "the menu with Razor and the laser trail looks like the default one"
+if command -v convert >/dev/null 2>&1; then
+  box=$(convert "$data/default.png" "$data/equipped.png" -compose difference -composite -colorspace gray -threshold 0 \
+    -format "%@" info: 2>/dev/null)
+  top=$(echo "$box" | sed -n 's/^[0-9]*x[0-9]*+[0-9]*+\([0-9]*\)$/\1/p')
+  test -n "$top" && test "$top" -ge 480 || fail "the equipped menu differs outside the bike's place ($box)"
+fi
+
 out=$("$game" --headless --equip BST_Endless_SoftGemDouble 2>&1)
 test $? -eq 2 || fail "a booster was accepted by --equip"
 test "$out" = 'game: --equip: "BST_Endless_SoftGemDouble" is no cosmetic card' || fail "unexpected message: $out"
-echo "PASS: start cards saved; Razor and the laser trail equipped, drawn and saved"
+echo "PASS: start cards saved; Razor and the laser trail equipped, drawn, shown in the menu and saved"

@@ -14,16 +14,19 @@ rm -rf "$data"
 mkdir -p "$data/save"
 fail() { echo "FAIL: $1"; grep -v '^  at ' "$data/first.log" "$data/second.log" 2>/dev/null | tail -20; exit 1; }
 
-# No frame or time bound: the session runs until it is killed.
-"$game" --headless --lootbox "grant=$box" --lootbox open --data-dir "$data/save" > "$data/first.log" 2>&1 &
+# The session is killed once it has opened the box. Its bound is game time,
+# far past the opening, so a loaded machine only makes the wait longer; a
+# session that ends by itself opened nothing.
+"$game" --headless --seconds 900 --lootbox "grant=$box" --lootbox open --data-dir "$data/save" > "$data/first.log" 2>&1 &
 pid=$!
-tries=0
 until grep -q '^\[lootbox\] opened ' "$data/first.log"; do
-  tries=$((tries + 1))
-  if [ $tries -gt 600 ] || ! kill -0 $pid 2>/dev/null; then kill -9 $pid 2>/dev/null; fail "the first session opened nothing"; fi
+  if ! kill -0 $pid 2>/dev/null; then
+    grep -q '^\[lootbox\] opened ' "$data/first.log" && break
+    fail "the first session opened nothing"
+  fi
   sleep 0.1
 done
-kill -9 $pid
+kill -9 $pid 2>/dev/null || fail "the first session ended before it was killed"
 wait $pid 2>/dev/null
 grep -q "^\[lootbox\] queued $box (1 in the inbox)" "$data/first.log" || fail "the box was not queued"
 opened=$(sed -n 's/^\[lootbox\] opened //p' "$data/first.log")

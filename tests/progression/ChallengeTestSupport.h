@@ -70,7 +70,8 @@ inline flipride::ChallengeObjectiveSettings Objective(flipride::ChallengeSetupTy
 }
 
 struct ChallengeRig {
-  ChallengeRig() : clock(ZK::DateTime(2030, 3, 4, 12, 0, 0, ZK::DateTimeKind::Utc)) {
+  // Local noon, so that no test crosses a local midnight by accident.
+  ChallengeRig() : clock(ZK::DateTime(2030, 3, 4, 12, 0, 0, ZK::DateTimeKind::Local).ToUniversalTime()) {
     rewards.assets = std::vector<engine::Ref<flipride::RewardAsset>>{&reward};
     rewards.Initialize();
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 // Counts heap allocations by standing in for malloc in this test program
 // (forwarding to the C library's own), so a test can see whether a piece of
-// code allocates. Left out under AddressSanitizer, which owns malloc itself.
+// code allocates. Left out under the sanitizers that own malloc themselves
+// (address, thread, memory): a second malloc there stops the program at start.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,10 +11,10 @@
 #include "core/lifecycle/IUpdatable.h"
 #include "core/lifecycle/LifecycleTestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define LIFECYCLE_COUNTS_ALLOCATIONS 0
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
 #define LIFECYCLE_COUNTS_ALLOCATIONS 0
 #endif
 #endif
@@ -56,7 +57,7 @@ class TickingService : public RecordingService, public ZK::IUpdatable {
 using CoreUpdateAllocationTest = CoreTest;
 
 TEST_F(CoreUpdateAllocationTest, AFrameOfTheCoreAllocatesNothing) {
-  if (!LIFECYCLE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+  if (!LIFECYCLE_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer that owns malloc";
   {
     Counting probe;
     std::string text(100, 'x');

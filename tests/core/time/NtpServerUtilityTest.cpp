@@ -27,8 +27,18 @@ class NtpServerUtilityTest : public ::testing::Test {
     settings.ntpServer = "time.test";
     settings.ntpPort = answering.port();
     settings.attemptDelay = 10;
-    settings.receiveTimeout = 0.15f;
+    // An answering server is waited for, never timed: a loaded machine may
+    // take its time. Only the waits for a silent server cost this.
+    settings.receiveTimeout = kAnswerWait;
   }
+
+  // Where every server is silent, nothing can answer late.
+  void OnlySilentServers() { settings.receiveTimeout = 0.05f; }
+  // A silent server before an answering one: each wait costs this much, and
+  // the answering one has all of it.
+  void SilentBeforeAnswering() { settings.receiveTimeout = 2.0f; }
+
+  static constexpr float kAnswerWait = 10.0f;
 
   TimeData Request() { return ntp.GetTimeFromNtpAsync(settings, engine::CancellationToken()); }
 
@@ -53,6 +63,7 @@ TEST_F(NtpServerUtilityTest, AnswerOfTheServerIsTheTime) {
 }
 
 TEST_F(NtpServerUtilityTest, SilentAddressThenAnsweringOneWhichBecomesTheGoodServer) {
+  SilentBeforeAnswering();
   resolver->SetAddresses({silent.address(), answering.address()});
   const TimeData data = Request();
   EXPECT_EQ(data.timeStatus, TimeStatus::Success);
@@ -72,6 +83,7 @@ TEST_F(NtpServerUtilityTest, SilentAddressThenAnsweringOneWhichBecomesTheGoodSer
 }
 
 TEST_F(NtpServerUtilityTest, OneSilentAddressIsTriedMaxRetryTimesThenTheRequestFails) {
+  OnlySilentServers();
   resolver->SetAddresses({silent.address()});
   const TimeData data = Request();
   EXPECT_EQ(data.timeStatus, TimeStatus::Failed);
@@ -154,6 +166,8 @@ TEST_F(NtpServerUtilityTest, HostileAnswersAreRejected) {
   for (const Case& c : cases) {
     answering.SetResponder(c.responder);
     answering.SetAnswerFromOtherPort(c.fromOtherPort);
+    // An answer from another port is ignored however soon it comes.
+    settings.receiveTimeout = c.fromOtherPort ? 0.05f : kAnswerWait;
     const int answersBefore = answering.answerCount();
     const TimeData data = Request();
     EXPECT_EQ(data.timeStatus, TimeStatus::Failed) << c.name;
@@ -166,6 +180,7 @@ TEST_F(NtpServerUtilityTest, HostileAnswersAreRejected) {
 }
 
 TEST_F(NtpServerUtilityTest, AServerWhoseAddressesAllFailedIsAskedAgainLater) {
+  OnlySilentServers();
   resolver->SetAddresses({silent.address()});
   settings.maxRetry = 1;
   EXPECT_EQ(Request().timeStatus, TimeStatus::Failed);
@@ -175,6 +190,7 @@ TEST_F(NtpServerUtilityTest, AServerWhoseAddressesAllFailedIsAskedAgainLater) {
 }
 
 TEST_F(NtpServerUtilityTest, GoodServerThatStopsAnsweringIsReplacedInTheSameRequest) {
+  SilentBeforeAnswering();
   LoopbackSntpServer second{"127.0.0.3", answering.port()};
   ASSERT_TRUE(second.ok());
   resolver->SetAddresses({answering.address()});

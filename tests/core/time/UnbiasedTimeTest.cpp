@@ -70,10 +70,9 @@ class UnbiasedTimeTest : public ::testing::Test {
   void OnFailed() { ++failed; }
 
   bool ServerGetsRequest(int count) { return server.WaitForRequests(count, std::chrono::seconds(5)); }
-  bool ServerStaysAt(int count) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return server.requestCount() == count;
-  }
+  // No request is under way, so none can reach the server later: a short
+  // sleep would pass on a loaded machine whatever the clock did.
+  bool ServerStaysAt(int count) { return !clock->IsRequestRunning() && server.requestCount() == count; }
 
   LoopbackSntpServer server;
   std::shared_ptr<ScriptedResolver> resolver =

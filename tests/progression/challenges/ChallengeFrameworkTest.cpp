@@ -99,6 +99,47 @@ TEST(ChallengeClaimTest, AClaimGrantsUnderTheMissionTagAndASkippedOneHasNoLockou
   EXPECT_EQ(skipped.lockoutTime(), ZK::TimeSpan());
 }
 
+// The lockout of a claim is the table's time for the completions of the day,
+// this one included, plus one: rows (3, 0), (6, 1 h), (10, 4 h), then 8 h.
+TEST(ChallengeClaimTest, TheLockoutIsTheTimeOfTheNextCountAtEveryBoundary) {
+  struct Case {
+    std::int32_t completedBefore;
+    ZK::TimeSpan lockout;
+  };
+  for (const Case& c : {Case{0, ZK::TimeSpan()}, Case{1, ZK::TimeSpan::FromHours(1)},
+                        Case{3, ZK::TimeSpan::FromHours(1)}, Case{4, ZK::TimeSpan::FromHours(4)},
+                        Case{7, ZK::TimeSpan::FromHours(4)}, Case{8, ZK::TimeSpan::FromHours(8)}}) {
+    SCOPED_TRACE(c.completedBefore);
+    ChallengeRig rig;
+    auto& played = rig.Add<PlayRunsChallenge>("CH_Played", Objective(ChallengeSetupType::X, 1));
+    rig.Start();
+    rig.saved.SetChallengesCompletedToday(c.completedBefore);
+    rig.StartRun();
+    rig.EndRun();
+    ASSERT_TRUE(played.IsCompleted());
+    ASSERT_EQ(rig.saved.ChallengesCompletedToday(), c.completedBefore + 1);
+    played.ClaimRewards();
+    EXPECT_EQ(played.lockoutTime(), c.lockout);
+  }
+}
+
+// A jump's progress is saved on its own; the end of the run marks the save
+// for other reasons, so the check comes before it.
+TEST(ChallengeProgressTest, ProgressShortOfTheGoalMarksTheSave) {
+  ChallengeRig rig;
+  auto& flips = rig.Add<LandFlipsChallenge>("CH_Flips", Objective(ChallengeSetupType::X, 5));
+  rig.Start();
+  ASSERT_TRUE(flips.IsActive());
+  rig.StartRun();
+  rig.saved.SetIsDirtySaveData(false);
+  JumpData jump;
+  jump.flips.forwardFlips = 2;
+  rig.run.state.CompleteJump(jump);
+  ASSERT_EQ(flips.CurrentStepValue(), 2);
+  ASSERT_FALSE(flips.IsCompleted());
+  EXPECT_TRUE(rig.saved.IsDirtySaveData());
+}
+
 TEST(ChallengeStepTest, AnXyValueAboveTheBandShowsNoProgress) {
   ChallengeRig rig;
   auto& band = rig.Add<ScoreChallenge>("CH_Band", Objective(ChallengeSetupType::XY, 100, 150));

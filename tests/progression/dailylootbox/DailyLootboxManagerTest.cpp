@@ -87,6 +87,23 @@ TEST_F(DailyLootboxManagerTest, FlipsEarnExperiencePerfectLandingsDouble) {
   EXPECT_EQ(levelUps, 1);
 }
 
+// Each change of the box reaches the next save: a day's flips, the
+// roll-over at midnight and the claim.
+TEST_F(DailyLootboxManagerTest, FlipsTheRollOverAndTheClaimEachMarkTheSave) {
+  DailyLootboxManager& daily = Make();
+  saved.SetIsDirtySaveData(false);
+  Jump(2, false);
+  EXPECT_TRUE(saved.IsDirtySaveData()) << "flips";
+  saved.SetIsDirtySaveData(false);
+  SetLocal(DateTime(2026, 3, 11, 0, 0, 1, ZK::DateTimeKind::Local));
+  for (int i = 0; i < 70 && !daily.HasLootboxToClaim(); ++i) engine.StepFrame(0.1);
+  ASSERT_TRUE(daily.HasLootboxToClaim());
+  EXPECT_TRUE(saved.IsDirtySaveData()) << "roll-over";
+  saved.SetIsDirtySaveData(false);
+  daily.TryClaim();
+  EXPECT_TRUE(saved.IsDirtySaveData()) << "claim";
+}
+
 TEST_F(DailyLootboxManagerTest, MidnightFreezesTheDayAndAJumpBeforeTheTickCountsForNoDay) {
   DailyLootboxManager& daily = Make();
   int canClaim = 0;

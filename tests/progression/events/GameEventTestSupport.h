@@ -36,16 +36,16 @@ using ZK::DateTime;
 using ZK::DateTimeKind;
 using ZK::TimeSpan;
 
-// A local date and time (the tests run in UTC, so local and UTC agree).
+// A local date and time.
 inline DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
   return DateTime(year, month, day, hour, minute, second, DateTimeKind::Local);
 }
 
-// The device clock, set by the test.
+// The device clock, set by the test in local time.
 class TestClock {
  public:
   TestClock() {
-    ZK::DeviceClock::Override([this] { return DateTime::SpecifyKind(now, DateTimeKind::Utc); });
+    ZK::DeviceClock::Override([this] { return now.ToUniversalTime(); });
   }
   ~TestClock() { ZK::DeviceClock::Override({}); }
   TestClock(const TestClock&) = delete;
@@ -190,7 +190,6 @@ class GameEventTest : public lifecycletest::CoreTest {
   void LoadMenu() { manager->OnSceneLoaded("Menu"); }
   void UnloadMenu() { manager->OnSceneUnloaded("Menu"); }
 
-  savetest::ScopedTimeZone utc_{"UTC0"};
   TestClock clock;
   RecordingEventAnalytics analytics;
   ManualTicker ticker;

@@ -30,6 +30,9 @@ class RevivePopupTest : public ::testing::Test {
     popup = go->AddComponent<RevivePopup>();
     popup->runState = &rig.state;
     popup->endlessModeSettings = &settings;
+    // Fixed here so that the tests step known times, not the popup's own.
+    popup->timeout = 4.0f;
+    popup->autoplayAnswerDelay = 0.5f;
     hud = go->AddComponent<HUD>();
     hud->runState = &rig.state;
     hud->revivePopup = popup;
@@ -72,12 +75,12 @@ TEST_F(RevivePopupTest, TheHudOpensThePopupASecondAfterTheOfferWithThePriceOfThe
 TEST_F(RevivePopupTest, UnderAutoplayTheFirstOfferOfARunIsTakenAndTheSecondTurnedDown) {
   Autoplay::SetEnabled(true);
   Offer();
-  engine.StepSeconds(1.0 + popup->autoplayAnswerDelay + 0.1);
+  engine.StepSeconds(1.6);
   Offer();
-  engine.StepSeconds(1.0 + popup->autoplayAnswerDelay + 0.1);
+  engine.StepSeconds(1.6);
   EXPECT_EQ(answers, (std::vector<std::string>{"Success", "Cancelled"}));
   // How long the last offer was shown goes with its qualification.
-  EXPECT_NEAR(rig.state.StatTracker()->LastReviveQualification()->timeShown, popup->autoplayAnswerDelay, 0.05f);
+  EXPECT_NEAR(rig.state.StatTracker()->LastReviveQualification()->timeShown, 0.5f, 0.05f);
 }
 
 TEST_F(RevivePopupTest, APersonAcceptsWithAPressOrLetsTheOfferTimeOut) {
@@ -87,9 +90,11 @@ TEST_F(RevivePopupTest, APersonAcceptsWithAPressOrLetsTheOfferTimeOut) {
   engine.StepFrame();
   touch->Release();
   popup->Open();
-  engine.StepSeconds(popup->timeout + 0.1);
+  engine.StepSeconds(3.9);
+  EXPECT_EQ(answers, (std::vector<std::string>{"Success"})) << "before the timeout";
+  engine.StepSeconds(0.2);
   EXPECT_EQ(answers, (std::vector<std::string>{"Success", "Timeout"}));
-  engine.StepSeconds(popup->timeout + 0.1);
+  engine.StepSeconds(4.1);
   EXPECT_EQ(answers.size(), 2u);
 }
 

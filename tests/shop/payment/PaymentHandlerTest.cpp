@@ -149,6 +149,12 @@ TEST_F(ShopPaymentHandlerTest, TheCountersAreSavedInTheirOrderUnderTheSectionsKe
   const std::string xml(bytes.begin(), bytes.end());
   const auto at = [&](const char* name) { return xml.find(std::string("<") + name + ">"); };
   EXPECT_NE(xml.find("<SaveData"), std::string::npos);
+  // A missing element reads as the end of the text, which every order check
+  // below would pass.
+  for (const char* name : {"freeAmountUsed", "videoAmountUsed", "FreeAtTicks", "VideoAtTicks"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(at(name), std::string::npos);
+  }
   EXPECT_LT(at("freeAmountUsed"), at("videoAmountUsed"));
   EXPECT_LT(at("videoAmountUsed"), at("FreeAtTicks"));
   EXPECT_LT(at("FreeAtTicks"), at("VideoAtTicks"));
