@@ -139,7 +139,7 @@ void LocalNotificationsPlatform::Save() {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   std::string error;
-  if (!engine::DurableFile::Write(path, j.dump(2), error))
+  if (!engine::DurableFile::Replace(path, j.dump(2), error))
     ZK::DevLog::LogError(CATEGORY, "The notification store cannot be written: {0}", error);
 }
 
