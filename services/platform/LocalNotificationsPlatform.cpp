@@ -99,6 +99,8 @@ std::string LocalNotificationsPlatform::StorePath() const {
 
 void LocalNotificationsPlatform::Load() {
   const fs::path path = StorePath();
+  // What a write stopped by a kill left beside the store.
+  engine::DurableFile::RemoveStaleTemporaries(path);
   std::error_code ec;
   if (!fs::exists(path, ec)) return;
   std::ifstream in(path, std::ios::binary);

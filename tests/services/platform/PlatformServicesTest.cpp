@@ -353,11 +353,15 @@ TEST_F(LocalNotificationsTest, AStoreWriteThatFailsOnAFullDiskLeavesTheOldStore)
   for (const auto& entry : fs::directory_iterator(store.parent_path()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 
+  // A write stopped by a kill leaves its temporary; the next start clears it.
+  const fs::path stale = store.string() + ".tmp999999999";
+  std::ofstream(stale) << "{ half";
   flipride::LocalNotificationsPlatform later;
   later.SetClock([this] { return now_; });
   later.Load();
   ASSERT_EQ(later.ScheduledNotifications().size(), 1u);
   EXPECT_EQ(later.ScheduledNotifications()[0]->Title(), "A");
+  EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST_F(LocalNotificationsTest, AnUnreadableStoreIsSetAsideAndTheStartIsEmpty) {
