@@ -14,6 +14,7 @@
 #include "core/save/SerializationLog.h"
 #include "core/save/XmlUtility.h"
 #include "core/save/ZipUtility.h"
+#include "engine/prefs/DurableFile.h"
 
 namespace ZK::Serialization {
 
@@ -60,14 +61,14 @@ class SerializationUtility {
     return ToStringBase64(SerializeToByteArray(obj, compress, encryption));
   }
 
-  // The bytes unencoded into a new file at path; file errors throw.
+  // The bytes unencoded into the file at path, replacing it whole or not at
+  // all; file errors throw.
   template <class T>
   static void SerializeToFile(const T& obj, const std::string& path, bool compress, const Cipher* encryption) {
     const Bytes bytes = SerializeToByteArray(obj, compress, encryption);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error("cannot create file " + path);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error("cannot write file " + path);
+    std::string error;
+    if (!engine::DurableFile::Replace(path, std::string(bytes.begin(), bytes.end()), error))
+      throw std::runtime_error(error);
   }
 
   // ---- reading ----

@@ -145,16 +145,10 @@ bool ChunkRecordings::SaveToFile(const std::string& path, std::string* error) {
   Json sets = Json::array();
   for (const ChunkRecordingSet& set : recordings.recordingSets) sets.push_back(SetToJson(set));
   const std::string text = Json{{"recordingSets", std::move(sets)}}.dump(1);
-  const std::string temporary = path + ".tmp";
   std::string failure;
-  if (!engine::DurableFile::Write(temporary, text, failure)) {
-    if (error != nullptr) *error = failure;
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec && error != nullptr) *error = path + ": " + ec.message();
-  return !ec;
+  if (engine::DurableFile::Replace(path, text, failure)) return true;
+  if (error != nullptr) *error = failure;
+  return false;
 }
 
 }  // namespace ZK

@@ -54,7 +54,7 @@ std::optional<SlotData> SlotData::DeserializeFromByteArray(const std::string& by
 
 bool SlotData::SerializeToFile(const std::string& path, std::string* error) const {
   std::string failure;
-  if (engine::DurableFile::Write(path, SerializeToBytes(), failure)) return true;
+  if (engine::DurableFile::Replace(path, SerializeToBytes(), failure)) return true;
   if (error != nullptr) *error = failure;
   return false;
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/save/SavedValueCheck.h"
 #include "economy/cards/BaseCardCollection.h"
 #include "economy/cards/RankCardTypes.h"
 
@@ -27,6 +29,9 @@ class ICosmeticCardCollection {
   // new one so that it keeps its rank and its progress within the rank.
   virtual void AdjustCardAmount(const std::vector<std::uint32_t>& newCardRequirement,
                                 const std::vector<std::uint32_t>& oldCardRequirement) = 0;
+  // Brings every stored shown rank into the ranks its card has reached, one
+  // line for each one changed; `record` names the save record in the line.
+  virtual void ClampStoredRanks(const std::string& record) = 0;
 };
 
 // The requirement upgrade's arithmetic.
@@ -87,6 +92,15 @@ class BaseGameCardCollection : public CardSystem::BaseCardCollection<TAsset, TSa
       for (std::size_t rank = steps; rank < newSteps; ++rank) card->SetUnseen(static_cast<std::int32_t>(rank), true);
     }
     this->SetDirty();
+  }
+
+  void ClampStoredRanks(const std::string& record) override {
+    for (TCard* card : this->GetCollection()) {
+      if (!card->HasSaveData()) continue;
+      const std::string field = CardSystem::CardIDName(card->ID()) + ".rank";
+      if (ZK::SaveSystem::SavedValueCheck::Clamp(record, field, card->SaveData()->rank, 0, card->HighestUnlockedRank()))
+        this->SetDirty();
+    }
   }
 
  private:

@@ -113,6 +113,7 @@ std::unique_ptr<GameCardServiceSaveData> GameCardService::HandleUpgrade(const ZK
 
 void GameCardService::OnSaveDataLoaded(std::int32_t version) {
   if (version != ServiceSaveVersion()) HandleSaveUpgrade();
+  for (ICosmeticCardCollection* collection : CosmeticCollections::Ranked()) collection->ClampStoredRanks(ServiceKey());
   EquipDefaultsForUnknownCards();
   HookUpRankEvents();
   InitializeCosmeticsMarbleBag();

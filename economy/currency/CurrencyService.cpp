@@ -1,6 +1,10 @@
 #include "economy/currency/CurrencyService.h"
 
+#include <initializer_list>
+#include <limits>
+
 #include "core/remote/RemoteJson.h"
+#include "core/save/SavedValueCheck.h"
 #include "core/util/ArgumentException.h"
 
 namespace flipride {
@@ -21,6 +25,18 @@ ICurrencyIO* CurrencyService::GetCurrency(CurrencyType type) {
                                       " is not implemented in CurrencySaveData");
   }
   return it->second;
+}
+
+void CurrencyService::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  BaseMarmoService::LoadSaveDataWrapper(loaded);
+  if (!state) return;
+  for (BaseIntCurrency* currency :
+       std::initializer_list<BaseIntCurrency*>{&state->soft, &state->hard, &state->bonus, &state->star, &state->ticket}) {
+    std::int32_t balance = currency->CurrentValue();
+    if (ZK::SaveSystem::SavedValueCheck::Clamp(SERVICE_TAG, currency->SaveName(), balance, 0,
+                                               std::numeric_limits<std::int32_t>::max()))
+      currency->SetCurrentValue(balance);
+  }
 }
 
 void CurrencyService::ReloadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {

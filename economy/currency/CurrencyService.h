@@ -43,6 +43,8 @@ class CurrencyService : public ZK::BaseMarmoService<CurrencySaveData, CurrencySe
   // subscribers read them again.
   ZK::EventActionBase& OnReloadState() { return onReloadState; }
   void ReloadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
+  // A stored negative balance reads as 0, with one line for each.
+  void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
 
  private:
   ZK::EventAction onReloadState;

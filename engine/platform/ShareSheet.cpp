@@ -1,7 +1,6 @@
 #include "engine/platform/ShareSheet.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "engine/platform/Application.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/PlatformRecorder.h"
 #include "engine/platform/RgbaImage.h"
 #include "engine/platform/ScriptedQueue.h"
+#include "engine/prefs/DurableFile.h"
 
 namespace engine {
 
@@ -52,11 +52,7 @@ fs::path NewOutboxFolder(std::string& error) {
 bool WriteRequest(const fs::path& folder, const std::string& text, const RgbaImage& image, const std::string& fileName,
                   std::string& error) {
   if (!image.WritePng((folder / fileName).string(), &error)) return false;
-  std::ofstream out(folder / "text.txt", std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out) error = "cannot write " + (folder / "text.txt").string();
-  return static_cast<bool>(out);
+  return DurableFile::Replace(folder / "text.txt", text, error);
 }
 
 }  // namespace

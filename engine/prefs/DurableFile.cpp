@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -19,11 +21,31 @@ namespace fs = std::filesystem;
 
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
 
+// The bytes still allowed under LimitWrites; negative without a limit.
+std::atomic<long long> writeBudget{-1};
+
+// ::write, short and then failing as a full disk once the budget is spent.
+ssize_t WriteSome(int fd, const char* p, std::size_t size) {
+  long long budget = writeBudget.load();
+  while (budget >= 0) {
+    if (budget == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const long long take = std::min<long long>(budget, static_cast<long long>(size));
+    if (writeBudget.compare_exchange_weak(budget, budget - take)) {
+      size = static_cast<std::size_t>(take);
+      break;
+    }
+  }
+  return ::write(fd, p, size);
+}
+
 bool WriteAll(int fd, const std::string& data) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+    const ssize_t n = WriteSome(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -131,6 +153,24 @@ bool DurableFile::Write(const fs::path& path, const std::string& data, std::stri
   return FillAndClose(fd, path, data, error);
 }
 
+bool DurableFile::Replace(const fs::path& path, const std::string& data, std::string& error) {
+  const fs::path temp = TemporaryName(path);
+  std::error_code ec;
+  if (!Write(temp, data, error)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = Errno("cannot rename " + temp.string() + " to " + path.string());
+    fs::remove(temp, ec);
+    return false;
+  }
+  // The new file is in place whole; an unflushed folder can only bring the
+  // old one back after a power loss, as the preference store accepts too.
+  FlushFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+  return true;
+}
+
 bool DurableFile::FlushFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -173,6 +213,10 @@ DurableFile::CreateResult DurableFile::CreateOnce(const fs::path& path, const st
 
 fs::path DurableFile::TemporaryName(const fs::path& path) {
   return path.string() + ".tmp" + std::to_string(::getpid());
+}
+
+void DurableFile::LimitWrites(std::optional<std::size_t> bytes) {
+  writeBudget.store(bytes ? static_cast<long long>(*bytes) : -1);
 }
 
 int DurableFile::RemoveStaleTemporaries(const fs::path& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,6 +17,11 @@ class DurableFile {
   // Writes `path` whole (created or truncated) and flushes it to disk. On
   // failure `error` says what went wrong, naming the file.
   static bool Write(const std::filesystem::path& path, const std::string& data, std::string& error);
+  // Replaces `path` with `data` so that a failure or a kill at any moment
+  // leaves the old file whole: the data goes into TemporaryName(path), is
+  // flushed, renamed over `path`, and the folder is flushed. On failure the
+  // temporary is removed and `error` says what went wrong.
+  static bool Replace(const std::filesystem::path& path, const std::string& data, std::string& error);
   // Flushes a folder's entries (renames, links) to disk.
   static bool FlushFolder(const std::filesystem::path& folder);
   // Makes `to` a copy of `from`, replacing it in one step: the copy is made
@@ -31,6 +38,10 @@ class DurableFile {
   // Removes the files path + ".tmp*" beside `path` except those of another
   // running process (which may be writing one now); answers how many went.
   static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+  // For tests: from now on the writes of this process take `bytes` bytes
+  // more and then fail as on a full disk (ENOSPC); nullopt lifts the limit.
+  static void LimitWrites(std::optional<std::size_t> bytes);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "gameplay/run/RunsTracker.h"
 
 #include "core/lifecycle/Core.h"
+#include "core/save/SavedValueCheck.h"
 #include "engine/loop/Time.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
@@ -32,6 +33,18 @@ void RunsTracker::SetSessionID(std::int32_t id) {
 
 void RunsTracker::SetSecondsPlayed(float seconds) {
   Data().secondsPlayed = seconds;
+  SetDirty();
+}
+
+double RunsTracker::SecondsPlayedExact() {
+  const float stored = Data().secondsPlayed;
+  if (static_cast<float>(secondsPlayed_) != stored) secondsPlayed_ = stored;
+  return secondsPlayed_;
+}
+
+void RunsTracker::AddSecondsPlayed(double seconds) {
+  secondsPlayed_ = SecondsPlayedExact() + seconds;
+  Data().secondsPlayed = static_cast<float>(secondsPlayed_);
   SetDirty();
 }
 
@@ -100,7 +113,19 @@ void RunsTracker::CreateNewSaveData() {
 void RunsTracker::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
   // Without a readable record the base creates new data, which checks.
   AssetSaveHandler<RunsTrackerSaveData>::LoadSaveDataWrapper(loaded);
+  CheckStoredTimes();
   CheckSessionOnceInitialized();
+}
+
+void RunsTracker::CheckStoredTimes() {
+  RunsTrackerSaveData* data = State();
+  if (!data) return;
+  using ZK::SaveSystem::SavedValueCheck;
+  const auto max = static_cast<float>(MAX_SECONDS_PLAYED);
+  bool changed = SavedValueCheck::ClampFinite(KEY, "secondsPlayed", data->secondsPlayed, 0.0f, max, 0.0f);
+  changed |= SavedValueCheck::ClampFinite(KEY, "endlessSecondsPlayed", data->endlessSecondsPlayed, 0.0,
+                                          MAX_SECONDS_PLAYED, 0.0);
+  if (changed) SetDirty();
 }
 
 void RunsTracker::CheckSessionOnceInitialized() {

@@ -73,6 +73,9 @@ class RunsTracker : public ZK::SaveSystem::AssetSaveHandler<RunsTrackerSaveData>
  public:
   static constexpr const char* KEY = "RunsTracker";
   static constexpr std::int32_t VERSION = 1;
+  // The largest play time a save can hold (about 31 years); beyond it, or
+  // not a number, the stored time is damaged.
+  static constexpr double MAX_SECONDS_PLAYED = 1e9;
 
   engine::Ref<flipride::RunState> runState;
 
@@ -96,6 +99,10 @@ class RunsTracker : public ZK::SaveSystem::AssetSaveHandler<RunsTrackerSaveData>
   void SetSessionID(std::int32_t id);
   float SecondsPlayed() { return Data().secondsPlayed; }
   void SetSecondsPlayed(float seconds);
+  // Adds to the play time. The sum is kept in a double: added one frame at a
+  // time to the stored float it would stop growing after about 145 hours.
+  void AddSecondsPlayed(double seconds);
+  double SecondsPlayedExact();
   // Whole minutes, truncated.
   std::int32_t MinutesPlayed() { return static_cast<std::int32_t>(Data().secondsPlayed / 60.0f); }
   std::int32_t NextLoggedMinute() { return Data().nextLoggedMinute; }
@@ -136,6 +143,12 @@ class RunsTracker : public ZK::SaveSystem::AssetSaveHandler<RunsTrackerSaveData>
   void CheckSession();
   // The flag of `rarity`, or null for a rarity without one.
   bool* RarityFlag(CardRarity rarity);
+  // Brings damaged stored times back into range, one line each.
+  void CheckStoredTimes();
+
+  // The play time behind the stored float; taken again from the state
+  // whenever the two no longer agree (a load, a direct set).
+  double secondsPlayed_ = 0.0;
 };
 
 }  // namespace flipride

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/log/DevLog.h"
+#include "core/save/SavedValueCheck.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/ProgressionPorts.h"
 #include "gameplay/worlds/WorldProgressSources.h"
@@ -61,16 +62,19 @@ void WorldManager::ValidateStoredWorlds() {
   }
   const std::int32_t count = WorldCount();
   if (count <= 0) return;
-  auto check = [&](const char* field, std::int32_t value, void (WorldSavedData::*set)(std::int32_t)) {
-    if (value >= 0 && value < count) return;
-    ZK::DevLog::LogError(this, CATEGORY, "Saved {0} {1} is not a world (0 to {2}); using world 0", field, value,
-                         count - 1);
-    (handler->*set)(0);
-  };
+  // An index beyond the last world keeps what it unlocked: the last world.
   WorldSaveState& data = handler->Data();
-  check("lastSelectedWorld", data.lastSelectedWorld, &WorldSavedData::SetSelectedWorld);
-  check("highestUnlockedWorld", data.highestUnlockedWorld, &WorldSavedData::SetHighestUnlockedWorld);
-  check("highestWorldSelected", data.highestWorldSelected, &WorldSavedData::SetHighestWorldSelected);
+  std::int32_t highest = data.highestUnlockedWorld;
+  std::int32_t everSelected = data.highestWorldSelected;
+  std::int32_t selected = data.lastSelectedWorld;
+  using ZK::SaveSystem::SavedValueCheck;
+  SavedValueCheck::Clamp(WorldSavedData::KEY, "highestUnlockedWorld", highest, 0, count - 1);
+  SavedValueCheck::Clamp(WorldSavedData::KEY, "highestWorldSelected", everSelected, 0, count - 1);
+  // Only an unlocked world can have been selected.
+  SavedValueCheck::Clamp(WorldSavedData::KEY, "lastSelectedWorld", selected, 0, highest);
+  handler->SetHighestUnlockedWorld(highest);
+  handler->SetHighestWorldSelected(everSelected);
+  handler->SetSelectedWorld(selected);
 }
 
 std::int32_t WorldManager::WorldCount() const {

@@ -1,5 +1,6 @@
 #include "progression/dailylootbox/DailyLootboxManager.h"
 
+#include "core/save/SavedValueCheck.h"
 #include "core/time/DeviceClock.h"
 #include "core/util/Port.h"
 #include "gameplay/run/RunState.h"
@@ -13,6 +14,7 @@ ZK::DateTime DailyLootboxManager::Now() { return ZK::DeviceClock::UtcNow().ToLoc
 void DailyLootboxManager::Awake() {
   SetInstance(this);
   if (saveData && saveData->Day() == ZK::DateTime::MinValue) saveData->SetDay(Today());
+  CheckStoredDay();
   CheckState();
   if (runState) {
     runState->jumpCompleted.AddListener(ZK::Callback<JumpData>{this, &DailyLootboxManager::OnProgressChanged});
@@ -38,7 +40,19 @@ void DailyLootboxManager::OnDestroy() {
 }
 
 void DailyLootboxManager::Tick() {
+  CheckStoredDay();
   if (TimeLeftToClaim().Ticks() <= 0) CheckState();
+}
+
+// A stored day after today (a damaged save, a clock set back) would hold the
+// box until that day, and one at the calendar's end has no next day at all:
+// the box counts from today instead.
+void DailyLootboxManager::CheckStoredDay() {
+  if (!saveData) return;
+  ZK::DateTime day = saveData->Day();
+  if (ZK::SaveSystem::SavedValueCheck::Clamp(saveData->SaveDataKey(), "day",
+                                             day, ZK::DateTime::MinValue, Today()))
+    saveData->SetDay(day);
 }
 
 std::uint32_t DailyLootboxManager::XP() const {

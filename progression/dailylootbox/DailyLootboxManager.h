@@ -74,6 +74,8 @@ class DailyLootboxManager : public engine::Component, public ZK::SingletonInstan
   void TryClaim();
   // Freezes the day's experience when the local day has ended.
   void CheckState();
+  // Brings a stored day after today back to today, with one line.
+  void CheckStoredDay();
   void OnProgressChanged(JumpData jump);
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/DevLog.h"
+#include "core/save/SavedValueCheck.h"
 #include "economy/currency/GameCurrencyService.h"
 #include "progression/events/GameEventManager.h"
 
@@ -89,6 +90,12 @@ void TicketCurrencySaveHandler::TryGiveCurrencyFromTimer() {
     return;
   }
   const ZK::DateTime now = GameEventManager::Now();
+  // A stored time after now (a damaged save, a clock set back) would hold
+  // the tickets back until then, and one at the calendar's end cannot take
+  // the cooldown at all: the countdown starts now instead.
+  if (ZK::SaveSystem::SavedValueCheck::Clamp(KEY, "lastTimeBellowMax", Data().lastTimeBellowMax, ZK::DateTime::MinValue,
+                                             now))
+    SetDirty();
   const ZK::TimeSpan cooldown = ticketGainCooldown.Span();
   if (now < Data().lastTimeBellowMax + cooldown) {
     TryStartWaitingForTime();

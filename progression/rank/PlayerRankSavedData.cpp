@@ -1,5 +1,7 @@
 #include "progression/rank/PlayerRankSavedData.h"
 
+#include "core/save/SavedValueCheck.h"
+
 namespace flipride {
 
 PlayerRankSaveState& PlayerRankSavedData::Data() {
@@ -22,6 +24,15 @@ std::unique_ptr<PlayerRankSaveState> PlayerRankSavedData::HandleUpgrade(const ZK
   upgraded->unclaimedPrestigeRewards = static_cast<std::int32_t>(std::min<std::uint32_t>(prestige, INT32_MAX));
   upgraded->currentRankStars %= requirement;
   return upgraded;
+}
+
+void PlayerRankSavedData::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  AssetSaveHandler<PlayerRankSaveState>::LoadSaveDataWrapper(loaded);
+  PlayerRankSaveState* state = State();
+  if (!state || !playerRankSettings || playerRankSettings->maxRank == 0) return;
+  using ZK::SaveSystem::SavedValueCheck;
+  if (SavedValueCheck::Clamp(KEY, "currentRank", state->currentRank, 0u, playerRankSettings->maxRank - 1))
+    SetDirty();
 }
 
 bool PlayerRankSavedData::TryGetCardIDForRank(std::uint32_t rank, ZK::CardSystem::CardID& card) {

@@ -34,6 +34,8 @@ class PlayerRankSavedData : public ZK::SaveSystem::AssetSaveHandler<PlayerRankSa
   std::string SaveDataKey() const override { return KEY; }
   std::int32_t SaveDataVersion() const override { return VERSION; }
   std::unique_ptr<PlayerRankSaveState> HandleUpgrade(const ZK::SaveSystem::SaveDataWrapper& loaded) override;
+  // A stored rank beyond the rank table becomes its last rank.
+  void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
 
   PlayerRankSaveState& Data();
 

@@ -85,8 +85,8 @@ void AnalyticsPlaytimeTracker::UpdatePlayTime(float seconds) {
   RunState* state = runState.Get();
   RunsTracker* tracker = state ? state->AnalyticsRunsTracker() : nullptr;
   if (!tracker) return;
-  tracker->SetSecondsPlayed(tracker->SecondsPlayed() + seconds);
-  const std::int32_t minutes = static_cast<std::int32_t>(tracker->SecondsPlayed()) / 60;
+  tracker->AddSecondsPlayed(seconds);
+  const auto minutes = static_cast<std::int32_t>(tracker->SecondsPlayedExact() / 60.0);
   if (minutes < tracker->NextLoggedMinute()) return;
   tracker->SetNextLoggedMinute(minutes + 1);
   if (ShouldTrackMinutesPlayed(minutes)) TrovikAnalytics::SendMinutesPlayedEvent(minutes);

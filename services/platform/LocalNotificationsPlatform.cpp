@@ -99,6 +99,8 @@ std::string LocalNotificationsPlatform::StorePath() const {
 
 void LocalNotificationsPlatform::Load() {
   const fs::path path = StorePath();
+  // What a write stopped by a kill left beside the store.
+  engine::DurableFile::RemoveStaleTemporaries(path);
   std::error_code ec;
   if (!fs::exists(path, ec)) return;
   std::ifstream in(path, std::ios::binary);
@@ -139,7 +141,7 @@ void LocalNotificationsPlatform::Save() {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   std::string error;
-  if (!engine::DurableFile::Write(path, j.dump(2), error))
+  if (!engine::DurableFile::Replace(path, j.dump(2), error))
     ZK::DevLog::LogError(CATEGORY, "The notification store cannot be written: {0}", error);
 }
 

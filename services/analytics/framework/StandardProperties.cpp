@@ -2,6 +2,7 @@
 
 #include "core/log/DevLog.h"
 #include "core/save/JSONUtility.h"
+#include "core/save/SavedValueCheck.h"
 #include "core/save/SerializationUtility.h"
 #include "services/analytics/framework/AnalyticsService.h"
 
@@ -79,6 +80,8 @@ void StandardProperties::LoadSaveDataWrapper(const std::optional<SaveSystem::Sav
   }
   const bool hadData = data.has_value();
   data = std::move(read);
+  SaveSystem::SavedValueCheck::ClampFinite(SAVE_KEY, "SecondsPlayed", data->SecondsPlayed, 0.0, MAX_SECONDS_PLAYED,
+                                           0.0);
   if (!hadData && service.IsTracking()) service.StartTracking();
   service.CheckForNewSession();
 }

@@ -46,6 +46,8 @@ class PropertiesSaveData : public SaveSystem::MarmoSaveData {
 class StandardProperties : public SaveSystem::ISaveDataHandler {
  public:
   static constexpr const char* SAVE_KEY = "AnalyticsProperties";
+  // The largest play time a save can hold (about 31 years).
+  static constexpr double MAX_SECONDS_PLAYED = 1e9;
   static constexpr std::int32_t SAVE_VERSION = 3;
 
   explicit StandardProperties(AnalyticsService& owner) : service(owner) {}

@@ -77,6 +77,25 @@ TEST_F(GameCardServiceTest, AStoredEquippedIdWithoutACardFallsBackToTheDefault) 
   EXPECT_EQ(service.SelectedVehicleCard(), &Vehicle(CardID::VCL_Trovik));
 }
 
+TEST_F(GameCardServiceTest, AStoredShownRankBeyondTheReachedRanksIsClampedWithOneLine) {
+  flipride::GameCardServiceSaveData stored;
+  stored.collections.Set(CardType::Vehicle,
+                         "<ArrayOfVehicleCardSaveData><VehicleCardSaveData id=\"VCL_Trovik\" total=\"5\"><rank>999"
+                         "</rank><unseenRanks /></VehicleCardSaveData><VehicleCardSaveData id=\"VCL_Wispa\" "
+                         "total=\"2\"><rank>-5</rank><unseenRanks /></VehicleCardSaveData><VehicleCardSaveData "
+                         "id=\"VCL_Photon\" total=\"16\"><rank>2</rank><unseenRanks /></VehicleCardSaveData>"
+                         "</ArrayOfVehicleCardSaveData>");
+  StoreRecord(stored, 2);
+  economytest::DevLogLines log;
+  GameCardService& service = Start();
+  EXPECT_EQ(log.Messages("Save").size(), 2u);
+  EXPECT_EQ(Vehicle(CardID::VCL_Trovik).SaveData()->rank, 1);
+  EXPECT_EQ(Vehicle(CardID::VCL_Wispa).SaveData()->rank, 0);
+  EXPECT_EQ(Vehicle(CardID::VCL_Photon).SaveData()->rank, 2);
+  EXPECT_EQ(Vehicle(CardID::VCL_Trovik).Total(), 5u);
+  EXPECT_TRUE(service.IsDirtySaveData());
+}
+
 TEST_F(GameCardServiceTest, EquippingRaisesTheKindsEventAndFollowsTheShownRank) {
   GameCardService& service = Start();
   Color(CardID::COL_Fire).Add(8, "Chests");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,27 @@ TEST_F(CurrencyServiceTest, TheSaveHoldsTheFiveBalancesAsBase64XmlAndReadsBack) 
   // A change of the loaded state marks the save dirty.
   again.BonusLetter()->Gain(1, "Endless");
   EXPECT_TRUE(again.IsDirtySaveData());
+}
+
+TEST_F(CurrencyServiceTest, AStoredNegativeBalanceReadsAsZeroWithOneLineAndTheOthersStay) {
+  flipride::CurrencySaveData stored;
+  stored.soft.SetCurrentValue(-500);
+  stored.hard.SetCurrentValue(10);
+  stored.star.SetCurrentValue(7);
+  stored.ticket.SetCurrentValue(std::numeric_limits<std::int32_t>::min());
+  cores_.push_back(lifecycletest::MakeCore());
+  auto store = lifecycletest::ReadStore(core());
+  store->SetObject("Currencies", ZK::SaveSystem::SaveDataWrapper(
+                                     ZK::Serialization::SerializationUtility::SerializeToBase64(stored, false, nullptr), 1));
+  ASSERT_TRUE(store->Save(true));
+  economytest::DevLogLines log;
+  GameCurrencyService& service = Start();
+  EXPECT_EQ(log.Messages("Save").size(), 2u);
+  EXPECT_EQ(service.Soft()->CurrentValue(), 0);
+  EXPECT_EQ(service.Ticket()->CurrentValue(), 0);
+  EXPECT_EQ(service.Hard()->CurrentValue(), 10);
+  EXPECT_EQ(service.Star()->CurrentValue(), 7);
+  EXPECT_TRUE(service.IsDirtySaveData());
 }
 
 TEST_F(CurrencyServiceTest, LookupsByNameAndType) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/lifecycle/Core.h"
 #include "core/save/XmlUtility.h"
 #include "engine/loop/HeadlessEngine.h"
+#include "engine/platform/Log.h"
 #include "gameplay/RunTestSupport.h"
 #include "gameplay/run/RunsTracker.h"
 #include "gameplay/run/ports/PlatformServicesPorts.h"
@@ -104,6 +106,39 @@ TEST_F(RunsTrackerTest, ASaveOfTheSameSessionKeepsItsCountsAndAnOlderOneStartsEm
   EXPECT_FLOAT_EQ(next.SecondsPlayed(), 30.0f);
   EXPECT_TRUE(next.IsDirtySaveData());
   core.Shutdown();
+}
+
+TEST_F(RunsTrackerTest, DamagedStoredPlayTimesAreBroughtIntoRangeWithOneLineEach) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored;
+    float expected;
+  } cases[] = {{std::numeric_limits<float>::quiet_NaN(), 0.0f}, {inf, 1e9f}, {-inf, 0.0f}, {-5.0f, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    tracker.SetSecondsPlayed(c.stored);
+    tracker.Data().endlessSecondsPlayed = std::numeric_limits<double>::quiet_NaN();
+    RunsTracker loaded;
+    engine::LogCapture log;
+    ReloadInto(loaded);
+    EXPECT_FLOAT_EQ(loaded.SecondsPlayed(), c.expected);
+    EXPECT_EQ(loaded.SecondsPlayedLifetimeEndless(), 0.0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+    EXPECT_TRUE(loaded.IsDirtySaveData());
+    loaded.AddSecondsPlayed(60.0);
+    EXPECT_GE(loaded.MinutesPlayed(), 1);
+  }
+}
+
+TEST_F(RunsTrackerTest, PlayTimeKeepsCountingFramesBeyondTheFloatsStep) {
+  // 2^19 s (about 145 h): a float step there is 1/16 s, more than a frame.
+  tracker.SetSecondsPlayed(524288.0f);
+  for (int frame = 0; frame < 60; ++frame) tracker.AddSecondsPlayed(1.0 / 60.0);
+  EXPECT_NEAR(tracker.SecondsPlayedExact(), 524289.0, 1e-6);
+  EXPECT_FLOAT_EQ(tracker.SecondsPlayed(), 524289.0f);
+  RunsTracker loaded;
+  ReloadInto(loaded);
+  EXPECT_FLOAT_EQ(loaded.SecondsPlayed(), 524289.0f);
 }
 
 TEST_F(RunsTrackerTest, EndlessPlayTimeIsTheUnscaledFrameStep) {

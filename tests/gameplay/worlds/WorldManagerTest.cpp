@@ -187,6 +187,20 @@ TEST_F(WorldManagerTest, SavedIndicesOutsideTheWorldsFallBackToWorldZero) {
   EXPECT_TRUE(data.IsDirtySaveData());
 }
 
+TEST_F(WorldManagerTest, SavedIndicesBeyondTheLastWorldKeepTheLastWorld) {
+  data.Data().lastSelectedWorld = 1000;
+  data.Data().highestUnlockedWorld = 1000;
+  data.Data().highestWorldSelected = 7;
+  engine::LogCapture log;
+  Start();
+  EXPECT_EQ(data.HighestUnlockedWorld(), 3);
+  EXPECT_EQ(data.HighestWorldSelected(), 3);
+  EXPECT_EQ(data.SelectedWorld(), 3);
+  EXPECT_TRUE(manager->IsWorldUnlocked(3));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 3u);
+  EXPECT_TRUE(data.IsDirtySaveData());
+}
+
 TEST_F(WorldManagerTest, ASecondManagerRemovesItself) {
   Start();
   engine::GameObject* second = engine::GameObject::Create("Worlds2");

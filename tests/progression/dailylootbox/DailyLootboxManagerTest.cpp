@@ -7,6 +7,7 @@
 #include "core/util/Port.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
 #include "gameplay/run/RunState.h"
 #include "progression/ManualTicker.h"
 #include "progression/dailylootbox/DailyLootboxManager.h"
@@ -140,6 +141,30 @@ TEST_F(DailyLootboxManagerTest, TwoDaysAwayFreezeTheLastPlayedDayOnce) {
   saved.SetHasLastLootboxToClaim(false);
   daily.CheckState();
   EXPECT_FALSE(daily.HasLootboxToClaim()) << "the same day freezes nothing again";
+}
+
+TEST_F(DailyLootboxManagerTest, AStoredDayAfterTodayCountsFromTodayWithOneLine) {
+  for (const DateTime stored : {DateTime(9999, 12, 31, 0, 0, 0, ZK::DateTimeKind::Local),
+                                DateTime(9999, 6, 1, 0, 0, 0, ZK::DateTimeKind::Local),
+                                DateTime(2026, 3, 11, 0, 0, 0, ZK::DateTimeKind::Local)}) {
+    SCOPED_TRACE(stored.ToString());
+    saved.SetDay(stored);
+    saved.SetXP(12);
+    engine::LogCapture log;
+    DailyLootboxManager& daily = Make();
+    EXPECT_EQ(saved.Day(), DateTime(2026, 3, 10, 0, 0, 0, ZK::DateTimeKind::Local));
+    EXPECT_EQ(saved.XP(), 12u);
+    engine.StepFrames(200);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+    SetLocal(DateTime(2026, 3, 11, 0, 0, 1, ZK::DateTimeKind::Local));
+    engine.StepFrames(200);
+    EXPECT_TRUE(daily.HasLootboxToClaim()) << "the next day comes again";
+    engine::Object::Destroy(daily.gameObject());
+    engine.StepFrames(1);
+    SetLocal(DateTime(2026, 3, 10, 12, 0, 0, ZK::DateTimeKind::Local));
+    saved.CreateNewSaveData();
+  }
 }
 
 TEST_F(DailyLootboxManagerTest, ANewPlayerStartsToday) {

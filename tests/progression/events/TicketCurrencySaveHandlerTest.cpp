@@ -6,6 +6,7 @@
 #include "economy/EconomyTestSupport.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
 #include "progression/events/GameEventTestSupport.h"
 
 namespace eventtest {
@@ -97,6 +98,25 @@ TEST_F(TicketCurrencySaveHandlerTest, BoughtTicketsAboveTheMaximumPauseTheRegene
   EXPECT_EQ(Tickets(), 4);
   EXPECT_EQ(tickets->State()->lastTimeBellowMax, Local(2023, 3, 1, 14)) << "the spend to 4 of 5 starts the cooldown";
   EXPECT_TRUE(tickets->IsWaiting());
+}
+
+TEST_F(TicketCurrencySaveHandlerTest, AStoredCountdownStartAfterNowStartsNowWithOneLine) {
+  for (const DateTime stored : {DateTime(9999, 12, 31, 23, 0, 0, ZK::DateTimeKind::Local), Local(2023, 3, 2, 12)}) {
+    SCOPED_TRACE(stored.ToString());
+    clock.now = Local(2023, 3, 1, 12);
+    StartCore();
+    Spend(2);
+    tickets->State()->lastTimeBellowMax = stored;
+    engine::LogCapture log;
+    LoadMenu();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+    EXPECT_EQ(tickets->State()->lastTimeBellowMax, Local(2023, 3, 1, 12));
+    EXPECT_EQ(tickets->TimeToGainTicket(), TimeSpan::FromHours(3));
+    EXPECT_EQ(Tickets(), 3);
+    UnloadMenu();
+    StopCore();
+  }
 }
 
 TEST_F(TicketCurrencySaveHandlerTest, LockedEventsGrantNothingUntilTheyUnlock) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/SaveDataWrapper.h"
+#include "engine/platform/Log.h"
 #include "core/save/SerializationUtility.h"
 #include "core/util/Port.h"
 #include "economy/rewards/RewardTracks.h"
@@ -205,6 +206,23 @@ TEST_F(PlayerRankManagerTest, OlderSavesBelowTheLastRankLoadUnchanged) {
     EXPECT_EQ(saved.CurrentRankStars(), 100u);
     EXPECT_EQ(saved.PrestigeRank(), 0u);
   }
+}
+
+TEST_F(PlayerRankManagerTest, AStoredRankBeyondTheTableLoadsAsTheLastRankWithOneLine) {
+  flipride::PlayerRankSaveState stored;
+  stored.currentRank = 9999;
+  stored.lastPresentedRankInRewardTrack = 2;
+  stored.currentRankStars = 4;
+  ZK::SaveSystem::SaveDataWrapper wrapper;
+  wrapper.version = flipride::PlayerRankSavedData::VERSION;
+  wrapper.data = ZK::Serialization::SerializationUtility::SerializeToBase64(stored, false, nullptr);
+  engine::LogCapture log;
+  saved.LoadSaveDataWrapper(wrapper);
+  EXPECT_EQ(saved.CurrentRank(), 3u);
+  EXPECT_EQ(saved.LastPresentedRankInRewardTrack(), 2u);
+  EXPECT_EQ(saved.CurrentRankStars(), 4u);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+  EXPECT_TRUE(saved.IsDirtySaveData());
 }
 
 TEST_F(PlayerRankManagerTest, OneRankMeansEveryStarCountsTowardsPrestige) {

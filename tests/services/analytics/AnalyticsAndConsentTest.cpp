@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "core/save/SerializationUtility.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Log.h"
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/AnalyticsTrackers.h"
 #include "services/analytics/CustomCurrencyAnalytics.h"
@@ -145,6 +148,24 @@ TEST(FrameworkAnalyticsTest, ReportableMinutes) {
   for (int m : {15, 30, 40, 60, 100, 120})
     EXPECT_TRUE(ZK::Analytics::PlayTimeTracker::ShouldTrackMinutesPlayed(m)) << m;
   for (int m : {0, 11, 31, 70, 130}) EXPECT_FALSE(ZK::Analytics::PlayTimeTracker::ShouldTrackMinutesPlayed(m)) << m;
+}
+
+TEST(FrameworkAnalyticsServiceTest, ADamagedStoredPlayTimeStartsAgainFromZeroWithOneLine) {
+  testsupport::TempDataFolder folder("analyticsplaytime");
+  for (const double stored : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -3.0}) {
+    SCOPED_TRACE(stored);
+    ZK::Analytics::AnalyticsService service(std::vector<std::shared_ptr<ZK::Analytics::IAnalyticsPlatform>>{});
+    service.SetHandler(std::make_unique<NotingHandler>());
+    ZK::Analytics::PropertiesSaveData data;
+    data.SecondsPlayed = stored;
+    engine::LogCapture log;
+    service.GetStandardProperties().LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(
+        ZK::Serialization::SerializationUtility::SerializeToBase64(data, false, nullptr),
+        ZK::Analytics::StandardProperties::SAVE_VERSION));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    const double expected = std::isinf(stored) && stored > 0 ? ZK::Analytics::StandardProperties::MAX_SECONDS_PLAYED : 0.0;
+    EXPECT_EQ(service.GetStandardProperties().SecondsPlayed(), expected);
+  }
 }
 
 TEST(FrameworkAnalyticsServiceTest, SessionsPlayTimeAndTheJsonUpgrade) {

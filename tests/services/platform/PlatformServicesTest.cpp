@@ -6,10 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/prefs/DurableFile.h"
 #include "engine/routine/RoutineHost.h"
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/platform/LoopbackHttpServer.h"
@@ -336,6 +338,30 @@ TEST_F(LocalNotificationsTest, WhatFellDueWhileTheGameWasClosedIsDisplayedAtTheN
   third.Load();
   EXPECT_EQ(third.DisplayedNotifications().size(), 1u) << "displayed once, kept until dismissed";
   EXPECT_TRUE(third.recorder().Lines("displayed").empty());
+}
+
+TEST_F(LocalNotificationsTest, AStoreWriteThatFailsOnAFullDiskLeavesTheOldStore) {
+  const fs::path store = folder_.path() / "platform" / "notifications.json";
+  platform_->ScheduleNotification(Make("A", 60.0));
+  std::ifstream before(store, std::ios::binary);
+  const std::string old((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+  ASSERT_NE(old.find("\"A\""), std::string::npos);
+  engine::DurableFile::LimitWrites(20);
+  platform_->ScheduleNotification(Make("B", 90.0));
+  engine::DurableFile::LimitWrites(std::nullopt);
+  EXPECT_EQ(log_.Count(LogType::Error, "Notification", "cannot be written"), 1u);
+  for (const auto& entry : fs::directory_iterator(store.parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+
+  // A write stopped by a kill leaves its temporary; the next start clears it.
+  const fs::path stale = store.string() + ".tmp999999999";
+  std::ofstream(stale) << "{ half";
+  flipride::LocalNotificationsPlatform later;
+  later.SetClock([this] { return now_; });
+  later.Load();
+  ASSERT_EQ(later.ScheduledNotifications().size(), 1u);
+  EXPECT_EQ(later.ScheduledNotifications()[0]->Title(), "A");
+  EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST_F(LocalNotificationsTest, AnUnreadableStoreIsSetAsideAndTheStartIsEmpty) {
