@@ -24,6 +24,6 @@ if [ "$code" -ne 0 ] || grep -q 'out_of_range\|terminate' "$work/err"; then
   sed 's/^/  | /' "$work/err"
   exit 1
 fi
-grep -q "^\[direct\] event LevelEvent_Sprint finished: " "$work/out" || { echo "FAIL: the event run did not start"; exit 1; }
+grep -q "^\[direct\] event LevelEvent_Sprint finished: " "$work/out" || { echo "FAIL: no summary of the event run"; exit 1; }
 rm -rf "$work"
 echo "PASS: the long event ran"
