@@ -44,7 +44,7 @@ BaseGameEvent* ActivateEvent(GameEventManager& manager, const std::string& id) {
   BaseGameEvent* event = events ? events->Find(eventID) : nullptr;
   if (!event) return nullptr;
   const ZK::DateTime now = GameEventManager::Now();
-  manager.TryAddActiveEvent({event, now, now + event->Duration()});
+  manager.TryAddActiveEvent({event, now, now.AddClamped(event->Duration())});
   return manager.FindActiveEvent(eventID);
 }
 

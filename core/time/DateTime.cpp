@@ -177,6 +177,13 @@ DateTime DateTime::AddTicks(std::int64_t value) const {
   return DateTime(ticks_ + value, kind_, 0);
 }
 
+DateTime DateTime::AddClamped(TimeSpan value) const noexcept {
+  const std::int64_t ticks = value.Ticks();
+  if (ticks > MaxTicks - ticks_) return DateTime(MaxTicks, kind_, 0);
+  if (ticks < MinTicks - ticks_) return DateTime(MinTicks, kind_, 0);
+  return DateTime(ticks_ + ticks, kind_, 0);
+}
+
 static DateTime AddScaled(const DateTime& self, double value, double scale) {
   const double millis = std::round(value * scale);
   if (!(millis > -static_cast<double>(kMaxMillis) && millis < static_cast<double>(kMaxMillis))) {

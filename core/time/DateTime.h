@@ -60,6 +60,9 @@ class DateTime {
 
   DateTime Add(TimeSpan value) const;
   DateTime AddTicks(std::int64_t value) const;
+  // Add that stops at MinValue or MaxValue instead of throwing: for spans
+  // that come from configuration or saves.
+  DateTime AddClamped(TimeSpan value) const noexcept;
   // Fractional amounts are rounded to the nearest millisecond, halves away
   // from zero.
   DateTime AddMilliseconds(double value) const;

@@ -34,7 +34,7 @@ class BaseGameCardAsset : public CardSystem::BaseCardAsset {
     v("canDropRandomly", canDropRandomly);
     v("isLimited", isLimited);
     v("hiddenByDefault", hiddenByDefault);
-    v("world", world);
+    v("world", world, engine::FieldFlags::Positive | engine::AtMostTenTo(2));
     v("image", image);
   }
 

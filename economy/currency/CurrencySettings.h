@@ -40,8 +40,8 @@ class GameCurrencySettings : public engine::Asset {
 
   template <class V>
   void Fields(V& v) {
-    v("softStartCurrency", softStartCurrency);
-    v("hardStartCurrency", hardStartCurrency);
+    v("softStartCurrency", softStartCurrency, engine::FieldFlags::NonNegative);
+    v("hardStartCurrency", hardStartCurrency, engine::FieldFlags::NonNegative);
     v("currencySpriteNames", currencySpriteNames);
   }
 

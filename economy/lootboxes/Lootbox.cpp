@@ -5,6 +5,7 @@
 
 #include "economy/drops/BaseDropper.h"
 #include "economy/lootboxes/LootboxService.h"
+#include "engine/asset/JsonFieldReader.h"
 
 namespace ZK::LootBoxing {
 
@@ -94,6 +95,24 @@ bool LootboxDefinition::ShowRvDropperErrorBasics() const {
 const LootboxRewardMetaData* Lootbox::AwardToPlayer(const std::string& placement) const {
   LootboxService* service = LootboxService::Instance();
   return service ? service->AddToQueue(this, placement) : nullptr;
+}
+
+namespace {
+
+void CheckSlots(engine::JsonReadContext& ctx, const std::vector<DropSlot>& slots, const std::string& path) {
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i].min > slots[i].max) {
+      ctx.Error(engine::jsonread::Child(engine::jsonread::Index(path, i), "min"), "must not be above max");
+    }
+  }
+}
+
+}  // namespace
+
+void Lootbox::CheckValues(engine::JsonReadContext& ctx) const {
+  CheckSlots(ctx, definition.basicSlots, "definition.basicSlots");
+  CheckSlots(ctx, definition.premiumSlots, "definition.premiumSlots");
+  CheckSlots(ctx, definition.adSlots, "definition.adSlots");
 }
 
 }  // namespace ZK::LootBoxing

@@ -28,6 +28,8 @@ enum class DropSlotNumberType : std::int32_t { None = 0, CardID = 1, CardRarity 
 // chance of receiving a spread copy (weight), and the dropper's parameter
 // (a card id, or a rarity with 5 = Any).
 struct DropSlot {
+  static constexpr engine::FieldFlags kCopies = engine::AtMostTenTo(3);
+
   DropTypeID dropper;
   std::uint32_t min = 1;
   std::uint32_t max = 1;
@@ -37,9 +39,9 @@ struct DropSlot {
   template <class V>
   void Fields(V& v) {
     v("type", dropper.id);
-    v("min", min);
-    v("max", max);
-    v("w", weight);
+    v("min", min, kCopies);
+    v("max", max, kCopies);
+    v("w", weight, engine::FieldFlags::Positive);
     v("data", data);
   }
 
@@ -92,7 +94,7 @@ class LootboxDefinition {
     v("label", visualName.mTerm);
     v("serviceTable", serviceTable);
     v("dropTable", dropTable);
-    v("c", cosmetics);
+    v("c", cosmetics, DropSlot::kCopies);
     v("basicSlots", basicSlots);
     v("premiumSlots", premiumSlots);
     v("adSlots", adSlots);
@@ -141,6 +143,8 @@ class Lootbox : public BaseUniqueAsset<LootboxID> {
   }
 
   LootboxID UniqueID() const override { return definition.id; }
+  // Each slot's min is not above its max.
+  void CheckValues(engine::JsonReadContext& ctx) const override;
   // Queues the box in the live service's inbox; none without a service.
   const LootboxRewardMetaData* AwardToPlayer(const std::string& placement) const;
 };

@@ -50,7 +50,7 @@ class RewardDefinition {
   template <class V>
   void Fields(V& v) {
     v("rewardID", rewardID.id);
-    v("amount", amount);
+    v("amount", amount, engine::FieldFlags::NonNegative);
     v("extraData", extraData);
   }
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class JsonReadContext;
+
 // A configuration object read once from a JSON file under assets/ (or made
 // in code by tests and tools). Its "type" names a registered C++ type, its
 // name is the file's "name" or the file stem. The files are never written;
@@ -29,6 +31,12 @@ class Asset : public Object {
   // that load has its fields and references set. Assets of one load are told
   // in the order their files were read.
   virtual void OnLoaded() {}
+
+  // Rules that join several values (a minimum not above its maximum, a list
+  // that must not be empty): each broken one is recorded with
+  // ctx.Error(fieldPath, message) and refuses the load. Called once the
+  // load's references are set, before OnLoaded.
+  virtual void CheckValues(JsonReadContext& /*ctx*/) const {}
 
   template <class V>
   void Fields(V&) {}

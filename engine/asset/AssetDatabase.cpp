@@ -280,8 +280,22 @@ bool AssetDatabase::Commit(std::vector<Parsed>& parsed) {
     }
   }
 
-  int errorCount = 0;
   for (Parsed& p : parsed) {
+    if (p.asset) p.asset->CheckValues(*p.ctx);
+  }
+
+  // A file that gave no asset is named first: the references to it that
+  // then dangle follow from it.
+  std::vector<Parsed*> reportOrder;
+  for (Parsed& p : parsed) {
+    if (!p.asset) reportOrder.push_back(&p);
+  }
+  for (Parsed& p : parsed) {
+    if (p.asset) reportOrder.push_back(&p);
+  }
+  int errorCount = 0;
+  for (Parsed* reported : reportOrder) {
+    Parsed& p = *reported;
     for (const std::string& e : p.ctx->errors()) {
       errors_.push_back(e);
       LogLoadError(e);

@@ -77,6 +77,9 @@ enum class FieldFlags : std::uint32_t {
   Positive = 1u << 5,        // must be above 0
   NonNegative = 1u << 6,     // must be at least 0
   AllowNonFinite = 1u << 7,  // may be "Infinity", "-Infinity" or "NaN"
+  // Bits 8-11: an upper bound 10^(n-1), set with AtMostTenTo below; 0 is
+  // no bound.
+  UpperBound = 0xFu << 8,
 };
 
 constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {
@@ -87,6 +90,21 @@ constexpr FieldFlags operator&(FieldFlags a, FieldFlags b) {
 }
 constexpr bool HasFlag(FieldFlags set, FieldFlags flag) {
   return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
+// The range rule "must be at most 10^exponent" (exponent 0 to 14), e.g.
+// FieldFlags::NonNegative | AtMostTenTo(6) for a count of at most a million.
+constexpr FieldFlags AtMostTenTo(std::uint32_t exponent) {
+  return static_cast<FieldFlags>(((exponent + 1) & 0xFu) << 8);
+}
+
+// The bound AtMostTenTo set, if any.
+constexpr std::optional<double> UpperBoundOf(FieldFlags set) {
+  const std::uint32_t code = (static_cast<std::uint32_t>(set) >> 8) & 0xFu;
+  if (code == 0) return std::nullopt;
+  double bound = 1.0;
+  for (std::uint32_t i = 1; i < code; ++i) bound *= 10.0;
+  return bound;
 }
 
 namespace detail {

@@ -32,7 +32,11 @@ void JsonReadContext::Error(std::string_view path, std::string_view message) {
 JsonReadContext::NumberRulesScope::NumberRulesScope(JsonReadContext& ctx, FieldFlags fieldFlags)
     : ctx_(ctx), outer_(ctx.numberRules_) {
   constexpr FieldFlags kRules = FieldFlags::Positive | FieldFlags::NonNegative | FieldFlags::AllowNonFinite;
-  ctx.numberRules_ = outer_ | (fieldFlags & kRules);
+  FieldFlags rules = outer_ | (fieldFlags & kRules);
+  // The inner field's bound, when it declares one, replaces the outer one.
+  const FieldFlags bound = UpperBoundOf(fieldFlags) ? fieldFlags : outer_;
+  rules = static_cast<FieldFlags>(static_cast<std::uint32_t>(rules) & ~static_cast<std::uint32_t>(FieldFlags::UpperBound));
+  ctx.numberRules_ = rules | (bound & FieldFlags::UpperBound);
 }
 
 bool JsonReadContext::HasValueTypes(std::type_index base) const { return registry_->HasValueTypes(base); }
@@ -304,6 +308,10 @@ bool CheckFieldRange(JsonReadContext& ctx, const std::string& path, double value
   }
   if (HasFlag(rules, FieldFlags::NonNegative) && !(value >= 0.0)) {
     ctx.Error(path, "must be at least 0");
+    return false;
+  }
+  if (const std::optional<double> bound = UpperBoundOf(rules); bound && !(value <= *bound)) {
+    ctx.Error(path, "must be at most " + std::to_string(static_cast<std::int64_t>(*bound)));
     return false;
   }
   return true;

@@ -1,9 +1,20 @@
 #include "gameplay/levels/LevelAsset.h"
 
+#include "engine/asset/JsonFieldReader.h"
 #include "gameplay/track/ChunkLayout.h"
 #include "gameplay/track/TrovikChunk.h"
 
 namespace flipride {
+
+void LevelAsset::CheckValues(engine::JsonReadContext& ctx) const {
+  if (chunks.empty()) ctx.Error("chunks", "a level needs at least one chunk");
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    const TrovikChunk* chunk = chunks[i].Get();
+    if (chunk && !chunk->gameObject()->GetComponent<ChunkLayout>()) {
+      ctx.Error(engine::jsonread::Index("chunks", i), "chunk \"" + chunk->gameObject()->name() + "\" has no ChunkLayout, so no road");
+    }
+  }
+}
 
 void LevelAsset::OnLoaded() {
   for (const engine::Ref<TrovikChunk>& chunk : chunks) {

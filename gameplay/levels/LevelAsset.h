@@ -34,13 +34,15 @@ class LevelAsset : public ZK::BaseUniqueAsset<ZK::LevelID> {
     v("world", world, engine::FieldFlags::Positive);
     v("index", index, engine::FieldFlags::Positive);
     v("defaultDifficulty", defaultDifficulty);
-    v("timedDifficulty", timedDifficulty);
+    v("timedDifficulty", timedDifficulty, engine::FieldFlags::Positive);
     v("chunks", chunks);
   }
 
   // Lays out the chunk templates written in the compact chunk form, so they
   // answer for their markers before any spawn.
   void OnLoaded() override;
+  // A level has road: at least one chunk, each with its layout.
+  void CheckValues(engine::JsonReadContext& ctx) const override;
 
   // The world and the number, "2-5" for level 5 of world 2.
   std::string UniqueName() const;

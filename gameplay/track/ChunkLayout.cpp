@@ -76,6 +76,11 @@ std::string RoadFault(const std::vector<ChunkRoadPiece>& road) {
            "]: the road ends at height " + std::to_string(last.y) + ", not at its start height " +
            std::to_string(first.y) + " (chunks join level)";
   }
+  // Chunks are laid out one after the other to the right.
+  if (!(last.x > first.x)) {
+    return RoadPath(road.size() - 1) + ".points[" + std::to_string(road.back().points.size() - 1) +
+           "]: the road ends at x " + std::to_string(last.x) + ", not right of its start x " + std::to_string(first.x);
+  }
   return {};
 }
 

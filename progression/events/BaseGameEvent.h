@@ -43,10 +43,11 @@ class BaseGameEvent : public ZK::BaseUniqueAsset<ZK::GameEventID> {
     v("uniqueEventID", uniqueEventID);
     v("title", title);
     v("description", description);
-    v("startOffset", startOffset);
-    v("duration", duration);
-    v("ticketCost", ticketCost);
-    v("runsNeededToGetRewardsWhenEventIsDone", runsNeededToGetRewardsWhenEventIsDone);
+    v("startOffset", startOffset, engine::FieldFlags::NonNegative);
+    v("duration", duration, engine::FieldFlags::Positive);
+    v("ticketCost", ticketCost, engine::FieldFlags::NonNegative);
+    v("runsNeededToGetRewardsWhenEventIsDone", runsNeededToGetRewardsWhenEventIsDone,
+      engine::FieldFlags::NonNegative);
   }
 
   // Built from uniqueEventID on first read and kept.

@@ -70,8 +70,8 @@ GameEventTimeData GameEventScheduler::WindowOfCycle(const GameEventStartData& en
   GameEventTimeData window;
   window.gameEvent = EventOfCycle(entry, cycle);
   if (!window.gameEvent) return window;
-  window.start = entry.date.AddDays(static_cast<double>(cycle * DaysInACycle())) + window.gameEvent->StartOffset();
-  window.end = window.start + window.gameEvent->Duration();
+  window.start = entry.date.AddDays(static_cast<double>(cycle * DaysInACycle())).AddClamped(window.gameEvent->StartOffset());
+  window.end = window.start.AddClamped(window.gameEvent->Duration());
   return window;
 }
 

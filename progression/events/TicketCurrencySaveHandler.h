@@ -36,8 +36,8 @@ class TicketCurrencySaveHandler : public ZK::SaveSystem::AssetSaveHandler<Ticket
   template <class V>
   void Fields(V& v) {
     AssetSaveHandler::Fields(v);
-    v("maxTickets", maxTickets);
-    v("ticketGainCooldown", ticketGainCooldown);
+    v("maxTickets", maxTickets, engine::FieldFlags::NonNegative);
+    v("ticketGainCooldown", ticketGainCooldown, engine::FieldFlags::Positive);
   }
 
   ~TicketCurrencySaveHandler() override;

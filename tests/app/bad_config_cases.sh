@@ -69,6 +69,47 @@ broken "unknown type in a scene" scenes/MainGame.json '0,/"type": *"[A-Za-z]*"/s
 broken "negative delay in a scene" scenes/Menu.json 's/"autoPressDelay": 1.0/"autoPressDelay": -1.0/' \
   "assets/scenes/Menu.json: objects[3].components[0].autoPressDelay: must be at least 0"
 
+# A file that cannot be read is named itself, not the files that refer to it.
+broken "bare NaN in the lootbox settings" economy/lootboxes/LootboxSettings.json \
+  's/"rerollCostPerSlotRoll": 5/"rerollCostPerSlotRoll": NaN/' \
+  "assets/economy/lootboxes/LootboxSettings.json: invalid JSON"
+broken "broken platform settings" services/PlatformSettings.json '1s/^{/{ ,/' \
+  "assets/services/PlatformSettings.json: invalid JSON"
+
+# Amounts, counts, weights, times and durations out of their ranges.
+dunes=events/ScoreShowdown_Dunes.json
+sprint=events/LevelEvent_Sprint.json
+daily=economy/lootboxes/boxes/Box_Daily1.json
+broken "negative reward amount" $dunes 's/"Currency_Soft", "amount": 200/"Currency_Soft", "amount": -5/' \
+  "assets/$dunes: rewards[2].rewards[1].amount: must be at least 0"
+broken "zero slot weight" $daily 's/"w": 1/"w": 0/' "assets/$daily: definition.basicSlots[0].w: must be above 0"
+broken "negative slot weight" $daily 's/"w": 1/"w": -3/' "assets/$daily: definition.basicSlots[0].w: must be above 0"
+broken "slot min above max" $daily 's/"min": 1/"min": 3/' "assets/$daily: definition.basicSlots[0].min: must not be above max"
+broken "a million copies in a box" $daily 's/"c": 2/"c": 1000000/' "assets/$daily: definition.c: must be at most 1000"
+broken "a million copies in a slot" $daily 's/"max": 2/"max": 1000000/' \
+  "assets/$daily: definition.basicSlots[0].max: must be at most 1000"
+broken "zero level time" levels/Level_1_1.json 's/      30,/      0,/' \
+  "assets/levels/Level_1_1.json: timedDifficulty.valueData[0]: must be above 0"
+broken "level without chunks" levels/Level_1_1.json '/"chunks": \[/,/\]/c\  "chunks": []' \
+  "assets/levels/Level_1_1.json: chunks: a level needs at least one chunk"
+broken "negative ticket cost" $dunes 's/"ticketCost": 1/"ticketCost": -1/' "assets/$dunes: ticketCost: must be at least 0"
+broken "zero event duration" $dunes 's/"duration": { "ticks": 864000000000 }/"duration": { "ticks": 0 }/' \
+  "assets/$dunes: duration.ticks: must be above 0"
+broken "negative event duration" $sprint 's/"duration": { "ticks": 1728000000000 }/"duration": { "ticks": -1 }/' \
+  "assets/$sprint: duration.ticks: must be above 0"
+broken "no attempts" $sprint 's/"allowedAttempts": 3/"allowedAttempts": 0/' "assets/$sprint: allowedAttempts: must be above 0"
+broken "zero ticket cooldown" events/TicketCurrency.json 's/"ticks": 108000000000/"ticks": 0/' \
+  "assets/events/TicketCurrency.json: ticketGainCooldown.ticks: must be above 0"
+broken "level chunk without a layout" levels/Level_1_1.json 's/"W0_Rollers"/"W0_BG_Plain"/' \
+  'assets/levels/Level_1_1.json: chunks[1]: chunk "W0_BG_Plain" has no ChunkLayout, so no road'
+broken "road running backwards" chunks/world0/W0_Bumps.json 's/"points": \[\[0, 0\]/"points": [[500, 0]/' \
+  "W0_Bumps.json: root.components[1].road[0].points[38]: the road ends at x"
+trail=economy/cards/trails/VFX_Trail_Helix.json
+broken "card in world -1" $trail 's/"world": 3/"world": -1/' "assets/$trail: world: must be above 0"
+broken "card in world 1e9" $trail 's/"world": 3/"world": 1000000000/' "assets/$trail: world: must be at most 100"
+broken "negative start balance" economy/CurrencySettings.json 's/"softStartCurrency": 250/"softStartCurrency": -100/' \
+  "assets/economy/CurrencySettings.json: softStartCurrency: must be at least 0"
+
 rm -rf "$work"
 echo "bad configuration cases: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -79,7 +79,7 @@ class LevelGameEvent : public GameEvent<LevelGameEventSaveData> {
   void Fields(V& v) {
     GameEvent::Fields(v);
     v("levelsSetup", levelsSetup);
-    v("allowedAttempts", allowedAttempts);
+    v("allowedAttempts", allowedAttempts, engine::FieldFlags::Positive);
     v("isTimed", isTimed);
   }
 

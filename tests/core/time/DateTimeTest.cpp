@@ -85,6 +85,27 @@ TEST(DateTimeTest, InvalidDatesAndRangesAreErrors) {
   EXPECT_THROW(DateTime::MinValue.AddDays(1e300), std::out_of_range);
 }
 
+TEST(DateTimeTest, AClampedAddStopsAtTheEndsOfTheRange) {
+  const DateTime start(2024, 1, 31, 12, 0, 0, DateTimeKind::Utc);
+  const struct {
+    const char* name;
+    DateTime from;
+    TimeSpan span;
+    DateTime expected;
+  } cases[] = {
+      {"within the range", start, TimeSpan::FromDays(1), start.AddDays(1)},
+      {"far past the end", start, TimeSpan(9'000'000'000'000'000'000), DateTime::MaxValue},
+      {"the longest span", DateTime::MaxValue, TimeSpan::MaxValue, DateTime::MaxValue},
+      {"far before the start", start, TimeSpan::MinValue, DateTime::MinValue},
+      {"one tick past the start", DateTime::MinValue, TimeSpan(-1), DateTime::MinValue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.from.AddClamped(c.span), c.expected);
+    EXPECT_EQ(c.from.AddClamped(c.span).Kind(), c.from.Kind());
+  }
+}
+
 TEST(DateTimeTest, ArithmeticAndComparisons) {
   const DateTime start(2024, 1, 31, 12, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ(DateTime(2024, 2, 29, 12, 0, 0), start.AddMonths(1));

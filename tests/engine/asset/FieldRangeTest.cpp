@@ -1,5 +1,6 @@
-// The number rules a field declares (Positive, NonNegative, AllowNonFinite)
-// and the refusal of non-finite numbers, as the asset reader applies them.
+// The number rules a field declares (Positive, NonNegative, AllowNonFinite,
+// AtMostTenTo), the refusal of non-finite numbers and the rules an asset
+// checks across its fields, as the asset reader applies them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +34,8 @@ class RangedSettings : public engine::Asset {
   float limit = 0.0f;
   float offset = 0.0f;
   engine::AnimationCurve curve;
+  int copies = 1;
+  assettest::Range window;
 
   template <class V>
   void Fields(V& v) {
@@ -47,6 +50,12 @@ class RangedSettings : public engine::Asset {
     v("limit", limit, FieldFlags::NonNegative | FieldFlags::AllowNonFinite);
     v("offset", offset);
     v("curve", curve);
+    v("copies", copies, FieldFlags::Positive | engine::AtMostTenTo(3));
+    v("window", window, FieldFlags::NonNegative | engine::AtMostTenTo(2));
+  }
+
+  void CheckValues(engine::JsonReadContext& ctx) const override {
+    if (window.min > window.max) ctx.Error("window.min", "must not be above window.max");
   }
 };
 
@@ -89,6 +98,11 @@ TEST_F(FieldRangeTest, ValuesOutsideTheDeclaredRangeAreOneErrorNamingTheField) {
       {R"(,"limit":"-Infinity")", "assets/Ranged.json: limit: must be at least 0"},
       {R"(,"offset":"NaN")", "assets/Ranged.json: offset: must be a finite number"},
       {R"(,"curve":[[0,"NaN"]])", "assets/Ranged.json: curve[0][1]: must be a finite number"},
+      {R"(,"copies":1001)", "assets/Ranged.json: copies: must be at most 1000"},
+      {R"(,"copies":0)", "assets/Ranged.json: copies: must be above 0"},
+      {R"(,"window":{"min":0,"max":101})", "assets/Ranged.json: window.max: must be at most 100"},
+      {R"(,"window":{"min":-1,"max":1})", "assets/Ranged.json: window.min: must be at least 0"},
+      {R"(,"window":{"min":3,"max":2})", "assets/Ranged.json: window.min: must not be above window.max"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
@@ -104,7 +118,7 @@ TEST_F(FieldRangeTest, ValuesOnTheEdgeOfTheRangeAndAllowedNonFiniteOnesLoad) {
   engine::AssetDatabase db(types_);
   ASSERT_TRUE(Load(db, R"(,"mass":0.25,"interval":0,"count":0,"ticks":1,"frames":1,"size":[0.5,2],)"
                        R"("delays":[0,3],"span":{"min":0,"max":0},"limit":"Infinity","offset":-7,)"
-                       R"("curve":[[0,0,"Infinity","-Infinity"]])"))
+                       R"("curve":[[0,0,"Infinity","-Infinity"]],"copies":1000,"window":{"min":100,"max":100})"))
       << db.FailureLine();
   const auto* s = db.Find<RangedSettings>("Ranged");
   ASSERT_NE(s, nullptr);
@@ -112,6 +126,7 @@ TEST_F(FieldRangeTest, ValuesOnTheEdgeOfTheRangeAndAllowedNonFiniteOnesLoad) {
   EXPECT_EQ(s->interval, 0.0f);
   EXPECT_TRUE(std::isinf(s->limit));
   EXPECT_EQ(s->offset, -7.0f);
+  EXPECT_EQ(s->copies, 1000);
   EXPECT_TRUE(std::isinf(s->curve.keys[0].inTangent));
   EXPECT_TRUE(std::isinf(s->curve.keys[0].outTangent));
 }
@@ -137,6 +152,19 @@ TEST_F(FieldRangeTest, FailureLineCountsTheOtherErrorsAndQuietLoadsLogNone) {
   EXPECT_FALSE(Load(db, R"(,"mass":-1)"));
   EXPECT_EQ(db.FailureLine(), "assets/Ranged.json: mass: must be above 0");
   EXPECT_TRUE(log_.Contains("assets/Ranged.json: mass: must be above 0"));
+}
+
+TEST_F(FieldRangeTest, AFileThatGivesNoAssetIsNamedBeforeTheReferencesToIt) {
+  engine::AssetDatabase db(types_);
+  assettest::RegisterTestTypes(types_);
+  // "Config" sorts before "World": its reference to the broken file comes
+  // first in file order.
+  EXPECT_FALSE(db.LoadTexts({{"assets/Config.json", R"({"type":"TuningSettings","id":"t","world":"World"})"},
+                             {"assets/World.json", R"({"type":"WorldSettings",)"}},
+                            "assets"));
+  ASSERT_EQ(db.errors().size(), 2u);
+  EXPECT_EQ(db.FailureLine().rfind("assets/World.json: invalid JSON: ", 0), 0u) << db.FailureLine();
+  EXPECT_EQ(db.errors()[1], R"(assets/Config.json: world: dangling reference: no asset named "World")");
 }
 
 }  // namespace

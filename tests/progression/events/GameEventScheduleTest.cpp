@@ -72,6 +72,16 @@ TEST_F(GameEventScheduleTest, UpcomingWindowsLieStrictlyBetweenNowAndTheHorizon)
   EXPECT_EQ(next[0].TimeLeftToStart(Local(2023, 1, 9, 10)), TimeSpan::FromHours(38));
 }
 
+TEST_F(GameEventScheduleTest, AWindowTooLongForTheCalendarEndsAtItsLastDay) {
+  for (const char* id : {"A", "B", "C"}) {
+    collection.Find(ZK::GameEventID(id))->duration.ticks = 9'000'000'000'000'000'000;
+  }
+  collection.Initialize();
+  const std::vector<GameEventTimeData> active = manager->scheduler.GetActiveEvents(Local(2023, 1, 20));
+  ASSERT_FALSE(active.empty());
+  for (const GameEventTimeData& window : active) EXPECT_EQ(window.end, DateTime::MaxValue);
+}
+
 TEST_F(GameEventScheduleTest, AnAssetNamedTwiceInOneCycleIsListedOnceAtItsFirstWindow) {
   manager->scheduler.repeating[flipride::GameEventType::ScoreShowdown].items = {"A"};
   manager->scheduler.upcomingEventsDaysInAdvance = 14;
