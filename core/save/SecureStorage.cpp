@@ -1,5 +1,7 @@
 #include "core/save/SecureStorage.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/save/SaveKeySettings.h"
@@ -136,29 +138,42 @@ bool SecureStorage::LoadBackup(const std::string& key, const std::string& what) 
   return true;
 }
 
+namespace {
+
+// The cipher of the keys the game would use for `folder`, without making
+// keys or naming their absence (the store's start does that).
+std::optional<AesCipher> CheckingCipher(const std::string& folder) {
+  const bool inEnvironment =
+      std::getenv(SaveKeySettings::Key1Variable) && std::getenv(SaveKeySettings::Key2Variable);
+  std::error_code ec;
+  if (!inEnvironment && !std::filesystem::exists(SaveKeySettings::KeyFilePath(folder), ec)) return std::nullopt;
+  const auto keys = SaveKeySettings::Resolve(folder, false);
+  if (!keys) return std::nullopt;
+  AESEncryption aes;
+  try {
+    if (aes.LoadData(keys->key1, keys->key2)) return aes.encryption;
+  } catch (const std::exception&) {
+    // A key1 that is not Base64: no usable key.
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 engine::PreferenceStore::ContentCheck SecureStorage::SaveCheck(const SecureStorage& config,
                                                                const std::string& keyFolder) {
-  std::shared_ptr<const AesCipher> cipher;
-  if (config.encrypted) {
-    const auto keys = SaveKeySettings::Resolve(keyFolder, false);
-    if (!keys) return {};
-    AESEncryption aes;
-    try {
-      if (!aes.LoadData(keys->key1, keys->key2)) return {};
-    } catch (const std::exception&) {
-      return {};  // a key1 that is not Base64: no usable key
-    }
-    cipher = std::make_shared<const AesCipher>(*aes.encryption);
-  }
-  return [cipher, compressed = config.compressed,
+  return [keyFolder, encrypted = config.encrypted, compressed = config.compressed,
           preferenceKey = config.preferenceKey](const engine::PreferenceStore::FileContent& file)
              -> std::optional<std::string> {
     const std::string key = SlotKey(preferenceKey, file.GetInt(preferenceKey + SLOT_KEY, 0));
     const std::string text = file.GetString(key, "");
     if (text.empty()) return std::nullopt;
+    std::optional<AesCipher> cipher;
+    // Without usable keys nothing can be judged.
+    if (encrypted && !(cipher = CheckingCipher(keyFolder))) return std::nullopt;
     Dictionary entries;
     SaveReadError error;
-    if (!SerializationUtility::TryDeserializeFromBase64(text, entries, compressed, cipher.get(), &error))
+    if (!SerializationUtility::TryDeserializeFromBase64(text, entries, compressed, cipher ? &*cipher : nullptr, &error))
       return "the save under '" + key + "' could not be read (" + error.Text() + ")";
     if (entries.ReadErrors() > 0)
       return "the save under '" + key + "' was read in part (XML layer: " + std::to_string(entries.ReadErrors()) +

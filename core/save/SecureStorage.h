@@ -98,8 +98,8 @@ class SecureStorage : public BaseSaveController {
 
   // The check, for the preference store, of the save in a preference file
   // under these settings, with the keys the game would use for keyFolder
-  // (never made here); empty when encryption is on and no usable keys can be
-  // had, as nothing can be judged then.
+  // (never made here); a file passes when encryption is on and no usable
+  // keys can be had, as nothing can be judged then.
   static engine::PreferenceStore::ContentCheck SaveCheck(const SecureStorage& config, const std::string& keyFolder);
 
   // Decodes a stored value through the layers this store is set up with;
