@@ -185,10 +185,18 @@ void PreferenceStore::ApplyContentCheck(const ContentCheck& check) {
   // Without a main file of good JSON the fall-back at opening has decided.
   if (!mainFileGood_) return;
   const auto problem = check(FileContent{FileState::Ok, {}, values_});
-  if (!problem) return;
+  FileContent backup = ReadFile(backupPath());
+  if (!problem) {
+    if (backup.state != FileState::Ok || backupUnreadable_) return;
+    if (const auto backupProblem = check(backup)) {
+      backupUnreadable_ = true;
+      Debug::LogError("Preference backup " + backupPath() + ": " + *backupProblem +
+                      "; it is kept aside before the next save replaces it");
+    }
+    return;
+  }
   mainUnreadable_ = true;
   mainFileGood_ = false;
-  FileContent backup = ReadFile(backupPath());
   if (backup.state == FileState::Ok && !check(backup)) {
     values_ = std::move(backup.values);
     dirty_ = false;

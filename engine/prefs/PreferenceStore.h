@@ -59,8 +59,9 @@ class PreferenceStore {
   using ContentCheck = std::function<std::optional<std::string>(const FileContent&)>;
   // Run before anything is saved: a main file whose content fails the check
   // is replaced in memory by the backup when the backup passes (one error
-  // line says so); the failing files are kept aside before a save replaces
-  // them, and a failing main file never becomes the backup.
+  // line says so); a backup that fails beside a good main file is named.
+  // The failing files are kept aside before a save replaces them, and a
+  // failing main file never becomes the backup.
   void ApplyContentCheck(const ContentCheck& check);
 
   enum class File { Main, Backup };

@@ -391,6 +391,40 @@ TEST_F(PreferenceStoreTest, MainFileMarkedUnusableNeverReplacesTheBackup) {
   EXPECT_EQ(KeptAside(), (std::multimap<std::string, std::string>{{"prefs.json", unusable}}));
 }
 
+// The check judges what the JSON holds; "generation" 2 stands for a save
+// that does not decode.
+TEST_F(PreferenceStoreTest, MainFileFailingTheContentCheckGivesWayToTheBackup) {
+  const PreferenceStore::ContentCheck check = [](const PreferenceStore::FileContent& file) {
+    return file.GetInt("generation") == 2 ? std::optional<std::string>("the save is damaged") : std::nullopt;
+  };
+  SaveTwoGenerations();
+  const std::string damaged = Read("prefs.json");
+  LogCapture capture;
+  PreferenceStore s(dir_.string());
+  s.ApplyContentCheck(check);
+  EXPECT_EQ(s.GetInt("generation"), 1);
+  ASSERT_EQ(capture.size(), 1u);
+  EXPECT_TRUE(capture.Contains(": the save is damaged; starting from the backup " + s.backupPath()));
+  s.SetString("after", "check");
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 1);
+  EXPECT_EQ(KeptAside(), (std::multimap<std::string, std::string>{{"prefs.json", damaged}}));
+
+  // A good main file is left as it is; a backup failing the check is named
+  // and kept aside before a save replaces it.
+  capture.Clear();
+  Write("prefs.json.bak", R"({"generation": {"int": 2}})");
+  PreferenceStore good(dir_.string());
+  good.ApplyContentCheck(check);
+  EXPECT_EQ(good.GetString("after"), "check");
+  ASSERT_EQ(capture.size(), 1u);
+  EXPECT_TRUE(capture.Contains("Preference backup " + good.backupPath() + ": the save is damaged; it is kept aside"));
+  good.SetInt("generation", 3);
+  ASSERT_TRUE(good.Save());
+  EXPECT_EQ(KeptAside().count("prefs.json.bak"), 1u);
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 1);
+}
+
 TEST_F(PreferenceStoreTest, PlayerPrefsFrontReopensAFolder) {
   PlayerPrefs::Open(dir_.string());
   PlayerPrefs::SetInt("SlowPresentFrame", 1);
