@@ -6,8 +6,9 @@
 # autosaves every 10 ms of game time, so it is saving nearly all the time. A
 # new data folder is taken every 10 kills, and its first kill comes within
 # 0.06 s, so that first starts (the key file being made, the first saves) are
-# killed too; the other kills are spread over the first 3 s, which take in the
-# saves on the way back to the menu after the first runs. After each kill:
+# killed too; its sixth kill waits for the first run to end and comes within
+# 0.5 s of it, among the saves on the way back to the menu; the other kills
+# are spread over the first 3 s. After each kill:
 #   - `game save check` says the main file's save decodes, and the backup's
 #     where there is one, each read on its own (exit 2, no save, is allowed
 #     only until the folder's first save has been seen);
@@ -62,6 +63,15 @@ for ((i = 0; i < kills; i++)); do
   "$game" --headless --autoplay --seconds 100000 --assets "$work/assets" --data-dir "$data" \
     >"$work/game.log" 2>&1 &
   pid=$!
+  if ((i % 10 == 5)); then
+    # Waits on the run's end itself (at most 120 s), not on a guessed time.
+    for ((w = 0; w < 1200; w++)); do
+      grep -q "run finished" "$work/game.log" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    pause="$(printf '0.%03d' $((RANDOM % 500)))"
+  fi
   sleep "$pause"
   kill -KILL "$pid" 2>/dev/null
   { wait "$pid"; } 2>/dev/null
