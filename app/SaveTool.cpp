@@ -1,5 +1,6 @@
 #include "app/SaveTool.h"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -170,14 +171,60 @@ SaveCommandLine ParseSaveCommand(const std::vector<std::string>& args, const std
   return line;
 }
 
-int Check(const std::string& key, const StoreRead& read, const std::string& layers, std::ostream& out,
-          std::ostream& err) {
-  if (read.error) {
-    err << "game save: the save under '" << key << "' does not decode: " << read.error->Text() << "\n";
+// The save of one preference file as it stands: the game's own reading
+// falls back to the backup, which would hide a damaged main file.
+struct FileSave {
+  engine::PreferenceStore::FileContent file;
+  std::string key;
+  std::string value;
+};
+
+FileSave ReadFileSave(const SecureStorage& config, const std::string& path) {
+  FileSave save{engine::PreferenceStore::ReadFile(path), {}, {}};
+  const std::int32_t slot = save.file.GetInt(config.preferenceKey + SecureStorage::SLOT_KEY, 0);
+  save.key = SecureStorage::SlotKey(config.preferenceKey, slot);
+  save.value = save.file.GetString(save.key, "");
+  return save;
+}
+
+// `name` is empty for the main file, else the backup's description.
+int CheckFile(const SecureStorage& config, const FileSave& save, const std::string& name, const std::string& folder,
+              std::ostream& out, std::ostream& err) {
+  const std::string which = name.empty() ? "the save" : name + "'s save";
+  if (save.file.state == engine::PreferenceStore::FileState::Bad) {
+    err << "game save: " << which << " cannot be read: " << save.file.error << "\n";
     return 1;
   }
-  out << "ok: '" << key << "' decodes (" << layers << "), " << read.entries.Count() << " entries\n";
+  if (save.value.empty()) {
+    if (!name.empty()) return 0;
+    err << "game save: " << which << " is missing under '" << save.key << "' in " << folder << "\n";
+    return 1;
+  }
+  const StoreRead read = ReadStore(config, save.value, folder);
+  if (read.error) {
+    err << "game save: " << which << " under '" << save.key << "' does not decode: " << read.error->Text() << "\n";
+    return 1;
+  }
+  out << "ok: " << (name.empty() ? "" : name + " ") << "'" << save.key << "' decodes (" << LayerList(config) << "), "
+      << read.entries.Count() << " entries\n";
   return 0;
+}
+
+// The main file and the backup each on their own: exit 0 when both that
+// exist decode, 2 when neither holds a save.
+int Check(const std::string& folder, std::ostream& out, std::ostream& err) {
+  const SecureStorage config;
+  using State = engine::PreferenceStore::FileState;
+  const std::filesystem::path dir(folder);
+  const FileSave main = ReadFileSave(config, (dir / engine::PreferenceStore::kFileName).string());
+  const FileSave backup = ReadFileSave(config, (dir / engine::PreferenceStore::kBackupName).string());
+  if (main.value.empty() && backup.value.empty() && main.file.state != State::Bad && backup.file.state != State::Bad) {
+    err << "game save: no save under '" << main.key << "' in " << folder << "\n";
+    return 2;
+  }
+  const int mainResult = CheckFile(config, main, "", folder, out, err);
+  const int backupResult = CheckFile(config, backup, "backup " + std::string(engine::PreferenceStore::kBackupName), folder, out, err);
+  return mainResult != 0 ? mainResult : backupResult;
 }
 
 int Dump(const std::string& key, const std::string& folder, const StoreRead& read, const std::string& layers,
@@ -203,6 +250,7 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
   const SaveCommandLine line = ParseSaveCommand(args, dataDir, out, err);
   if (line.exitCode) return *line.exitCode;
 
+  if (line.command == "check") return Check(line.folder, out, err);
   engine::PlayerPrefs::Open(line.folder);
   const SecureStorage config;
   const std::string key = SecureStorage::GetCurrentSlotKey(config.preferenceKey);
@@ -212,9 +260,7 @@ int RunSaveCommand(const std::vector<std::string>& args, const std::string& data
     return 2;
   }
   const StoreRead read = ReadStore(config, value, line.folder);
-  const std::string layers = LayerList(config);
-  if (line.command == "check") return Check(key, read, layers, out, err);
-  return Dump(key, line.folder, read, layers, out, err);
+  return Dump(key, line.folder, read, LayerList(config), out, err);
 }
 
 }  // namespace flipride

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ConfigAssets.h"
+#include "app/SaveGuard.h"
 #include "app/WindowedRun.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
@@ -43,6 +44,7 @@ struct Ride {
 // the one line that says what failed.
 std::string LoadTrack(const std::filesystem::path& assets, const std::string& name, bool windowed, Ride& ride) {
   if (std::string err = LoadConfigAssets(assets); !err.empty()) return err;
+  GuardTheSave();
   auto& db = engine::AssetDatabase::Main();
   auto* prefab = db.Find<engine::Prefab>("tracks/" + name);
   if (!prefab || !prefab->root() || !prefab->root()->GetComponent<TrackRideHost>()) {

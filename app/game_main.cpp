@@ -17,6 +17,7 @@
 #include "app/LootboxSteps.h"
 #include "app/NeighbourConnections.h"
 #include "app/RegisterGameTypes.h"
+#include "app/SaveGuard.h"
 #include "app/SaveTool.h"
 #include "app/ScriptedClock.h"
 #include "app/StartupWatch.h"
@@ -55,6 +56,7 @@ const std::vector<std::string> kBuildOrder{kFirstScene, "Menu", "MainGame"};
 std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
                      std::unique_ptr<flipride::StartupWatch>& watch) {
   if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
+  flipride::GuardTheSave();
   flipride::CardEquip::EquipOnStart(o.equip);
   flipride::LootboxSteps::RunOnStart(o.lootbox);
   auto& db = engine::AssetDatabase::Main();

@@ -6,9 +6,12 @@
 # autosaves every 10 ms of game time, so it is saving nearly all the time. A
 # new data folder is taken every 10 kills, and its first kill comes within
 # 0.06 s, so that first starts (the key file being made, the first saves) are
-# killed too. After each kill:
-#   - `game save check` says the save decodes (exit 2, no save, is allowed only
-#     until the folder's first save has been seen);
+# killed too; its sixth kill waits for the first run to end and comes within
+# 0.5 s of it, among the saves on the way back to the menu; the other kills
+# are spread over the first 3 s. After each kill:
+#   - `game save check` says the main file's save decodes, and the backup's
+#     where there is one, each read on its own (exit 2, no save, is allowed
+#     only until the folder's first save has been seen);
 #   - once prefs.json.bak has been seen, it still exists;
 #   - no copy of the keys (save.key.tmp*) is left, and save.key is mode 0600.
 # Builds nothing. Prints one summary line; exits 1 on any failure, 2 on a
@@ -38,6 +41,7 @@ fi
 
 failures=0
 withSave=0
+afterRun=0
 beforeSave=0
 folders=0
 fail() {
@@ -46,8 +50,9 @@ fail() {
 }
 
 for ((i = 0; i < kills; i++)); do
-  # 0 to 0.4 s: from the first frames to well inside the autoplay runs.
-  pause="$(printf '0.%03d' $((RANDOM % 400)))"
+  # 0 to 3 s: from the first frames to the saves after the first runs.
+  ms=$((RANDOM % 3000))
+  pause="$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
   if ((i % 10 == 0)); then
     folders=$((folders + 1))
     data="$work/data-$folders"
@@ -58,10 +63,20 @@ for ((i = 0; i < kills; i++)); do
   "$game" --headless --autoplay --seconds 100000 --assets "$work/assets" --data-dir "$data" \
     >"$work/game.log" 2>&1 &
   pid=$!
+  if ((i % 10 == 5)); then
+    # Waits on the run's end itself (at most 120 s), not on a guessed time.
+    for ((w = 0; w < 1200; w++)); do
+      grep -q "run finished" "$work/game.log" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    pause="$(printf '0.%03d' $((RANDOM % 500)))"
+  fi
   sleep "$pause"
   kill -KILL "$pid" 2>/dev/null
   { wait "$pid"; } 2>/dev/null
   status=$?
+  grep -q "run finished" "$work/game.log" && afterRun=$((afterRun + 1))
   if ((status != 137)); then
     fail "the game ended by itself with status $status before the kill: $(tail -n 1 "$work/game.log")"
   fi
@@ -92,5 +107,5 @@ for ((i = 0; i < kills; i++)); do
 done
 
 echo "kill-saves: $kills kills in $folders data folders ($beforeSave before the first save," \
-  "$withSave with a save that decodes), $failures failures"
+  "$withSave with a save that decodes, $afterRun after a run had ended), $failures failures"
 ((failures == 0))

@@ -1,5 +1,7 @@
 #include "core/save/SecureStorage.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/save/SaveKeySettings.h"
@@ -45,6 +47,18 @@ void SecureStorage::ResolveKeys() {
   }
 }
 
+// Said to the player, who can act on it; the keys themselves are never named.
+std::string SecureStorage::MissingKeysText() const {
+  const std::string folder = keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
+  const std::string file = SaveKeySettings::KeyFilePath(folder);
+  const std::string keys = std::string("no save keys: ") + file + " is missing or unreadable and " +
+                           SaveKeySettings::Key1Variable + " and " + SaveKeySettings::Key2Variable + " are not both set";
+  if (!HasSaveData()) return keys + "; the game could not make a new key file there (is the folder writable?)";
+  return keys + "; the save in " + engine::PlayerPrefs::store().folder() +
+         " can only be read with the key file it was written with: put that " + SaveKeySettings::FileName +
+         " back, or move prefs.json and prefs.json.bak out of the folder to start a new game";
+}
+
 void SecureStorage::Initialize() {
   data.reset();
   keystore.reset();
@@ -52,11 +66,7 @@ void SecureStorage::Initialize() {
   if (encrypted) {
     keystore = std::make_unique<AESEncryption>();
     if (!AreKeysSet()) ResolveKeys();
-    if (!AreKeysSet()) {
-      throw std::runtime_error(
-          "Game Specific encryption key required, for each project open the Core asset and hit the AppKey "
-          "button, save the generated key, then never touch it again!");
-    }
+    if (!AreKeysSet()) throw std::runtime_error(MissingKeysText());
     if (!keystore->LoadData(key1, key2)) SerializationLog::Warning(LOG_CATEGORY, "Could not load data");
   }
   Load();
@@ -83,20 +93,93 @@ void SecureStorage::Load() {
     Dictionary read;
     bool partial = false;
     SaveReadError error;
-    if (Decode(text, read, partial, &error)) {
-      if (partial) {
-        ReportUnreadable(
-            key, "was read in part (XML layer: " + std::to_string(read.ReadErrors()) + " entries could not be read)");
-      }
+    const bool decoded = Decode(text, read, partial, &error);
+    if (decoded && !partial) {
       data = std::move(read);
     } else {
-      ReportUnreadable(key, "could not be read (" + error.Text() + "); the store starts empty");
+      const std::string what =
+          decoded ? "was read in part (XML layer: " + std::to_string(read.ReadErrors()) + " entries could not be read)"
+                  : "could not be read (" + error.Text() + ")";
+      if (!LoadBackup(key, what)) {
+        ReportUnreadable(key, what + (decoded ? "" : "; the store starts empty"));
+        if (decoded) data = std::move(read);
+        // Whatever did not read (all of it, or the entries after a broken
+        // one) must survive the next write.
+        unreadable = text;
+      }
     }
-    // Whatever did not read (all of it, or the entries after a broken
-    // one) must survive the next write.
-    if (!data || partial) unreadable = text;
   }
   if (!data) data.emplace();
+}
+
+// The backup file is one save older than the main one; when the main file's
+// save does not read whole, the backup's is taken if it does. The damaged
+// main file is then kept aside by the preference store and never becomes
+// the backup, so the next saves cannot push the last good state out.
+bool SecureStorage::LoadBackup(const std::string& key, const std::string& what) {
+  engine::PreferenceStore& prefs = PlayerPrefs::store();
+  const auto backup = engine::PreferenceStore::ReadFile(prefs.backupPath());
+  const std::int32_t slot = backup.GetInt(preferenceKey + SLOT_KEY, 0);
+  const std::string backupKey = SlotKey(preferenceKey, slot);
+  const std::string text = backup.GetString(backupKey, "");
+  if (text.empty()) return false;
+  Dictionary read;
+  bool partial = false;
+  if (!Decode(text, read, partial) || partial) {
+    prefs.MarkUnusable(engine::PreferenceStore::File::Backup);
+    return false;
+  }
+  PlayerPrefs::SetString(backupKey, text);
+  PlayerPrefs::SetInt(preferenceKey + SLOT_KEY, slot);
+  prefs.MarkUnusable(engine::PreferenceStore::File::Main);
+  data = std::move(read);
+  SerializationLog::Error(LOG_CATEGORY, "The stored save under '" + key + "' in " + prefs.filePath() + " " + what +
+                                            "; starting from the backup " + prefs.backupPath());
+  return true;
+}
+
+namespace {
+
+// The cipher of the keys the game would use for `folder`, without making
+// keys or naming their absence (the store's start does that).
+std::optional<AesCipher> CheckingCipher(const std::string& folder) {
+  const bool inEnvironment =
+      std::getenv(SaveKeySettings::Key1Variable) && std::getenv(SaveKeySettings::Key2Variable);
+  std::error_code ec;
+  if (!inEnvironment && !std::filesystem::exists(SaveKeySettings::KeyFilePath(folder), ec)) return std::nullopt;
+  const auto keys = SaveKeySettings::Resolve(folder, false);
+  if (!keys) return std::nullopt;
+  AESEncryption aes;
+  try {
+    if (aes.LoadData(keys->key1, keys->key2)) return aes.encryption;
+  } catch (const std::exception&) {
+    // A key1 that is not Base64: no usable key.
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+engine::PreferenceStore::ContentCheck SecureStorage::SaveCheck(const SecureStorage& config,
+                                                               const std::string& keyFolder) {
+  return [keyFolder, encrypted = config.encrypted, compressed = config.compressed,
+          preferenceKey = config.preferenceKey](const engine::PreferenceStore::FileContent& file)
+             -> std::optional<std::string> {
+    const std::string key = SlotKey(preferenceKey, file.GetInt(preferenceKey + SLOT_KEY, 0));
+    const std::string text = file.GetString(key, "");
+    if (text.empty()) return std::nullopt;
+    std::optional<AesCipher> cipher;
+    // Without usable keys nothing can be judged.
+    if (encrypted && !(cipher = CheckingCipher(keyFolder))) return std::nullopt;
+    Dictionary entries;
+    SaveReadError error;
+    if (!SerializationUtility::TryDeserializeFromBase64(text, entries, compressed, cipher ? &*cipher : nullptr, &error))
+      return "the save under '" + key + "' could not be read (" + error.Text() + ")";
+    if (entries.ReadErrors() > 0)
+      return "the save under '" + key + "' was read in part (XML layer: " + std::to_string(entries.ReadErrors()) +
+             " entries could not be read)";
+    return std::nullopt;
+  };
 }
 
 void SecureStorage::ReportUnreadable(const std::string& key, const std::string& what) const {
@@ -222,10 +305,11 @@ std::int32_t SecureStorage::GetCurrentSlot(const std::string& saveKey) {
   return PlayerPrefs::GetInt(saveKey + SLOT_KEY, 0);
 }
 
-std::string SecureStorage::GetCurrentSlotKey(const std::string& key) {
-  const std::int32_t slot = GetCurrentSlot(key);
+std::string SecureStorage::SlotKey(const std::string& key, std::int32_t slot) {
   return slot > 0 ? key + "_" + std::to_string(slot) : key;
 }
+
+std::string SecureStorage::GetCurrentSlotKey(const std::string& key) { return SlotKey(key, GetCurrentSlot(key)); }
 
 void SecureStorage::SetCurrentSlot(const std::string& saveKey, std::int32_t slot) {
   PlayerPrefs::SetInt(saveKey + SLOT_KEY, slot);

@@ -9,6 +9,7 @@
 #include "core/save/BaseSaveController.h"
 #include "core/save/SaveLayers.h"
 #include "core/save/SerializableDictionary.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace ZK::SaveSystem {
 
@@ -53,8 +54,9 @@ class SecureStorage : public BaseSaveController {
   void Initialize() override;
   // Reads the stored value again. A value that does not decode, or decodes
   // only in part, is reported in one error line naming the layer and the key
-  // (never the content); it gives an empty store, or the entries that did
-  // read, and its raw text is kept aside at the next write.
+  // (never the content). The backup file's value is taken instead when it
+  // decodes whole; otherwise the store starts empty, or with the entries that
+  // did read, and the raw text is kept aside at the next write.
   void Load();
   bool Save(bool useBackup) override;
   void OnShutdown();
@@ -86,11 +88,19 @@ class SecureStorage : public BaseSaveController {
 
   static std::int32_t GetCurrentSlot(const std::string& saveKey);
   static std::string GetCurrentSlotKey(const std::string& key);
+  // The preference key of `slot` of the save under `key`.
+  static std::string SlotKey(const std::string& key, std::int32_t slot);
   static std::int32_t GetNextSlot(const std::string&) { return 0; }
   static std::string GetNextSlotKey(const std::string& key) { return key; }
   static void SetCurrentSlot(const std::string& saveKey, std::int32_t slot);
   void ResetToFirstSlot();
   void ResetChangeFlag() { hasChanged = false; }
+
+  // The check, for the preference store, of the save in a preference file
+  // under these settings, with the keys the game would use for keyFolder
+  // (never made here); a file passes when encryption is on and no usable
+  // keys can be had, as nothing can be judged then.
+  static engine::PreferenceStore::ContentCheck SaveCheck(const SecureStorage& config, const std::string& keyFolder);
 
   // Decodes a stored value through the layers this store is set up with;
   // error, when given, says where a value that does not decode stopped.
@@ -101,6 +111,8 @@ class SecureStorage : public BaseSaveController {
   const AesCipher* Cipher() const;
   void ResolveKeys();
   void KeepUnreadableAside();
+  bool LoadBackup(const std::string& key, const std::string& what);
+  std::string MissingKeysText() const;
   std::string UnreadableKey() const { return preferenceKey + UNREADABLE_SUFFIX; }
   void ReportUnreadable(const std::string& key, const std::string& what) const;
 

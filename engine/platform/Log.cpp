@@ -1,4 +1,5 @@
 #include "engine/platform/Log.h"
+#include "engine/platform/LogLine.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -132,14 +133,29 @@ std::string ExceptionText(const std::exception& e) {
   return text;
 }
 
+namespace {
+void Emit(const LogEntry& entry);
+}  // namespace
+
 void Debug::Log(LogType type, std::string_view message, const Object* context) {
-  LogState& s = State();
   LogEntry entry;
   entry.type = type;
   entry.message.assign(message);
   if (context) entry.contextName = context->name();
   entry.stackTrace = CaptureStackTrace(GetStackTraceLogType(type), 1);
+  Emit(entry);
+}
 
+void LogLine(LogType type, std::string_view message) {
+  LogEntry entry;
+  entry.type = type;
+  entry.message.assign(message);
+  Emit(entry);
+}
+
+namespace {
+void Emit(const LogEntry& entry) {
+  LogState& s = State();
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
   if (s.stderrEnabled && s.silencers == 0) {
     std::string text = entry.message;
@@ -158,6 +174,7 @@ void Debug::Log(LogType type, std::string_view message, const Object* context) {
     }
   }
 }
+}  // namespace
 
 void Debug::LogException(const std::exception& e, const Object* context) {
   Log(LogType::Exception, ExceptionText(e), context);

@@ -19,6 +19,8 @@ class PlayerPrefs {
   // folder again.
   static void Close();
   static PreferenceStore& store();
+  // Applied to the open store and to every store opened later.
+  static void SetContentCheck(PreferenceStore::ContentCheck check);
 
   static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
     return store().GetString(key, defaultValue);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/LogLine.h"
 #include "engine/prefs/DurableFile.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-enum class ReadResult { Ok, Missing, Bad };
+using ReadResult = PreferenceStore::FileState;
 
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -144,9 +145,76 @@ fs::path AsideName(const fs::path& path) {
 
 }  // namespace
 
+PreferenceStore::FileContent PreferenceStore::ReadFile(const std::string& path) {
+  FileContent content;
+  std::vector<std::string> skipped;
+  content.state = ReadPrefsFile(path, content.values, content.error, skipped);
+  return content;
+}
+
+std::string PreferenceStore::FileContent::GetString(const std::string& key, const std::string& defaultValue) const {
+  auto it = values.find(key);
+  const auto* v = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+std::int32_t PreferenceStore::FileContent::GetInt(const std::string& key, std::int32_t defaultValue) const {
+  auto it = values.find(key);
+  const auto* v = it == values.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
+  return v ? *v : defaultValue;
+}
+
 PreferenceStore::PreferenceStore(std::string folder) : folder_(std::move(folder)) { Load(); }
 
 std::string PreferenceStore::filePath() const { return (fs::path(folder_) / kFileName).string(); }
+
+std::string PreferenceStore::backupPath() const { return (fs::path(folder_) / kBackupName).string(); }
+
+void PreferenceStore::MarkUnusable(File file) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (file == File::Backup) {
+    backupUnreadable_ = true;
+    return;
+  }
+  mainUnreadable_ = true;
+  mainFileGood_ = false;
+}
+
+void PreferenceStore::ApplyContentCheck(const ContentCheck& check) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Without a main file of good JSON the fall-back at opening has decided.
+  if (!mainFileGood_) return;
+  const auto problem = check(FileContent{FileState::Ok, {}, values_});
+  FileContent backup = ReadFile(backupPath());
+  if (!problem) {
+    if (backup.state != FileState::Ok || backupUnreadable_) return;
+    if (const auto backupProblem = check(backup)) {
+      backupUnreadable_ = true;
+      Debug::LogError("Preference backup " + backupPath() + ": " + *backupProblem +
+                      "; it is kept aside before the next save replaces it");
+    }
+    return;
+  }
+  mainUnreadable_ = true;
+  mainFileGood_ = false;
+  if (backup.state == FileState::Ok && !check(backup)) {
+    values_ = std::move(backup.values);
+    dirty_ = false;
+    Debug::LogError("Preference file " + filePath() + ": " + *problem + "; starting from the backup " + backupPath());
+    return;
+  }
+  if (backup.state != FileState::Missing) backupUnreadable_ = true;
+}
+
+// A good main file replaces the backup at the next save, so a backup that
+// does not read is named now, while it can still be looked at.
+void PreferenceStore::CheckBackup() {
+  const FileContent backup = ReadFile(backupPath());
+  if (backup.state != FileState::Bad) return;
+  backupUnreadable_ = true;
+  Debug::LogError("Cannot read the preference backup " + backupPath() + " (" + backup.error +
+                  "); it is kept aside before the next save replaces it");
+}
 
 void PreferenceStore::Load() {
   fs::path main = fs::path(folder_) / kFileName;
@@ -178,6 +246,8 @@ void PreferenceStore::Load() {
       values_.clear();
     }
     // Missing main and missing backup: a first start, nothing to report.
+  } else {
+    CheckBackup();
   }
   if (!skipped.empty()) {
     std::string names;
@@ -300,12 +370,28 @@ std::string PreferenceStore::Serialize() const {
   return text;
 }
 
+void PreferenceStore::ReportSaveFailure(const std::string& kind, const std::string& line) {
+  ++failedSaves_;
+  if (kind == failureKind_) return;
+  failureKind_ = kind;
+  const std::string count = failedSaves_ > 1 ? " (" + std::to_string(failedSaves_) + " failed saves so far)" : "";
+  LogLine(LogType::Error, line + count);
+}
+
+void PreferenceStore::ReportSaveRecovered() {
+  if (failedSaves_ == 0) return;
+  LogLine(LogType::Warning, "Preferences saved to " + filePath() + " again after " +
+                                       std::to_string(failedSaves_) + " failed saves");
+  failedSaves_ = 0;
+  failureKind_.clear();
+}
+
 bool PreferenceStore::KeepAside(const std::string& path) {
   const fs::path aside = AsideName(path);
   std::string error;
   if (!DurableFile::Copy(path, aside, error)) {
-    Debug::LogError("Cannot keep the unreadable preference file " + path + " aside (" + error +
-                    "); it is not replaced");
+    ReportSaveFailure("aside " + path, "Cannot keep the unreadable preference file " + path + " aside (" + error +
+                                           "); it is not replaced");
     return false;
   }
   Debug::LogWarning("Kept the unreadable preference file " + path + " as " + aside.string());
@@ -338,7 +424,7 @@ bool PreferenceStore::WriteFile() {
   fs::create_directories(folder, ec);
   std::string error;
   if (!DurableFile::Write(temp, Serialize(), error)) {
-    Debug::LogError("Cannot save preferences to " + main.string() + ": " + error);
+    ReportSaveFailure("write " + error, "Cannot save preferences to " + main.string() + ": " + error);
     fs::remove(temp, ec);
     return false;
   }
@@ -355,11 +441,13 @@ bool PreferenceStore::WriteFile() {
   }
   mainUnreadable_ = false;
   if (::rename(temp.c_str(), main.c_str()) != 0) {
-    Debug::LogError("Cannot save preferences to " + main.string() + ": " + Errno("cannot rename " + temp.string()));
+    error = Errno("cannot rename " + temp.string());
+    ReportSaveFailure("rename " + error, "Cannot save preferences to " + main.string() + ": " + error);
     fs::remove(temp, ec);
     return false;
   }
   mainFileGood_ = true;
+  ReportSaveRecovered();
   if (hook_ && !hook_(SaveStage::Renamed)) return false;
 
   if (!DurableFile::FlushFolder(folder))

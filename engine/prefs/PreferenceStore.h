@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,10 +34,41 @@ class PreferenceStore {
   // they are.
   using SaveHook = std::function<bool(SaveStage)>;
 
+  using Value = std::variant<std::string, std::int32_t, float>;
+
+  enum class FileState { Ok, Missing, Bad };
+  // One preference file as it stands on disk, without any fall-back.
+  struct FileContent {
+    FileState state = FileState::Missing;
+    std::string error;  // why a Bad file cannot be read
+    std::map<std::string, Value> values;
+
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
+  };
+  static FileContent ReadFile(const std::string& path);
+
   explicit PreferenceStore(std::string folder);
 
   const std::string& folder() const { return folder_; }
   std::string filePath() const;
+  std::string backupPath() const;
+
+  // Judges what a file holds beyond its JSON (the game's save inside it):
+  // absent when the content can be used, else what is wrong with it.
+  using ContentCheck = std::function<std::optional<std::string>(const FileContent&)>;
+  // Run before anything is saved: a main file whose content fails the check
+  // is replaced in memory by the backup when the backup passes (one error
+  // line says so); a backup that fails beside a good main file is named.
+  // The failing files are kept aside before a save replaces them, and a
+  // failing main file never becomes the backup.
+  void ApplyContentCheck(const ContentCheck& check);
+
+  enum class File { Main, Backup };
+  // For a file whose JSON reads but whose content the game cannot use: it is
+  // kept as "<name>.unreadable-<UTC time>" before a save replaces it, and a
+  // main file so marked is never copied over the backup.
+  void MarkUnusable(File file);
 
   // A key holding another kind of value answers the default.
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
@@ -58,9 +90,10 @@ class PreferenceStore {
   void SetSaveHookForTests(SaveHook hook);
 
  private:
-  using Value = std::variant<std::string, std::int32_t, float>;
-
   void Load();
+  void CheckBackup();
+  void ReportSaveFailure(const std::string& kind, const std::string& line);
+  void ReportSaveRecovered();
   bool WriteFile();
   std::string Serialize() const;
   bool KeepBackup();
@@ -75,6 +108,10 @@ class PreferenceStore {
   // Files found unreadable at load, to be kept aside before they are replaced.
   bool mainUnreadable_ = false;
   bool backupUnreadable_ = false;
+  // A failing save is reported once per kind of failure; repeats are
+  // counted and told when saving works again.
+  std::string failureKind_;
+  int failedSaves_ = 0;
   SaveHook hook_;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/SaveTool.h"
@@ -23,6 +26,15 @@ using ZK::SaveSystem::SaveKeySettings;
 using ZK::SaveSystem::SecureStorage;
 using ZK::Serialization::SerializationUtility;
 
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 struct CommandResult {
   int code = -1;
   std::string out;
@@ -44,6 +56,13 @@ class SaveToolTest : public ::testing::Test {
     engine::LogCapture quiet;
     const int code = flipride::RunSaveCommand({command}, folder.str(), out, err);
     return {code, out.str(), err.str()};
+  }
+  // The value as the main file's only save: the backup (the save before it)
+  // is checked on its own.
+  void StoreMainOnly(const std::string& value) {
+    engine::PlayerPrefs::SetString("_secured_", value);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    std::filesystem::remove(folder.path() / "prefs.json.bak");
   }
   void Store(SecureStorage& store) {
     store.keyFolder = folder.str();
@@ -69,8 +88,7 @@ TEST_F(SaveToolTest, CheckAcceptsGoodSavesWhoseCiphertextStartsLikeXml) {
     const std::string text = SerializationUtility::SerializeToBase64(entries, true, &*aes.encryption);
     if (ZK::SaveSystem::ByteEncoding::FromBase64(text).front() != '<') continue;
     ++startingLikeXml;
-    engine::PlayerPrefs::SetString("_secured_", text);
-    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    StoreMainOnly(text);
     const CommandResult check = Run("check");
     EXPECT_EQ(check.code, 0) << check.err;
     EXPECT_EQ(check.out, "ok: '_secured_' decodes (Base64, AES, gzip, XML), 1 entries\n");
@@ -106,8 +124,7 @@ TEST_F(SaveToolTest, CheckNamesTheLayerThatFailsInOneLine) {
     SCOPED_TRACE(c.what);
     savetest::ScopedEnv k1(SaveKeySettings::Key1Variable, c.keysInUse->key1.c_str());
     savetest::ScopedEnv k2(SaveKeySettings::Key2Variable, c.keysInUse->key2.c_str());
-    engine::PlayerPrefs::SetString("_secured_", c.value);
-    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    StoreMainOnly(c.value);
     const CommandResult check = Run("check");
     EXPECT_EQ(check.code, 1);
     EXPECT_EQ(check.out, "");
@@ -117,7 +134,53 @@ TEST_F(SaveToolTest, CheckNamesTheLayerThatFailsInOneLine) {
   }
   engine::PlayerPrefs::DeleteKey("_secured_");
   ASSERT_TRUE(engine::PlayerPrefs::Save());
+  std::filesystem::remove(folder.path() / "prefs.json.bak");
   EXPECT_EQ(Run("check").code, 2);
+}
+
+// The game reads a damaged main file through its backup; the check must not,
+// or a torn or damaged main file would pass.
+TEST_F(SaveToolTest, CheckReadsTheMainFileAndTheBackupEachOnTheirOwn) {
+  SecureStorage store;
+  Store(store);
+  store.SetString("k", "v");
+  ASSERT_TRUE(store.Save(true));
+  store.SetString("k", "w");
+  ASSERT_TRUE(store.Save(true));
+  const std::filesystem::path main = folder.path() / "prefs.json";
+  const std::filesystem::path backup = folder.path() / "prefs.json.bak";
+  const std::string good = ReadText(main);
+  const CommandResult both = Run("check");
+  EXPECT_EQ(both.code, 0) << both.err;
+  EXPECT_EQ(both.out,
+            "ok: '_secured_' decodes (Base64, AES, gzip, XML), 1 entries\n"
+            "ok: backup prefs.json.bak '_secured_' decodes (Base64, AES, gzip, XML), 1 entries\n");
+
+  struct Case {
+    const char* what;
+    std::filesystem::path file;
+    std::string text;
+    const char* line;
+  };
+  const std::size_t at = good.find("\"string\": \"") + 11 + 40;
+  std::string changed = good;
+  changed[at] = changed[at] == 'A' ? 'B' : 'A';
+  const Case cases[] = {
+      {"torn main file", main, good.substr(0, good.size() / 2), "game save: the save cannot be read: "},
+      {"one character of the main save", main, changed, "game save: the save under '_secured_' does not decode: "},
+      {"torn backup", backup, good.substr(0, good.size() / 2),
+       "game save: backup prefs.json.bak's save cannot be read: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = ReadText(c.file);
+    WriteText(c.file, c.text);
+    const CommandResult check = Run("check");
+    EXPECT_EQ(check.code, 1);
+    EXPECT_EQ(check.err.rfind(c.line, 0), 0u) << check.err;
+    EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+    WriteText(c.file, before);
+  }
 }
 
 TEST_F(SaveToolTest, DumpPrintsEachRecordAsABlockWithItsStateXml) {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <locale>
 
 #include "core/save/ByteEncoding.h"
@@ -279,6 +280,85 @@ Bytes UnderAWrongKey(const Bytes& plain, const AesCipher& right) {
   }
 }
 
+// The main file's JSON reads but its save does not decode whole: the game
+// starts from the backup (the save before), and no save of that session may
+// make the damaged file the backup.
+TEST_F(SecureStorageTest, DamagedSaveInTheMainFileStartsFromTheBackup) {
+  const AesCipher cipher = CipherFromKeys(TestKey1(), kKey2);
+  auto encrypted = [&](const Bytes& plain) { return ByteEncoding::ToBase64(AESEncryption::Encrypt(plain, cipher)); };
+  auto gzip = [](std::string_view text) {
+    return ZipUtility::GzipMember(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), 0);
+  };
+  const std::string xml =
+      "\xEF\xBB\xBF<SerializableDictionaryOfStringString><item><key><string>a</string></key>"
+      "<value><string>1</string></value></item><item><key><string>b</string></key>"
+      "<value><string>2</string></value></item></SerializableDictionaryOfStringString>";
+  const std::filesystem::path backupFile = folder.path() / "prefs.json.bak";
+  struct Case {
+    const char* what;
+    std::function<std::string(std::string)> damage;
+  };
+  const Case cases[] = {
+      {"one character changed halfway",
+       [](std::string v) {
+         char& c = v[v.size() / 2];
+         c = c == 'A' ? 'B' : 'A';
+         return v;
+       }},
+      {"cut short", [](std::string v) { return v.substr(0, v.size() / 2); }},
+      {"another folder's key", [&](std::string) { return ByteEncoding::ToBase64(UnderAWrongKey(gzip(xml), cipher)); }},
+      {"XML cut short", [&](std::string) { return encrypted(gzip(xml.substr(0, xml.size() - 60))); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    folder.Reopen();
+    {
+      SecureStorage first;
+      Configure(first);
+      first.Initialize();
+      first.SetString("progress", "all");
+      ASSERT_TRUE(first.Save(true));
+    }
+    // Saved once more by the preference store, so that the backup holds the
+    // good save and only the main file the damaged one.
+    const std::string damaged = c.damage(Stored());
+    PlayerPrefs::SetString("_secured_", damaged);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    folder.Reopen();
+
+    LogCapture capture;
+    SecureStorage s;
+    Configure(s);
+    s.Initialize();
+    EXPECT_EQ(s.GetString("progress", ""), "all");
+    EXPECT_EQ(capture.Count(LogType::Error), 1u);
+    EXPECT_EQ(capture.CountContaining("; starting from the backup " + backupFile.string()), 1u);
+
+    s.SetString("session", "1");
+    ASSERT_TRUE(s.Save(true));
+    s.SetString("session", "2");
+    ASSERT_TRUE(s.Save(true));
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().filename().string().rfind("prefs.json.unreadable-", 0) != 0) continue;
+      ++keptAside;
+      const auto kept = engine::PreferenceStore::ReadFile(entry.path().string());
+      EXPECT_EQ(kept.GetString("_secured_"), damaged);
+    }
+    EXPECT_EQ(keptAside, 1);
+    // The backup is now the first save of this session: what loaded.
+    SecureStorage::Dictionary backup;
+    bool partial = true;
+    ASSERT_TRUE(s.Decode(engine::PreferenceStore::ReadFile(backupFile.string()).GetString("_secured_"), backup, partial));
+    EXPECT_FALSE(partial);
+    ASSERT_NE(backup.Find("progress"), nullptr);
+    EXPECT_EQ(*backup.Find("progress"), "all");
+    EXPECT_FALSE(PlayerPrefs::HasKey("_secured__unreadable"));
+  }
+}
+
 TEST_F(SecureStorageTest, CorruptValuesNameTheirLayerAtLoadAndAreKeptAside) {
   const AesCipher cipher = CipherFromKeys(TestKey1(), kKey2);
   auto encrypted = [&](const Bytes& plain) { return ByteEncoding::ToBase64(AESEncryption::Encrypt(plain, cipher)); };
@@ -310,6 +390,8 @@ TEST_F(SecureStorageTest, CorruptValuesNameTheirLayerAtLoadAndAreKeptAside) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // No backup to fall back to: the last case's save made one.
+    std::filesystem::remove(folder.path() / "prefs.json.bak");
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetString("_secured_", c.value);
     PlayerPrefs::SetInt("Volume", 7);
@@ -544,7 +626,10 @@ TEST_F(SecureStorageTest, EncryptionWithoutAnyObtainableKeyThrows) {
     s.Initialize();
     FAIL() << "no key2 anywhere";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Game Specific encryption key required", 0), 0u);
+    // Said to the player: which file is missing, and no editor's steps.
+    EXPECT_EQ(std::string(e.what()).rfind("no save keys: " + (folder.path() / "save.key").string() + " is missing", 0),
+              0u)
+        << e.what();
   }
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "save.key"));
 
@@ -554,7 +639,14 @@ TEST_F(SecureStorageTest, EncryptionWithoutAnyObtainableKeyThrows) {
     PlayerPrefs::SetString("_secured_", "c2F2ZWQ=");
     SecureStorage stored;
     stored.keyFolder = folder.str();
-    EXPECT_THROW(stored.Initialize(), std::runtime_error);
+    try {
+      stored.Initialize();
+      FAIL() << "a stored save without its key file";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("put that save.key back, or move prefs.json and prefs.json.bak out"),
+                std::string::npos)
+          << e.what();
+    }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "save.key"));
     EXPECT_EQ(Stored(), "c2F2ZWQ=");
   }

@@ -334,6 +334,97 @@ TEST_F(PreferenceStoreTest, FailedSaveIsReportedAndKeepsTheChanges) {
   EXPECT_TRUE(s.dirty());
 }
 
+// A disk that stays full fails every save: one line for the kind of
+// failure, without a stack trace, and one when saving works again.
+TEST_F(PreferenceStoreTest, RepeatedSaveFailuresAreOneLineWithoutAStackTrace) {
+  const StackTraceLogType errorTrace = Debug::GetStackTraceLogType(LogType::Error);
+  Debug::SetStackTraceLogType(LogType::Error, StackTraceLogType::Full);
+  PreferenceStore s((dir_ / "blocked").string());
+  Write("blocked", "a file where the folder should be");
+  LogCapture capture;
+  for (int i = 0; i < 5; ++i) {
+    s.SetInt("k", i);
+    EXPECT_FALSE(s.Save());
+  }
+  Debug::SetStackTraceLogType(LogType::Error, errorTrace);
+  ASSERT_EQ(capture.size(), 1u);
+  EXPECT_EQ(capture.entries()[0].type, LogType::Error);
+  EXPECT_EQ(capture.entries()[0].stackTrace, "");
+  capture.Clear();
+  fs::remove(dir_ / "blocked");
+  ASSERT_TRUE(s.Save());
+  ASSERT_EQ(capture.size(), 1u);
+  EXPECT_TRUE(capture.Contains("again after 5 failed saves")) << capture.entries()[0].message;
+  EXPECT_EQ(PreferenceStore((dir_ / "blocked").string()).GetInt("k"), 4);
+}
+
+TEST_F(PreferenceStoreTest, BrokenBackupBesideAGoodFileIsNamedAndKeptAside) {
+  SaveTwoGenerations();
+  Write("prefs.json.bak", "{broken");
+  LogCapture capture;
+  PreferenceStore s(dir_.string());
+  EXPECT_EQ(s.GetInt("generation"), 2);
+  ASSERT_EQ(capture.Count(LogType::Error), 1u);
+  EXPECT_TRUE(capture.Contains((dir_ / "prefs.json.bak").string() + " ("));
+  s.SetInt("generation", 3);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(KeptAside(), (std::multimap<std::string, std::string>{{"prefs.json.bak", "{broken"}}));
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 2);
+}
+
+// The main file reads as JSON, but a value in it is no use to the game: the
+// store keeps the file aside and never makes it the backup.
+TEST_F(PreferenceStoreTest, MainFileMarkedUnusableNeverReplacesTheBackup) {
+  SaveTwoGenerations();
+  const std::string unusable = Read("prefs.json");
+  {
+    LogCapture quiet;
+    PreferenceStore s(dir_.string());
+    s.MarkUnusable(PreferenceStore::File::Main);
+    s.SetInt("generation", 3);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(GenerationIn("prefs.json.bak"), 1);
+    s.SetInt("generation", 4);
+    ASSERT_TRUE(s.Save());
+  }
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 3);
+  EXPECT_EQ(KeptAside(), (std::multimap<std::string, std::string>{{"prefs.json", unusable}}));
+}
+
+// The check judges what the JSON holds; "generation" 2 stands for a save
+// that does not decode.
+TEST_F(PreferenceStoreTest, MainFileFailingTheContentCheckGivesWayToTheBackup) {
+  const PreferenceStore::ContentCheck check = [](const PreferenceStore::FileContent& file) {
+    return file.GetInt("generation") == 2 ? std::optional<std::string>("the save is damaged") : std::nullopt;
+  };
+  SaveTwoGenerations();
+  const std::string damaged = Read("prefs.json");
+  LogCapture capture;
+  PreferenceStore s(dir_.string());
+  s.ApplyContentCheck(check);
+  EXPECT_EQ(s.GetInt("generation"), 1);
+  ASSERT_EQ(capture.size(), 1u);
+  EXPECT_TRUE(capture.Contains(": the save is damaged; starting from the backup " + s.backupPath()));
+  s.SetString("after", "check");
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 1);
+  EXPECT_EQ(KeptAside(), (std::multimap<std::string, std::string>{{"prefs.json", damaged}}));
+
+  // A good main file is left as it is; a backup failing the check is named
+  // and kept aside before a save replaces it.
+  capture.Clear();
+  Write("prefs.json.bak", R"({"generation": {"int": 2}})");
+  PreferenceStore good(dir_.string());
+  good.ApplyContentCheck(check);
+  EXPECT_EQ(good.GetString("after"), "check");
+  ASSERT_EQ(capture.size(), 1u);
+  EXPECT_TRUE(capture.Contains("Preference backup " + good.backupPath() + ": the save is damaged; it is kept aside"));
+  good.SetInt("generation", 3);
+  ASSERT_TRUE(good.Save());
+  EXPECT_EQ(KeptAside().count("prefs.json.bak"), 1u);
+  EXPECT_EQ(GenerationIn("prefs.json.bak"), 1);
+}
+
 TEST_F(PreferenceStoreTest, PlayerPrefsFrontReopensAFolder) {
   PlayerPrefs::Open(dir_.string());
   PlayerPrefs::SetInt("SlowPresentFrame", 1);
