@@ -60,33 +60,34 @@ fi
 cp -r "$base" "$work/control"
 start "$work/control"
 snapshot "$work/control" "$work/control.records" || { echo "damage-saves: the control save does not read" >&2; exit 1; }
-records="$(grep -v '\.unreadable' "$work/control.records.keys")"
-echo "damage-saves: $(echo "$records" | wc -l) records: $(echo $records)"
+# Keys may hold spaces ("Ticket Currency"): one a line.
+mapfile -t records < <(grep -v '\.unreadable' "$work/control.records.keys")
+echo "damage-saves: ${#records[@]} records: $(printf "'%s' " "${records[@]}")"
 
-for key in $records; do
+for key in "${records[@]}"; do
   for mode in $modes; do
     copies=$((copies + 1))
     dir="$work/copy-$copies"
     cp -r "$base" "$dir"
     if ! "$tool" "$dir" damage "$key" "$mode" 2>"$dir.err"; then
-      fail "$key $mode: cannot damage it: $(tail -n 1 "$dir.err")"
+      fail "'$key' $mode: cannot damage it: $(tail -n 1 "$dir.err")"
       continue
     fi
     damaged="$("$tool" "$dir" get "$key")"
     start "$dir"
     if ! "$game" save check --data-dir "$dir" >/dev/null 2>&1; then
-      fail "$key $mode: the save does not decode after the start"
+      fail "'$key' $mode: the save does not decode after the start"
       continue
     fi
     snapshot "$dir" "$dir.records"
     aside="kept aside"
     if [ "$("$tool" "$dir" get "$key.unreadable")" != "$damaged" ]; then
       aside="NOT kept aside"
-      fail "$key $mode: the damaged text is not kept as '$key.unreadable'"
+      fail "'$key' $mode: the damaged text is not kept as '$key.unreadable'"
     fi
     same=0
     changed=""
-    for other in $records; do
+    for other in "${records[@]}"; do
       [ "$other" = "$key" ] && continue
       if cmp -s "$work/control.records/$other" "$dir.records/$other"; then
         same=$((same + 1))
@@ -95,7 +96,7 @@ for key in $records; do
       fi
     done
     [ -z "$changed" ] || failures=$((failures + 1))
-    echo "damage-saves: $key $mode: $aside, $same other records unchanged${changed:+, changed:$changed}"
+    echo "damage-saves: '$key' $mode: $aside, $same other records unchanged${changed:+, changed:$changed}"
   done
 done
 
@@ -122,13 +123,13 @@ PY
   if "$game" save check --data-dir "$dir" >/dev/null 2>&1; then
     snapshot "$dir" "$dir.records"
     same=0
-    for other in $records; do
+    for other in "${records[@]}"; do
       cmp -s "$work/control.records/$other" "$dir.records/$other" && same=$((same + 1))
     done
     # The backup is one save older than the main file, so a record may be
     # older than the control's and still be the player's.
     echo "damage-saves: main file $mode: the save decodes after the start;" \
-      "$same of $(echo $records | wc -w) records as the control start left them"
+      "$same of ${#records[@]} records as the control start left them"
   else
     fail "main file $mode: the save does not decode after the start"
   fi

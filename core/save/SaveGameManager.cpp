@@ -37,7 +37,7 @@ void SaveGameManager::Initialize() {
 }
 
 std::optional<SaveDataWrapper> SaveGameManager::ReadRecord(const std::string& key,
-                                                          std::optional<SaveReadError>& error) const {
+                                                           std::optional<SaveReadError>& error) const {
   const std::string entry = secure.GetString(key, "");
   if (entry.empty()) return std::nullopt;
   SaveDataWrapper record;
@@ -56,8 +56,9 @@ void SaveGameManager::LoadHandler(ISaveDataHandler& handler, const std::string& 
     SaveDataExtensions::CreateOrLoadSaveData(handler, record);
   }
   if (wrapperError) {
-    DevLog::LogError(LOG_CATEGORY, "The record '{0}' cannot be read ({1}); kept aside as '{2}', the record starts fresh",
-                     key, wrapperError->Text(), KeepRecordAside(key));
+    DevLog::LogError(LOG_CATEGORY,
+                     "The record '{0}' cannot be read ({1}); kept aside as '{2}', the record starts fresh", key,
+                     wrapperError->Text(), KeepRecordAside(key));
   } else if (handler.LastLoadError()) {
     // The handler has said what failed.
     KeepRecordAside(key);

@@ -131,17 +131,19 @@ TEST_F(BaseMarmoServiceTest, AnUpgradedStateIsWrittenBackInItsNewForm) {
 TEST_F(BaseMarmoServiceTest, ARecordThatCannotBeReadIsKeptAsideAndOnlyThatServiceStartsFresh) {
   const auto wrapper = [](const std::string& data) {
     return ZK::Serialization::SerializationUtility::SerializeToBase64(ZK::SaveSystem::SaveDataWrapper(data, 1), false,
-                                                                     nullptr);
+                                                                      nullptr);
   };
   const struct {
     const char* label;
     std::string entry;
     const char* line;
   } cases[] = {
-      {"entry not Base64", "not base64 at all!", "[GAME][SaveManager] The record 'Broken' cannot be read (Base64 layer"},
+      {"entry not Base64", "not base64 at all!",
+       "[GAME][SaveManager] The record 'Broken' cannot be read (Base64 layer"},
       {"entry not a record", "PGE+PC9hPg==", "[GAME][SaveManager] The record 'Broken' cannot be read (XML layer"},
       {"state not Base64", wrapper("%%%"), "[GAME][Broken] Unable to deserialize save data! Base64 layer"},
-      {"state not the record's XML", wrapper("PGE+PC9hPg=="), "[GAME][Broken] Unable to deserialize save data! XML layer"},
+      {"state not the record's XML", wrapper("PGE+PC9hPg=="),
+       "[GAME][Broken] Unable to deserialize save data! XML layer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
