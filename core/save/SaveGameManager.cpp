@@ -49,19 +49,23 @@ std::optional<SaveDataWrapper> SaveGameManager::ReadRecord(const std::string& ke
 
 void SaveGameManager::LoadHandler(ISaveDataHandler& handler, const std::string& key, bool reload) {
   std::optional<SaveReadError> wrapperError;
-  const std::optional<SaveDataWrapper> record = ReadRecord(key, wrapperError);
+  std::optional<SaveDataWrapper> record = ReadRecord(key, wrapperError);
+  // An entry that is no record goes to the handler as its data, so that the
+  // handler's own unreadable-record path decides its fresh state (and that
+  // no new player's gift is paid).
+  if (wrapperError) record = SaveDataWrapper(secure.GetString(key, ""), handler.SaveDataVersion());
   if (reload) {
     handler.ReloadSaveDataWrapper(record);
   } else {
     SaveDataExtensions::CreateOrLoadSaveData(handler, record);
   }
-  if (wrapperError) {
+  if (!wrapperError && !handler.LastLoadError()) return;
+  const std::string aside = KeepRecordAside(key);
+  // A handler that reports the fault has said so in its own line.
+  if (!handler.LastLoadError()) {
     DevLog::LogError(LOG_CATEGORY,
                      "The record '{0}' cannot be read ({1}); kept aside as '{2}', the record starts fresh", key,
-                     wrapperError->Text(), KeepRecordAside(key));
-  } else if (handler.LastLoadError()) {
-    // The handler has said what failed.
-    KeepRecordAside(key);
+                     wrapperError->Text(), aside);
   }
 }
 

@@ -121,7 +121,7 @@ class SaveGameManager {
   // does not read (error then says where it stopped).
   std::optional<SaveDataWrapper> ReadRecord(const std::string& key, std::optional<SaveReadError>& error) const;
   // Hands the handler its record (through its reload operation when asked);
-  // a record that it cannot read is kept aside and its handler starts fresh.
+  // a record that cannot be read is kept aside and its handler starts fresh.
   void LoadHandler(ISaveDataHandler& handler, const std::string& key, bool reload);
   // Copies the stored entry of key to "<key>.unreadable" (or the first
   // "<key>.unreadable.N" that is free or holds the same text) and gives that

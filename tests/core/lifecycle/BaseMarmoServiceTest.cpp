@@ -138,9 +138,8 @@ TEST_F(BaseMarmoServiceTest, ARecordThatCannotBeReadIsKeptAsideAndOnlyThatServic
     std::string entry;
     const char* line;
   } cases[] = {
-      {"entry not Base64", "not base64 at all!",
-       "[GAME][SaveManager] The record 'Broken' cannot be read (Base64 layer"},
-      {"entry not a record", "PGE+PC9hPg==", "[GAME][SaveManager] The record 'Broken' cannot be read (XML layer"},
+      {"entry not Base64", "not base64 at all!", "[GAME][Broken] Unable to deserialize save data! Base64 layer"},
+      {"entry not a record", "PGE+PC9hPg==", "[GAME][Broken] Unable to deserialize save data! XML layer"},
       {"state not Base64", wrapper("%%%"), "[GAME][Broken] Unable to deserialize save data! Base64 layer"},
       {"state not the record's XML", wrapper("PGE+PC9hPg=="),
        "[GAME][Broken] Unable to deserialize save data! XML layer"},
