@@ -9,7 +9,9 @@ set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-${FUZZ_SECONDS:-30}}"
 build="$root/build-fuzz"
-targets="save_decode_fuzz prefs_file_fuzz asset_json_fuzz remote_json_fuzz sntp_answer_fuzz"
+targets="save_decode_fuzz prefs_file_fuzz asset_json_fuzz remote_json_fuzz sntp_answer_fuzz handler_records_fuzz"
+# The targets that load the game's own records link the feature libraries too.
+game_libs="services tutorials screens shop progression economy presentation gameplay"
 
 CXX_FUZZ="$(command -v clang++ || command -v clang++-14 || true)"
 CC_FUZZ="$(command -v clang || command -v clang-14 || true)"
@@ -26,13 +28,20 @@ flags="$flags -fno-sanitize=function -fno-omit-frame-pointer -g"
 cmake -S "$root" -B "$build" -G Ninja -DFLIPRIDE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$CC_FUZZ" -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" --target core engine -- ${NINJA_FLAGS:-}
+cmake --build "$build" --target core engine $game_libs -- ${NINJA_FLAGS:-}
 
 for name in $targets; do
+  libs="$build/libcore.a $build/libengine.a"
+  if [ "$name" = handler_records_fuzz ]; then
+    for lib in $game_libs; do libs="$libs $build/lib$lib.a"; done
+    extra="$(pkg-config --libs libcurl 2>/dev/null || true)"
+  else
+    extra=""
+  fi
   "$CXX_FUZZ" -std=c++20 $flags -fsanitize=fuzzer -I"$root" -I"$root/tests" \
     -DFLIPRIDE_SOURCE_DIR="\"$root\"" "$root/tests/fuzz/$name.cpp" \
-    -Wl,--start-group "$build/libcore.a" "$build/libengine.a" -Wl,--end-group \
-    $(pkg-config --libs zlib libcrypto pugixml) -lbox2d -lpthread -ldl \
+    -Wl,--start-group $libs -Wl,--end-group \
+    $(pkg-config --libs zlib libcrypto pugixml) $extra -lbox2d -lpthread -ldl \
     -o "$build/$name"
 done
 

@@ -10,6 +10,7 @@
 #include "core/lifecycle/ServiceCreator.h"
 #include "core/log/DevLog.h"
 #include "core/save/ISaveDataHandler.h"
+#include "core/save/RecordReadError.h"
 #include "core/save/SaveDataWrapper.h"
 #include "core/save/SerializationUtility.h"
 #include "engine/object/Ref.h"
@@ -106,35 +107,37 @@ class BaseMarmoService<TSaveData, TSettings> : public BaseMarmoService<TSettings
     return Serialization::SerializationUtility::SerializeToBase64(*state, false, nullptr);
   }
 
+  // A stored text that gives no state leaves the service running on fresh
+  // state (written at the next save; the save manager keeps the stored text
+  // aside), never without state for the session.
   void LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override {
+    lastLoadError_.reset();
     if (!loaded || loaded->HasNoData()) {
       CreateNewSaveData();
       return;
     }
     const bool upgrading = loaded->version < SaveDataVersion();
-    std::unique_ptr<TSaveData> read;
-    if (upgrading) {
-      read = HandleUpgrade(*loaded);
-    } else {
-      read = std::make_unique<TSaveData>();
-      if (!Serialization::SerializationUtility::TryDeserializeFromBase64(*loaded->data, *read, false, nullptr)) {
-        read.reset();
-      }
-    }
-    // An upgrade that yields nothing must not write an empty state over the
-    // stored one.
-    dirty_ = upgrading && read != nullptr;
-    state = std::move(read);
-    if (!state) {
-      DevLog::LogError(this, this->ServiceKey(), "Unable to deserialize save data!");
+    std::unique_ptr<TSaveData> read = upgrading ? HandleUpgrade(*loaded) : ReadStored(*loaded);
+    if (!read) {
+      lastLoadError_ = SaveSystem::RecordReadError<TSaveData>(loaded->data);
+      DevLog::LogError(this, this->ServiceKey(), "Unable to deserialize save data! {0}; the record starts fresh",
+                       lastLoadError_->Text());
+      CreateNewSaveData();
       return;
     }
+    dirty_ = upgrading;
+    state = std::move(read);
     state->Initialize(this);
   }
 
+  std::optional<SaveSystem::SaveReadError> LastLoadError() const override { return lastLoadError_; }
+
   // Converts an older stored form; a service that raises its version gives
-  // its own step. The default reads nothing.
-  virtual std::unique_ptr<TSaveData> HandleUpgrade(const SaveSystem::SaveDataWrapper& /*loaded*/) { return nullptr; }
+  // its own step. The default reads the stored text unchanged, so a version
+  // raised without a step keeps the player's data.
+  virtual std::unique_ptr<TSaveData> HandleUpgrade(const SaveSystem::SaveDataWrapper& loaded) {
+    return ReadStored(loaded);
+  }
 
   void ReloadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override {
     LoadSaveDataWrapper(loaded);
@@ -152,7 +155,17 @@ class BaseMarmoService<TSaveData, TSettings> : public BaseMarmoService<TSettings
   std::unique_ptr<TSaveData> state;
 
  private:
+  static std::unique_ptr<TSaveData> ReadStored(const SaveSystem::SaveDataWrapper& loaded) {
+    auto read = std::make_unique<TSaveData>();
+    if (!loaded.data ||
+        !Serialization::SerializationUtility::TryDeserializeFromBase64(*loaded.data, *read, false, nullptr)) {
+      return nullptr;
+    }
+    return read;
+  }
+
   bool dirty_ = false;
+  std::optional<SaveSystem::SaveReadError> lastLoadError_;
 };
 
 template <class TSaveData, class TSettings, class TInstance>

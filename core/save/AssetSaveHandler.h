@@ -7,6 +7,7 @@
 
 #include "core/log/DevLog.h"
 #include "core/save/ISaveDataHandler.h"
+#include "core/save/RecordReadError.h"
 #include "core/save/SaveDataWrapper.h"
 #include "core/save/SerializationUtility.h"
 #include "engine/asset/Asset.h"
@@ -44,8 +45,7 @@ class AssetSaveHandler<TStateClass> : public AssetSaveHandler<> {
  public:
   using StateClass = TStateClass;
 
-  // Absent before the save is loaded, after a stored state could not be
-  // read, and after shutdown.
+  // Absent before the save is loaded and after shutdown.
   virtual TStateClass* State() const { return state_.get(); }
   virtual void SetState(std::unique_ptr<TStateClass> state) { state_ = std::move(state); }
 
@@ -62,24 +62,29 @@ class AssetSaveHandler<TStateClass> : public AssetSaveHandler<> {
     return Serialize();
   }
 
+  // A stored text that gives no state leaves the handler on fresh state, not
+  // dirty, so the stored text stays until the feature changes something.
   void LoadSaveDataWrapper(const std::optional<SaveDataWrapper>& loaded) override {
+    lastLoadError_.reset();
     if (!loaded || loaded->HasNoData()) {
       CreateNewSaveData();
       return;
     }
     const bool upgrading = loaded->version < SaveDataVersion();
     std::unique_ptr<TStateClass> state = upgrading ? HandleUpgrade(*loaded) : Deserialize(*loaded->data);
-    // An upgrade that yields nothing must not write an empty state over the
-    // stored one.
     SetIsDirtySaveData(upgrading && state != nullptr);
     if (!state) {
-      DevLog::LogError(this, name(), "Unable to deserialize save data!");
-      SetState(nullptr);
+      lastLoadError_ = RecordReadError<TStateClass>(loaded->data);
+      DevLog::LogError(this, name(), "Unable to deserialize save data! {0}; the record starts fresh",
+                       lastLoadError_->Text());
+      CreateNewSaveData();
       return;
     }
     state->Initialize(this);
     SetState(std::move(state));
   }
+
+  std::optional<SaveReadError> LastLoadError() const override { return lastLoadError_; }
 
   void ReloadSaveDataWrapper(const std::optional<SaveDataWrapper>& loaded) override { LoadSaveDataWrapper(loaded); }
 
@@ -112,6 +117,7 @@ class AssetSaveHandler<TStateClass> : public AssetSaveHandler<> {
 
  private:
   std::unique_ptr<TStateClass> state_;
+  std::optional<SaveReadError> lastLoadError_;
 };
 
 }  // namespace ZK::SaveSystem

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/SaveDataWrapper.h"
+#include "core/save/SaveLayers.h"
 
 namespace ZK::SaveSystem {
 
@@ -26,6 +27,10 @@ class ISaveDataHandler {
   virtual void LoadSaveDataWrapper(const std::optional<SaveDataWrapper>& loaded) = 0;
   // The same when the save manager reloads.
   virtual void ReloadSaveDataWrapper(const std::optional<SaveDataWrapper>& loaded) = 0;
+  // Where the record handed to the last load stopped reading; absent when it
+  // read or none was stored. A handler that reports one runs on fresh state,
+  // and the save manager keeps the stored text aside.
+  virtual std::optional<SaveReadError> LastLoadError() const { return std::nullopt; }
 };
 
 // The state's side of the contract.

@@ -36,10 +36,47 @@ void SaveGameManager::Initialize() {
   AutoSaveEnabled = autoSaveEnabled;
 }
 
-std::optional<SaveDataWrapper> SaveGameManager::ReadRecord(const std::string& key) const {
+std::optional<SaveDataWrapper> SaveGameManager::ReadRecord(const std::string& key,
+                                                           std::optional<SaveReadError>& error) const {
+  const std::string entry = secure.GetString(key, "");
+  if (entry.empty()) return std::nullopt;
   SaveDataWrapper record;
-  if (!secure.GetObject(key, record, SaveDataWrapper{})) return std::nullopt;
-  return record;
+  SaveReadError failure;
+  if (SerializationUtility::TryDeserializeFromBase64(entry, record, false, nullptr, &failure)) return record;
+  error = failure;
+  return std::nullopt;
+}
+
+void SaveGameManager::LoadHandler(ISaveDataHandler& handler, const std::string& key, bool reload) {
+  std::optional<SaveReadError> wrapperError;
+  std::optional<SaveDataWrapper> record = ReadRecord(key, wrapperError);
+  // An entry that is no record goes to the handler as its data, so that the
+  // handler's own unreadable-record path decides its fresh state (and that
+  // no new player's gift is paid).
+  if (wrapperError) record = SaveDataWrapper(secure.GetString(key, ""), handler.SaveDataVersion());
+  if (reload) {
+    handler.ReloadSaveDataWrapper(record);
+  } else {
+    SaveDataExtensions::CreateOrLoadSaveData(handler, record);
+  }
+  if (!wrapperError && !handler.LastLoadError()) return;
+  const std::string aside = KeepRecordAside(key);
+  // A handler that reports the fault has said so in its own line.
+  if (!handler.LastLoadError()) {
+    DevLog::LogError(LOG_CATEGORY,
+                     "The record '{0}' cannot be read ({1}); kept aside as '{2}', the record starts fresh", key,
+                     wrapperError->Text(), aside);
+  }
+}
+
+std::string SaveGameManager::KeepRecordAside(const std::string& key) {
+  const std::string entry = secure.GetString(key, "");
+  std::string aside = key + UNREADABLE_SUFFIX;
+  for (int n = 2; secure.HasKey(aside) && secure.GetString(aside, "") != entry; ++n) {
+    aside = key + UNREADABLE_SUFFIX + "." + std::to_string(n);
+  }
+  if (!secure.HasKey(aside)) secure.SetString(aside, entry);
+  return aside;
 }
 
 void SaveGameManager::RegisterSaveGameHandler(ISaveDataHandler& handler) {
@@ -57,7 +94,7 @@ void SaveGameManager::RegisterSaveGameHandler(ISaveDataHandler& handler) {
     dataHandlers.emplace_back(key, &handler);
   }
   if (loadingIndex && index > *loadingIndex) return;
-  if (secure.IsInitialized()) SaveDataExtensions::CreateOrLoadSaveData(handler, ReadRecord(key));
+  if (secure.IsInitialized()) LoadHandler(handler, key, false);
 }
 
 bool SaveGameManager::UnregisterSaveGameHandler(const ISaveDataHandler& handler) {
@@ -88,8 +125,7 @@ void SaveGameManager::CreateOrLoadSaveData(bool skipReload) {
   } walk{loadingIndex};
   for (std::size_t i = 0; i < dataHandlers.size(); ++i) {
     loadingIndex = i;
-    const std::string key = dataHandlers[i].first;
-    SaveDataExtensions::CreateOrLoadSaveData(*dataHandlers[i].second, ReadRecord(key));
+    LoadHandler(*dataHandlers[i].second, dataHandlers[i].first, false);
   }
   loadingIndex.reset();
   EnableSaveGame = true;
@@ -106,7 +142,7 @@ void SaveGameManager::Reload() {
   for (std::size_t i = 0; i < dataHandlers.size(); ++i) {
     const std::string key = dataHandlers[i].first;
     DevLog::Log(LOG_CATEGORY, "Loading " + key);
-    dataHandlers[i].second->ReloadSaveDataWrapper(ReadRecord(key));
+    LoadHandler(*dataHandlers[i].second, key, true);
   }
 }
 

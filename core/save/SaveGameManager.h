@@ -24,6 +24,9 @@ class SaveGameManager {
  public:
   static constexpr const char* LOG_CATEGORY = "SaveManager";
   static constexpr const char* SAVEKEY_CORE_VERSION = "CoreVersion";
+  // Added to a record's key for the copy of a stored record that could not
+  // be read.
+  static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
   static constexpr std::int32_t CurrentVersion = 1;
   // The deadline before the first load: never.
   static constexpr float kNever = std::numeric_limits<float>::max();
@@ -114,7 +117,16 @@ class SaveGameManager {
   bool IsReloading() const { return isReloading; }
 
  private:
-  std::optional<SaveDataWrapper> ReadRecord(const std::string& key) const;
+  // The stored record of key; absent when none is stored or when its entry
+  // does not read (error then says where it stopped).
+  std::optional<SaveDataWrapper> ReadRecord(const std::string& key, std::optional<SaveReadError>& error) const;
+  // Hands the handler its record (through its reload operation when asked);
+  // a record that cannot be read is kept aside and its handler starts fresh.
+  void LoadHandler(ISaveDataHandler& handler, const std::string& key, bool reload);
+  // Copies the stored entry of key to "<key>.unreadable" (or the first
+  // "<key>.unreadable.N" that is free or holds the same text) and gives that
+  // key.
+  std::string KeepRecordAside(const std::string& key);
   static float Now();
 
   std::vector<std::pair<std::string, ISaveDataHandler*>> dataHandlers;

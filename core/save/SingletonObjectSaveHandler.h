@@ -14,7 +14,7 @@ template <class T>
 class SingletonObjectSaveHandler : public AssetSaveHandler<T> {
  public:
   // The state loaded or created by the handler; null before the save is
-  // loaded, after a stored state could not be read and after shutdown.
+  // loaded and after shutdown.
   static T* Instance() { return instance_.get(); }
   static bool IsReady() { return instance_ != nullptr; }
 

@@ -61,12 +61,14 @@ std::optional<std::string> RewardTracks::GetSaveData() {
 }
 
 void RewardTracks::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
+  lastLoadError_.reset();
   if (!loaded || loaded->HasNoData()) {
     CreateNewSaveData();
     return;
   }
   auto read = std::make_unique<RewardTracksSaveData>();
   if (!ZK::Serialization::XmlUtility::ToObject(*loaded->data, *read)) {
+    lastLoadError_ = ZK::SaveSystem::SaveReadError{ZK::SaveSystem::SaveLayer::XML, "no RewardTracksSaveData element"};
     ZK::DevLog::LogError(this, LOG_CATEGORY, "The stored reward tracks do not read as {0}; the tracks start anew",
                          RewardTracksSaveData::XmlName);
     CreateNewSaveData();

@@ -67,6 +67,7 @@ class RewardTracks final : public ZK::AssetCollection<ZK::RewardTrackID, RewardT
   void ReloadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override {
     LoadSaveDataWrapper(loaded);
   }
+  std::optional<ZK::SaveSystem::SaveReadError> LastLoadError() const override { return lastLoadError_; }
 
  private:
   void SetUpTracks();
@@ -74,6 +75,7 @@ class RewardTracks final : public ZK::AssetCollection<ZK::RewardTrackID, RewardT
   std::unique_ptr<RewardTracksSaveData> saveData_;
   bool initialized_ = false;
   bool dirty_ = false;
+  std::optional<ZK::SaveSystem::SaveReadError> lastLoadError_;
 };
 
 }  // namespace flipride

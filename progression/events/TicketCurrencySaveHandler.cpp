@@ -19,7 +19,9 @@ TicketCurrencySaveData& TicketCurrencySaveHandler::Data() {
 void TicketCurrencySaveHandler::CreateNewSaveData() {
   AssetSaveHandler::CreateNewSaveData();
   OnInitialized();
-  if (ticketCurrency_) ticketCurrency_->Gain(maxTickets, GIFT_SOURCE);
+  // The full count is a new player's gift; a record that could not be read
+  // is not a new player, and the tickets themselves are in the currencies.
+  if (ticketCurrency_ && !LastLoadError()) ticketCurrency_->Gain(maxTickets, GIFT_SOURCE);
   SetDirty();
 }
 

@@ -65,7 +65,22 @@ void RankTrack::AttachToRankManager() {
   PlayerRankManager* manager = PlayerRankManager::Instance();
   if (!manager) return;
   attached_ = manager;
+  CatchUpWithRank(manager->Rank());
   manager->RankUp.AddListener(ZK::Callback<std::uint32_t>{this, &RankTrack::OnRankChanged});
+}
+
+// Where the progress is the rank, the two are saved together, so a track
+// behind the rank is one whose record was lost: the steps up to the rank were
+// paid when they were reached and count as claimed, not to be paid again.
+void RankTrack::CatchUpWithRank(std::uint32_t rank) {
+  if (progressionType != ProgressionType::HighScore || !State() || CurrentProgress() >= rank) return;
+  RewardTrackState& state = AllTracks()->GetRewardTrackState(*this);
+  state.progression = rank;
+  for (const Step& step : steps) {
+    if (step.required <= rank && !state.HasClaimed(step.id)) state.idsClaimed.push_back(step.id);
+  }
+  ZK::DevLog::LogWarning(kCategory, "The track was behind rank {0}; its steps up to that rank count as claimed", rank);
+  OnStateChange();
 }
 
 void RankTrack::OnRankChanged(std::uint32_t rank) {

@@ -82,6 +82,7 @@ class RankTrack : public GameRewardTrack {
  private:
   void RebuildCardsToBeUnlocked();
   void AttachToRankManager();
+  void CatchUpWithRank(std::uint32_t rank);
   void OnRankChanged(std::uint32_t rank);
 
   static inline RankTrack* instance_ = nullptr;

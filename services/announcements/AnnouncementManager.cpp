@@ -27,6 +27,11 @@ void AnnouncementManager::CheckForAnnouncements() {
       CleanUpAnnouncement(*data);
       continue;
     }
+    if (saved && saved->LostSeenAnnouncements() && data->Type() == AnnouncementType::CLAIM) {
+      // A gift is never paid twice: with the record lost it counts as claimed.
+      saved->AddSeenAnnouncement(data->UniqueId());
+      continue;
+    }
     const bool seen = saved && saved->HaveSeenAnnouncement(data->UniqueId());
     const bool queued =
         std::find(announcementsToShow.begin(), announcementsToShow.end(), data) != announcementsToShow.end();

@@ -41,6 +41,9 @@ class AnnouncementSaveHandler : public ZK::SaveSystem::AssetSaveHandler<Announce
   // The player had a saved game before this start (an existing user).
   bool HadSaveDataAtStart() const { return hadSaveDataAtStart_; }
   void SetHadSaveDataAtStart(bool had) { hadSaveDataAtStart_ = had; }
+  // The stored record could not be read at the last load: which gifts were
+  // claimed is not known.
+  bool LostSeenAnnouncements() const { return LastLoadError().has_value(); }
 
   // An empty id is never stored; the same id is stored once.
   void AddSeenAnnouncement(const std::string& id);

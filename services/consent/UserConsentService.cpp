@@ -124,6 +124,7 @@ std::optional<std::string> UserConsentService::GetSaveData() {
 }
 
 void UserConsentService::LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) {
+  lastLoadError_.reset();
   if (!loaded || loaded->HasNoData()) {
     CreateNewSaveData();
     return;
@@ -134,6 +135,7 @@ void UserConsentService::LoadSaveDataWrapper(const std::optional<SaveSystem::Sav
     // The answers are asked again (the boot copies the advertising SDK's);
     // the unreadable text is named so the fault can be found.
     DevLog::LogError(LOG_CATEGORY, "Could not read the stored consent \"" + *loaded->data + "\": " + e.what());
+    lastLoadError_ = SaveSystem::SaveReadError{SaveSystem::SaveLayer::XML, "the stored consent is not its JSON text"};
     CreateNewSaveData();
     return;
   }

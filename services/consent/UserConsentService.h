@@ -85,10 +85,12 @@ class UserConsentService : public IMarmoService, public SaveSystem::ISaveDataHan
   // Raises ConsentChanged for GDPR, then AgeRestricted, whatever was read.
   void LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override;
   void ReloadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override;
+  std::optional<SaveSystem::SaveReadError> LastLoadError() const override { return lastLoadError_; }
 
   static const std::vector<ConsentTypes>& AllConsentTypes();
 
  private:
+  std::optional<SaveSystem::SaveReadError> lastLoadError_;
   void RefreshUnsetConsents();
   ConsentStatus& Field(ConsentTypes type);
 

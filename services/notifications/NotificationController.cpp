@@ -304,6 +304,7 @@ std::optional<std::string> NotificationController::GetSaveData() {
 }
 
 void NotificationController::LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) {
+  lastLoadError_.reset();
   if (!loaded || loaded->HasNoData()) {
     CreateNewSaveData();
     return;
@@ -313,6 +314,7 @@ void NotificationController::LoadSaveDataWrapper(const std::optional<SaveSystem:
   } catch (const std::exception& e) {
     DevLog::LogError(CATEGORY, "The saved notification record cannot be read ({0}); notifications stay off", e.what());
     allowNotification_ = false;
+    lastLoadError_ = SaveSystem::SaveReadError{SaveSystem::SaveLayer::XML, "the stored record is not its JSON text"};
   }
 }
 

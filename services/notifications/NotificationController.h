@@ -86,8 +86,10 @@ class NotificationController : public IMarmoService, public SaveSystem::ISaveDat
   std::optional<std::string> GetSaveData() override;
   void LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override;
   void ReloadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override;
+  std::optional<SaveSystem::SaveReadError> LastLoadError() const override { return lastLoadError_; }
 
  private:
+  std::optional<SaveSystem::SaveReadError> lastLoadError_;
   void RequireInitialized() const;
   void HandleAndroidChannels(const std::vector<engine::Ref<GameNotificationChannel>>* channels);
   void OnForegrounding();

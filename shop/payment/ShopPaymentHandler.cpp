@@ -141,10 +141,12 @@ std::optional<std::string> ShopPaymentHandler::GetSaveData() {
 
 void ShopPaymentHandler::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
   data_ = SaveData{};
+  lastLoadError_.reset();
   if (!loaded || loaded->HasNoData()) return;
   if (!ZK::Serialization::SerializationUtility::TryDeserializeFromBase64(*loaded->data, data_, false, nullptr)) {
     ZK::DevLog::LogError("Payment", SaveDataKey() + ": the stored counters cannot be read; starting fresh");
     data_ = SaveData{};
+    lastLoadError_ = ZK::SaveSystem::SaveReadError{ZK::SaveSystem::SaveLayer::XML, "the stored counters do not read"};
   }
 }
 

@@ -70,8 +70,10 @@ class ShopPaymentHandler : public IPaymentHandler, public ZK::SaveSystem::ISaveD
   std::optional<std::string> GetSaveData() override;
   void LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
   void ReloadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) override;
+  std::optional<ZK::SaveSystem::SaveReadError> LastLoadError() const override { return lastLoadError_; }
 
  private:
+  std::optional<ZK::SaveSystem::SaveReadError> lastLoadError_;
   // One counted kind of payment: its use counter and next-available ticks.
   struct Pair {
     std::int32_t& used;

@@ -72,8 +72,13 @@ std::optional<PropertiesSaveData> StandardProperties::Read(const SaveSystem::Sav
 }
 
 void StandardProperties::LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) {
+  lastLoadError_.reset();
   std::optional<PropertiesSaveData> read;
-  if (loaded && !loaded->HasNoData()) read = Read(*loaded);
+  if (loaded && !loaded->HasNoData()) {
+    read = Read(*loaded);
+    if (!read)
+      lastLoadError_ = SaveSystem::SaveReadError{SaveSystem::SaveLayer::XML, "the stored properties do not read"};
+  }
   if (!read) {
     CreateNewSaveData();
     return;

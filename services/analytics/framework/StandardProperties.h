@@ -86,8 +86,10 @@ class StandardProperties : public SaveSystem::ISaveDataHandler {
   std::optional<std::string> GetSaveData() override;
   void LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override;
   void ReloadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) override;
+  std::optional<SaveSystem::SaveReadError> LastLoadError() const override { return lastLoadError_; }
 
  private:
+  std::optional<SaveSystem::SaveReadError> lastLoadError_;
   std::optional<PropertiesSaveData> Read(const SaveSystem::SaveDataWrapper& loaded) const;
 
   AnalyticsService& service;

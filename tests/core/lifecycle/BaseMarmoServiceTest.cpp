@@ -7,6 +7,7 @@
 #include "core/lifecycle/Core.h"
 #include "core/lifecycle/LifecycleTestSupport.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace lifecycletest {
 namespace {
@@ -75,21 +76,25 @@ TEST_F(BaseMarmoServiceTest, StoredVersionsAtOrAboveTheServiceVersionAreReadBack
   }
 }
 
-TEST_F(BaseMarmoServiceTest, AnOlderVersionWithoutAnUpgradeStepKeepsTheStoredRecord) {
+TEST_F(BaseMarmoServiceTest, AnOlderVersionWithoutAnUpgradeStepIsReadBackAndWrittenInTheNewVersion) {
   auto& service = AddService("Old");
   service.version = 2;
   StoreRecord(*core_, "Old", Counter(9, "precious"), 1);
   engine::LogCapture log;
   core_->Initialize();
-  EXPECT_EQ(log.CountContaining("[GAME][Old] Unable to deserialize save data!"), 1u);
-  EXPECT_EQ(service.State(), nullptr);
-  EXPECT_FALSE(service.IsInitialized());
-  EXPECT_FALSE(service.IsDirtySaveData());
+  EXPECT_EQ(log.CountContaining("Unable to deserialize"), 0u);
+  ASSERT_NE(service.State(), nullptr);
+  EXPECT_TRUE(service.IsInitialized());
+  EXPECT_EQ(service.State()->count, 9);
+  EXPECT_TRUE(service.IsDirtySaveData());
 
   ASSERT_TRUE(core_->save.SaveGame());
   const CounterState stored = StoredState(*core_, "Old");
   EXPECT_EQ(stored.count, 9);
   EXPECT_EQ(stored.note, "precious");
+  ZK::SaveSystem::SaveDataWrapper record;
+  ASSERT_TRUE(ReadStore(*core_)->GetObject("Old", record, ZK::SaveSystem::SaveDataWrapper{}));
+  EXPECT_EQ(record.version, 2);
 }
 
 class UpgradingService : public RecordingService {
@@ -121,25 +126,68 @@ TEST_F(BaseMarmoServiceTest, AnUpgradedStateIsWrittenBackInItsNewForm) {
   EXPECT_EQ(StoredState(*core_, "Upgrading").note, "upgraded");
 }
 
-TEST_F(BaseMarmoServiceTest, UnreadableAndBlankRecords) {
-  auto& broken = AddService("Broken");
+// Each way a stored entry can fail: the entry itself (the record wrapper)
+// or the state text inside it, at its Base64 or its XML layer.
+TEST_F(BaseMarmoServiceTest, ARecordThatCannotBeReadIsKeptAsideAndOnlyThatServiceStartsFresh) {
+  const auto wrapper = [](const std::string& data) {
+    return ZK::Serialization::SerializationUtility::SerializeToBase64(ZK::SaveSystem::SaveDataWrapper(data, 1), false,
+                                                                      nullptr);
+  };
+  const struct {
+    const char* label;
+    std::string entry;
+    const char* line;
+  } cases[] = {
+      {"entry not Base64", "not base64 at all!", "[GAME][Broken] Unable to deserialize save data! Base64 layer"},
+      {"entry not a record", "PGE+PC9hPg==", "[GAME][Broken] Unable to deserialize save data! XML layer"},
+      {"state not Base64", wrapper("%%%"), "[GAME][Broken] Unable to deserialize save data! Base64 layer"},
+      {"state not the record's XML", wrapper("PGE+PC9hPg=="),
+       "[GAME][Broken] Unable to deserialize save data! XML layer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::PlayerPrefs::DeleteAll();
+    auto core = MakeCore(std::string("Core ") + c.label);
+    auto& broken = Own<RecordingService>("Broken");
+    auto& kept = Own<RecordingService>("Kept");
+    core->serviceCreators = {engine::Ref<ZK::ServiceCreator>(&broken), engine::Ref<ZK::ServiceCreator>(&kept)};
+    StoreRecord(*core, "Kept", Counter(7, "kept"));
+    {
+      auto store = ReadStore(*core);
+      store->SetString("Broken", c.entry);
+      ASSERT_TRUE(store->Save(true));
+    }
+    engine::LogCapture log;
+    core->Initialize();
+    EXPECT_EQ(log.CountContaining("Broken"), 1u);
+    EXPECT_EQ(log.CountContaining(c.line), 1u);
+    // The service runs on fresh state rather than without state.
+    EXPECT_TRUE(broken.IsInitialized());
+    EXPECT_EQ(broken.State()->count, 0);
+    EXPECT_EQ(kept.State()->note, "kept");
+
+    ASSERT_TRUE(core->save.SaveGame());
+    auto store = ReadStore(*core);
+    EXPECT_EQ(store->GetString("Broken.unreadable", ""), c.entry);
+    EXPECT_EQ(StoredState(*core, "Broken").count, 0);
+    EXPECT_EQ(StoredState(*core, "Kept").note, "kept");
+    core->Shutdown();
+  }
+}
+
+TEST_F(BaseMarmoServiceTest, ABlankRecordCountsAsNothingStored) {
   auto& blank = AddService("Blank");
   {
     auto store = ReadStore(*core_);
-    store->SetObject("Broken", ZK::SaveSystem::SaveDataWrapper(std::string("not base64 at all!"), 1));
     store->SetObject("Blank", ZK::SaveSystem::SaveDataWrapper(std::string(" \t\n "), 1));
     ASSERT_TRUE(store->Save(true));
   }
   engine::LogCapture log;
   core_->Initialize();
-  EXPECT_EQ(log.CountContaining("[GAME][Broken] Unable to deserialize save data!"), 1u);
-  EXPECT_EQ(broken.State(), nullptr);
-  // White space only counts as nothing stored.
   ASSERT_NE(blank.State(), nullptr);
   EXPECT_TRUE(blank.IsDirtySaveData());
-  ASSERT_TRUE(core_->save.SaveGame());
-  auto store = ReadStore(*core_);
-  EXPECT_EQ(store->GetObject("Broken", ZK::SaveSystem::SaveDataWrapper{}).data, "not base64 at all!");
+  EXPECT_EQ(log.CountContaining("Blank"), 0u);
+  EXPECT_FALSE(ReadStore(*core_)->HasKey("Blank.unreadable"));
 }
 
 TEST_F(BaseMarmoServiceTest, DisableDropsTheStateButNotTheFlag) {

@@ -61,9 +61,16 @@ TEST(AssetSaveHandlerTest, LoadingRecordsOfEachKind) {
     engine::LogCapture log;
     handler.LoadSaveDataWrapper(c.record);
     if (c.expectedCount < 0) {
-      EXPECT_EQ(handler.State(), nullptr) << c.label;
-      EXPECT_EQ(log.CountContaining("[GAME][CounterHandler] Unable to deserialize save data!"), 1u) << c.label;
+      // Fresh state, and the stored text is left for the save manager to
+      // keep aside.
+      ASSERT_NE(handler.State(), nullptr) << c.label;
+      EXPECT_EQ(handler.State()->count, 0) << c.label;
+      EXPECT_EQ(log.CountContaining("[GAME][CounterHandler] Unable to deserialize save data! Base64 layer"), 1u)
+          << c.label;
+      ASSERT_TRUE(handler.LastLoadError().has_value()) << c.label;
+      EXPECT_EQ(handler.LastLoadError()->layer, ZK::SaveSystem::SaveLayer::Base64) << c.label;
     } else {
+      EXPECT_FALSE(handler.LastLoadError().has_value()) << c.label;
       ASSERT_NE(handler.State(), nullptr) << c.label;
       EXPECT_EQ(handler.State()->count, c.expectedCount) << c.label;
       EXPECT_EQ(handler.State()->SaveDataHandler(), &handler) << c.label;
@@ -81,7 +88,9 @@ TEST(AssetSaveHandlerTest, AFailedUpgradeLeavesTheHandlerClean) {
   FailingUpgradeHandler handler("Upgrade", 2);
   engine::LogCapture log;
   handler.LoadSaveDataWrapper(SaveDataWrapper(Data(Counter(1)), 1));
-  EXPECT_EQ(handler.State(), nullptr);
+  ASSERT_NE(handler.State(), nullptr);
+  EXPECT_EQ(handler.State()->count, 0);
+  EXPECT_TRUE(handler.LastLoadError().has_value());
   EXPECT_FALSE(handler.IsDirtySaveData());
   EXPECT_EQ(handler.GetSaveData(), std::nullopt);
   EXPECT_EQ(log.CountContaining("Unable to deserialize save data!"), 1u);

@@ -178,6 +178,30 @@ TEST_F(SaveGameManagerTest, AHandlerThatFailsKeepsItsStoredEntryWhileTheOthersAr
   EXPECT_EQ(StoredData("Empty"), "old-empty");
 }
 
+// A handler that does not say why a record failed: the manager's own line.
+TEST_F(SaveGameManagerTest, EachDifferentUnreadableEntryOfAKeyIsKeptAsideUnderItsOwnName) {
+  for (const char* entry : {"%first%", "%second%", "%first%"}) {
+    SCOPED_TRACE(entry);
+    {
+      auto store = Store();
+      store->SetString("A", entry);
+      ASSERT_TRUE(store->Save(true));
+    }
+    FakeHandler a("A");
+    manager_.RegisterSaveGameHandler(a);
+    LogCapture log;
+    manager_.CreateOrLoadSaveData(false);
+    EXPECT_EQ(log.CountContaining("[GAME][SaveManager] The record 'A' cannot be read (Base64 layer"), 1u);
+    EXPECT_EQ(a.calls.back(), std::string("load:") + entry);
+    ASSERT_TRUE(manager_.SaveGame());
+    manager_.UnregisterSaveGameHandler(a);
+  }
+  auto store = Store();
+  EXPECT_EQ(store->GetString("A.unreadable", ""), "%first%");
+  EXPECT_EQ(store->GetString("A.unreadable.2", ""), "%second%");
+  EXPECT_FALSE(store->HasKey("A.unreadable.3"));
+}
+
 TEST_F(SaveGameManagerTest, ReloadHandsOutTheStoreAgainAndRefusesRegistrations) {
   manager_.CreateOrLoadSaveData(true);
   FakeHandler a("A");

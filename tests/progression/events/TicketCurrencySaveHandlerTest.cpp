@@ -142,6 +142,21 @@ TEST_F(TicketCurrencySaveHandlerTest, TheCooldownStartSurvivesARestart) {
   EXPECT_EQ(Tickets(), 4);
 }
 
+TEST_F(TicketCurrencySaveHandlerTest, ARecordThatCannotBeReadDoesNotGiveTheNewPlayersGiftAgain) {
+  StartCore();
+  Spend(2);
+  ZK::Core::Instance()->Save();
+  {
+    auto store = lifecycletest::ReadStore(*ZK::Core::Instance());
+    store->SetString("Ticket Currency", "not a record");
+    ASSERT_TRUE(store->Save(true));
+  }
+  StopCore();
+  StartCore();
+  EXPECT_EQ(Tickets(), 3);
+  EXPECT_TRUE(tickets->IsDirtySaveData());
+}
+
 TEST_F(TicketCurrencySaveHandlerTest, AWaitThatEndsWhileTheMenuIsOpenGrantsTheNextTicket) {
   engine::HeadlessEngine engine;
   // The device clock runs with the game's time from 12:00.

@@ -171,6 +171,19 @@ TEST_F(PlayerRankManagerTest, ARankUpWithoutTheMenuGrantsButShowsNothing) {
   EXPECT_TRUE(menu.shown.empty());
 }
 
+// The rank track's record lost (fresh track state) while the rank stayed.
+TEST_F(PlayerRankManagerTest, ALostTrackRecordDoesNotPayTheRanksAlreadyReachedAgain) {
+  track.progressionType = flipride::ProgressionType::HighScore;
+  AddStep(3, 5, "Gift", 2);
+  saved.SetCurrentRank(2);
+  manager->Initialize();
+  track.Initialize(tracks);
+  EXPECT_TRUE(tracks.IsDirtySaveData());
+  manager->AddStars(5);
+  ASSERT_EQ(saved.CurrentRank(), 3u);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Gift 2 Rank"}));
+}
+
 TEST_F(PlayerRankManagerTest, AVersionOneSaveAtTheLastRankBecomesFivePrestigesGrantedOnceTheMenuIsUp) {
   flipride::PlayerRankSaveState old;
   old.currentRank = 3;

@@ -124,6 +124,20 @@ TEST_F(AnnouncementsTest, AClaimGrantsItsRewardsAsAGiftAndAClosedOneForfeitsThem
   EXPECT_TRUE(saved_.HaveSeenAnnouncement("closed"));
 }
 
+TEST_F(AnnouncementsTest, AGiftWhoseRecordCouldNotBeReadIsNotPaidAgain) {
+  flipride::RewardDefinition gems;
+  gems.SetID("Gems");
+  gems.amount = 250;
+  Announcement("welcome", AnnouncementType::CLAIM).reward = {gems};
+  Announcement("news");
+  saved_.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string("not a record"), 1));
+  StartMenu();
+  EXPECT_EQ(OpenPopups(), std::vector<std::string>{"news"});
+  EXPECT_TRUE(granted_.empty());
+  EXPECT_TRUE(saved_.HaveSeenAnnouncement("welcome"));
+  EXPECT_TRUE(saved_.IsDirtySaveData()) << "the claim is stored with the next save";
+}
+
 TEST_F(AnnouncementsTest, RedirectsGoToTheirPageOrWorld) {
   auto& world = Announcement("world", AnnouncementType::REDIRECT_WORLD);
   world.targetWorld = 3;
