@@ -97,7 +97,7 @@ TEST_F(DailyLootboxManagerTest, FlipsTheRollOverAndTheClaimEachMarkTheSave) {
   EXPECT_TRUE(saved.IsDirtySaveData()) << "flips";
   saved.SetIsDirtySaveData(false);
   SetLocal(DateTime(2026, 3, 11, 0, 0, 1, ZK::DateTimeKind::Local));
-  for (int i = 0; i < 70 && !daily.HasLootboxToClaim(); ++i) engine.StepFrame(0.1);
+  ticker.Tick();
   ASSERT_TRUE(daily.HasLootboxToClaim());
   EXPECT_TRUE(saved.IsDirtySaveData()) << "roll-over";
   saved.SetIsDirtySaveData(false);
@@ -155,10 +155,11 @@ TEST_F(DailyLootboxManagerTest, AStoredDayAfterTodayCountsFromTodayWithOneLine) 
     EXPECT_EQ(saved.Day(), DateTime(2026, 3, 10, 0, 0, 0, ZK::DateTimeKind::Local));
     EXPECT_EQ(saved.XP(), 12u);
     engine.StepFrames(200);
+    ticker.Tick();
     EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
     SetLocal(DateTime(2026, 3, 11, 0, 0, 1, ZK::DateTimeKind::Local));
-    engine.StepFrames(200);
+    ticker.Tick();
     EXPECT_TRUE(daily.HasLootboxToClaim()) << "the next day comes again";
     engine::Object::Destroy(daily.gameObject());
     engine.StepFrames(1);
