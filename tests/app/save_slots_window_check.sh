@@ -50,18 +50,36 @@ until [ -n "$(snapshot)" ]; do
 done
 file=$(snapshot)
 
-# Open the list again and edit the first row's note.
-click 80 922
-click 270 355
-xdotool key --repeat 400 --delay 4 BackSpace
-xdotool type --delay 30 "typed in a window"
-xdotool key shift+Return
-xdotool type --delay 30 "second line"
-sleep 0.5
-[ -n "$keep" ] && import -window root "$keep" 2>/dev/null
-xdotool key Return
-sleep 1
+# Open the list again and edit the first row's note. A slow game (a
+# sanitizer build beside other tests) may miss a click, so the edit is
+# tried again until the note is written, a few times at most.
+note_of() { tr '\n' '|' < "$file" | sed 's/.*<info>\(.*\)<\/info>.*/\1/'; }
+edit_note() {
+  click 80 922
+  sleep 1
+  click 270 355
+  sleep 0.5
+  xdotool key --repeat 400 --delay 4 BackSpace
+  xdotool type --delay 30 "typed in a window"
+  xdotool key shift+Return
+  xdotool type --delay 30 "second line"
+  sleep 0.5
+  [ -n "$keep" ] && import -window root "$keep" 2>/dev/null
+  xdotool key Return
+  j=0
+  while [ $j -lt 10 ] && [ "$(note_of)" != "typed in a window|second line" ]; do
+    j=$((j + 1))
+    sleep 0.5
+  done
+}
+i=0
+until [ "$(note_of)" = "typed in a window|second line" ] || [ $i -ge 3 ]; do
+  i=$((i + 1))
+  edit_note
+  # A missed click may have left the list or the field open.
+  [ "$(note_of)" = "typed in a window|second line" ] || { xdotool key Escape; sleep 0.5; xdotool key Escape; sleep 0.5; }
+done
 
-note=$(tr '\n' '|' < "$file" | sed 's/.*<info>\(.*\)<\/info>.*/\1/')
+note=$(note_of)
 [ "$note" = "typed in a window|second line" ] || finish "FAIL: the snapshot's note is \"$note\"" 1
 finish "PASS: a note typed in the window, line feed and all, is the snapshot's note" 0

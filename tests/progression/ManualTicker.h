@@ -2,6 +2,7 @@
 
 // The shared 1-second ticker of the progression, ticked by the test.
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -15,7 +16,11 @@ namespace progressiontest {
 class ManualTicker : public flipride::ISecondTicker {
  public:
   ManualTicker() : port_(this) {}
-  void AddTick(const ZK::Callback<>& listener) override { listeners.push_back(listener); }
+  // As the shared ticker's event: adding again moves the listener to the end.
+  void AddTick(const ZK::Callback<>& listener) override {
+    std::erase(listeners, listener);
+    listeners.push_back(listener);
+  }
   void RemoveTick(const ZK::Callback<>& listener) override {
     for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
       if (*it == listener) {
