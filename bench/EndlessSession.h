@@ -16,6 +16,7 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
@@ -89,8 +90,11 @@ class Session {
     engine::SceneManager::LoadScene("MarmoSplash");
   }
 
+  // As the game ends: the scenes go before the connections their objects
+  // still call through while they are destroyed.
   ~Session() {
     flipride::GameManager::OnInitialized.RemoveListener(onManager_);
+    engine::Engine::Quit();
     flipride::DisconnectNeighbours();
     flipride::Autoplay::Reset();
     engine::Debug::SetStderrEnabled(true);
