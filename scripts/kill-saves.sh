@@ -6,7 +6,7 @@
 # autosaves every 10 ms of game time, so it is saving nearly all the time. A
 # new data folder is taken every 10 kills, and its first kill comes within
 # 0.06 s, so that first starts (the key file being made, the first saves) are
-# killed too; its sixth kill waits for the first run to end and comes within
+# killed too; its sixth kill waits for the first run to end (20 s at most) and comes within
 # 0.5 s of it, among the saves on the way back to the menu; the other kills
 # are spread over the first 3 s. After each kill:
 #   - `game save check` says the main file's save decodes, and the backup's
@@ -64,8 +64,9 @@ for ((i = 0; i < kills; i++)); do
     >"$work/game.log" 2>&1 &
   pid=$!
   if ((i % 10 == 5)); then
-    # Waits on the run's end itself (at most 120 s), not on a guessed time.
-    for ((w = 0; w < 1200; w++)); do
+    # Waits on the run's end itself, not on a guessed time; the road is
+    # random, so a long first run is killed after 20 s all the same.
+    for ((w = 0; w < 200; w++)); do
       grep -q "run finished" "$work/game.log" && break
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.1

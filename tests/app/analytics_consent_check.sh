@@ -4,13 +4,15 @@
 # minutes played; with it refused the start shows the consent screen, the
 # unattended player declines there, and the consent-gated outlets (play
 # minutes, mobile-analytics collection) get nothing.
+# The road is random, so the accepted session rides long enough (SECONDS
+# times three) for its first run to end however long the bike survives.
 # Usage: analytics_consent_check.sh GAME ASSETS SECONDS WORKDIR
 set -u
 game=$1 assets=$2 seconds=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$game" --headless --autoplay --seconds "$seconds" --assets "$assets" --data-dir "$work/accepted" >"$work/accepted.log" 2>&1 ||
+"$game" --headless --autoplay --seconds "$((seconds * 3))" --assets "$assets" --data-dir "$work/accepted" >"$work/accepted.log" 2>&1 ||
   fail "accepted run exited with $?"
 product="$work/accepted/platform/product.jsonl"
 grep -q '"kind":"progression".*"status":"Start".*"progression01":"Endless"' "$product" || fail "no run start"
