@@ -6,13 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/EndlessSession.h"
+#include "bench/Smoke.h"
 
 namespace {
 
 using namespace endlessbench;
 
 void BM_EndlessHourRss(benchmark::State& state) {
-  constexpr int kMinutes = 60;
+  const int kMinutes = benchsmoke::FullOrSmoke(60, 6);
   const int framesPerMinute = static_cast<int>(60.0 / kFrame);
   for (auto _ : state) {
     Session session(fs::temp_directory_path() / "flipride-bench-endless-rss");

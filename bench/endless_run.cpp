@@ -7,13 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/EndlessSession.h"
+#include "bench/Smoke.h"
 
 namespace {
 
 using namespace endlessbench;
 
 void BM_EndlessTenMinutes(benchmark::State& state) {
-  constexpr double kSimulated = 600.0;
+  const double kSimulated = benchsmoke::FullOrSmoke(600.0, 60.0);
   const int frames = static_cast<int>(kSimulated / kFrame);
   for (auto _ : state) {
     Session session(fs::temp_directory_path() / "flipride-bench-endless");

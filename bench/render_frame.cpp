@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/Smoke.h"
 #include "app/ConfigAssets.h"
 #include "app/RegisterGameTypes.h"
 #include "engine/asset/AssetDatabase.h"
@@ -146,7 +147,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
   state.counters["bloom_p99_ms"] = 1e3 * Percentile(passes, 0.99);
   engine::RenderSystem::SetBackend(nullptr);
 }
-BENCHMARK(BM_SoftwareFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)->Iterations(benchsmoke::FullOrSmoke(600, 20))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
