@@ -45,4 +45,13 @@ cp "$data/prefs.json.bak" "$data/prefs.json"
 "$game" save dump --data-dir "$data" >"$data/backup.txt" || fail "the backup does not dump"
 [ "$(runs "$data/backup.txt")" = "$before" ] || fail "the backup holds $(runs "$data/backup.txt") runs, not $before"
 
+
+# A broken record is one line naming it and the layer, with no stack trace:
+# the trace of a reader says nothing about a damaged file.
+"$(dirname "$game")/game-save-damage" "$data" damage RunsTracker not-base64 || fail "could not damage the RunsTracker record"
+"$game" --headless --frames 60 --data-dir "$data" >"$data/record.log" 2>&1 || fail "the start on a broken record exited $?"
+lines=$(grep -c "\[RunsTracker\] Unable to deserialize save data! Base64 layer" "$data/record.log")
+[ "$lines" = 1 ] || fail "$lines lines name the broken RunsTracker record"
+if grep -q '^  at ' "$data/record.log"; then fail "a stack trace follows the broken record's line"; fi
+
 echo "PASS: $before runs kept through a damaged main file"
