@@ -40,9 +40,15 @@ class XmlUtility {
 
   template <class T>
   static std::string ObjectToXml(const T& obj, bool pretty, bool withBom) {
+    // The last text of this type sizes the next: a save store is written
+    // again and again at nearly the same size.
+    static thread_local std::size_t lastSize = 0;
     XmlWriter writer(pretty, withBom ? std::string(BOM) : std::string());
+    writer.Reserve(lastSize + lastSize / 8);
     XmlSerializer::Serialize(writer, obj);
-    return writer.Release();
+    std::string text = writer.Release();
+    lastSize = text.size();
+    return text;
   }
 
   // Readers that accept fragments (several top-level elements).

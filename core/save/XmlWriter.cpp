@@ -1,6 +1,7 @@
 #include "core/save/XmlWriter.h"
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace ZK::Serialization {
@@ -95,6 +96,23 @@ struct EscapeTable {
 
 constexpr EscapeTable kEscape{};
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+constexpr std::uint64_t HasZeroByte(std::uint64_t w) { return (w - kOnes) & ~w & kHighs; }
+
+// Whether eight bytes may hold a character to escape: a control character
+// or one of the markup characters. Exact enough to skip a word: a hit only
+// sends the word through the table.
+bool MayNeedEscape(const unsigned char* p, bool attribute) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  std::uint64_t hit = (w - kOnes * 0x20) & ~w & kHighs;
+  hit |= HasZeroByte(w ^ (kOnes * '<')) | HasZeroByte(w ^ (kOnes * '>')) | HasZeroByte(w ^ (kOnes * '&'));
+  if (attribute) hit |= HasZeroByte(w ^ (kOnes * '"'));
+  return hit != 0;
+}
+
 }  // namespace
 
 void XmlWriter::Escape(std::string& out, std::string_view text, bool attribute) {
@@ -104,6 +122,9 @@ void XmlWriter::Escape(std::string& out, std::string_view text, bool attribute) 
   const std::size_t n = text.size();
   std::size_t plain = 0;
   for (std::size_t i = 0; i < n; ++i) {
+    // Long plain runs (Base64 values) go eight bytes at a time.
+    while (i + 8 <= n && !MayNeedEscape(p + i, attribute)) i += 8;
+    if (i >= n) break;
     const unsigned char c = p[i];
     if (!(kEscape.v[c] & mask)) continue;
     out.append(text.data() + plain, i - plain);

@@ -24,6 +24,8 @@ class XmlWriter {
   const std::string& Text() const { return out_; }
   // The text written so far, leaving the writer empty.
   std::string Release();
+  // Room for a text of about `bytes`, so that a large one is not copied as it grows.
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
 
  private:
   struct Open {

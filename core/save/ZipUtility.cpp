@@ -75,8 +75,14 @@ Bytes ZipUtility::GzipMember(const std::uint8_t* content, std::size_t size, std:
 
   DeflateStream deflater;
   z_stream& z = deflater.z;
+  // Sized from the last member's ratio rather than deflate's bound (which
+  // is larger than the input): the buffer is zero-filled and every page of
+  // it touched, and a store compresses to well under half. It grows below
+  // when a member needs more.
+  static thread_local double lastRatio = 0.5;
   const std::size_t headerSize = out.size();
-  out.resize(headerSize + deflateBound(&z, static_cast<uLong>(size)) + 16);
+  const std::size_t bound = deflateBound(&z, static_cast<uLong>(size)) + 16;
+  out.resize(headerSize + std::min(bound, static_cast<std::size_t>(static_cast<double>(size) * lastRatio * 1.125) + 256));
   z.next_out = out.data() + headerSize;
   z.avail_out = static_cast<uInt>(out.size() - headerSize);
 
@@ -100,6 +106,7 @@ Bytes ZipUtility::GzipMember(const std::uint8_t* content, std::size_t size, std:
     } while (z.avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
   } while (offset < size);
   out.resize(static_cast<std::size_t>(z.next_out - out.data()));
+  if (size > 0) lastRatio = std::min(1.0, static_cast<double>(out.size() - headerSize) / static_cast<double>(size));
 
   PutLE32(out, static_cast<std::uint32_t>(crc32_z(0L, content, size)));
   PutLE32(out, static_cast<std::uint32_t>(size));

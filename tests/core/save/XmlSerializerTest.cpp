@@ -8,6 +8,7 @@
 #include "core/save/SerializationUtility.h"
 #include "core/save/XmlSerializer.h"
 #include "core/save/XmlUtility.h"
+#include "core/save/XmlWriter.h"
 #include "engine/platform/Log.h"
 
 namespace ZK::Serialization {
@@ -170,6 +171,38 @@ TEST(XmlSerializerTest, TextIsEscapedSoThatItReadsBackUnchanged) {
   Inner back;
   ASSERT_TRUE(XmlUtility::StringToObject(xml, back));
   EXPECT_EQ(back, in);
+}
+
+// Long plain runs are scanned a word at a time: a character to escape at
+// any offset in a run, in text and in attributes, is escaped as on its own.
+std::string Escaped(std::string_view text, bool attribute) {
+  XmlWriter w;
+  w.WriteStartElement("e");
+  if (attribute) {
+    w.WriteAttributeString("a", text);
+  } else {
+    w.WriteString(text);
+  }
+  w.WriteEndElement();
+  return w.Release();
+}
+
+TEST(XmlSerializerTest, EscapingFindsEveryCharacterAtEveryOffsetOfALongRun) {
+  for (bool attribute : {false, true}) {
+    for (int c = 1; c < 128; ++c) {
+      const std::string one(1, static_cast<char>(c));
+      const std::string alone = Escaped("Q" + one + "z", attribute);
+      for (std::size_t before = 1; before < 19; ++before) {
+        const std::string plainBefore(before, 'Q'), plainAfter(19 - before, 'z');
+        std::string expected = alone;
+        expected.replace(expected.find('Q'), 1, plainBefore);
+        expected.replace(expected.rfind('z'), 1, plainAfter);
+        if (Escaped(plainBefore + one + plainAfter, attribute) != expected) {
+          ADD_FAILURE() << "character " << c << " after " << before << (attribute ? " in an attribute" : "");
+        }
+      }
+    }
+  }
 }
 
 TEST(XmlSerializerTest, RootNamesOfBuiltInAndGenericTypes) {

@@ -112,6 +112,22 @@ TEST(ZipUtilityTest, ZipStreamReplacesTheContentAndLargeInputsRoundTrip) {
   EXPECT_EQ(emptyBack, B("keep"));
 }
 
+// The output buffer is sized from the member before: one that compresses
+// far worse than the last must grow it and still come out whole.
+TEST(ZipUtilityTest, MembersOfVeryDifferentRatiosFollowEachOther) {
+  Bytes repetitive(200000, 'a');
+  Bytes noise;
+  std::uint32_t seed = 7;
+  for (int i = 0; i < 150000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    noise.push_back(static_cast<std::uint8_t>(seed >> 24));
+  }
+  for (const Bytes* content : {&repetitive, &noise, &repetitive, &noise}) {
+    const Bytes member = ZipUtility::GzipMember(content->data(), content->size(), 0);
+    EXPECT_EQ(GunzipWithZlib(member), *content);
+  }
+}
+
 TEST(ZipUtilityTest, CorruptTruncatedOrForeignDataIsRejected) {
   const Bytes content = B("some content that is long enough to compress somewhat somewhat somewhat");
   const Bytes good = ZipUtility::GzipMember(content.data(), content.size(), 0);
