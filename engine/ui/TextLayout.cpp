@@ -240,11 +240,12 @@ bool Ellipsize(const RichTextParse& parse, std::vector<Piece>& pieces, std::vect
     if (keep > 0 && used > area.height + 0.01f) break;
     ++keep;
   }
-  bool cut = keep < lines.size();
+  const bool dropped = keep < lines.size();
+  bool cut = dropped;
   lines.resize(keep);
   for (size_t l = 0; l < lines.size(); ++l) {
     const bool last = l + 1 == lines.size();
-    if ((last && cut) || LineWidth(pieces, lines[l]) > area.width + 0.01f) {
+    if ((last && dropped) || LineWidth(pieces, lines[l]) > area.width + 0.01f) {
       EndInEllipsis(parse, pieces, lines[l], area.width);
       cut = true;
     }
