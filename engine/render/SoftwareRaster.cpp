@@ -685,7 +685,9 @@ void SoftwareRaster::SetClip(const Rect* screenClip) {
     return;
   }
   // A pixel is inside when its centre is (the same rule as triangles').
-  const auto firstCentreFrom = [](float edge) { return static_cast<int>(std::ceil(std::clamp(edge, -1.0f, 1e8f) - 0.5f)); };
+  const auto firstCentreFrom = [](float edge) {
+    return static_cast<int>(std::ceil(std::clamp(edge, -1.0f, 1e8f) - 0.5f));
+  };
   const float h = static_cast<float>(height_);
   clip_.x0 = firstCentreFrom(screenClip->xMin());
   clip_.x1 = firstCentreFrom(screenClip->xMax());

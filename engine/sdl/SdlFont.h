@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/Font.h"
 

@@ -83,8 +83,8 @@ class Parser {
   }
 
   FontStyle Style() const {
-    const int tagged = (bold_ > 0 ? static_cast<int>(FontStyle::Bold) : 0) |
-                       (italic_ > 0 ? static_cast<int>(FontStyle::Italic) : 0);
+    const int tagged =
+        (bold_ > 0 ? static_cast<int>(FontStyle::Bold) : 0) | (italic_ > 0 ? static_cast<int>(FontStyle::Italic) : 0);
     return CombineFontStyles(baseStyle_, static_cast<FontStyle>(tagged));
   }
 

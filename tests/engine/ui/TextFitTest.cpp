@@ -38,6 +38,9 @@ TEST_F(TextFitTest, AutoSizeTakesTheLargestFittingSizeAndEllipsizesBelowTheMinim
     std::string shown;  // lines apart by '|'
     bool truncated;
   };
+  const std::string dots = "\xE2\x80\xA6";
+  const std::string fox = "The quick brown fox jumps over the lazy dog", jumps = "fox jumps over" + dots,
+                    cutWord = "Unbelieva" + dots;
   const std::vector<Case> cases = {
       {"short text keeps the largest size", "Hi", {200, 100}, 10, 40, 40, "Hi", false},
       // One line needs 11 x 0.6 s <= 200 (s <= 30); two lines 2 x 1.2 s <= 60 (s <= 25).
@@ -45,18 +48,15 @@ TEST_F(TextFitTest, AutoSizeTakesTheLargestFittingSizeAndEllipsizesBelowTheMinim
       // At 27 three lines of 33; at 28 three lines of 34 overflow 100.
       {"wrapped lines", "one two three four", {120, 100}, 10, 40, 27, "one two|three|four", false},
       // At the minimum two lines of 12 fit 30; the second ends in the ellipsis.
-      {"below the minimum it stops there and ellipsizes", "The quick brown fox jumps over the lazy dog",
-       {100, 30}, 10, 40, 10, "The quick brown|fox jumps over\xE2\x80\xA6", true},
+      {"below the minimum: stops there, ellipsizes", fox, {100, 30}, 10, 40, 10, "The quick brown|" + jumps, true},
       // 13 x 0.6 s <= 100: s <= 12.8.
       {"one word longer than the box shrinks", "Extraordinary", {100, 100}, 10, 40, 12, "Extraordinary", false},
       // At 20 a character is 12: seven and the ellipsis fill 96 of 100.
-      {"one word longer than the box at the minimum is cut", "Extraordinary", {100, 100}, 20, 40, 20,
-       "Extraor\xE2\x80\xA6", true},
+      {"one word longer than the box at the minimum", "Extraordinary", {100, 100}, 20, 40, 20, "Extraor" + dots, true},
       {"empty text", "", {10, 5}, 10, 40, 40, "", false},
       // "Unbelievable" (72) is a line of its own; "Unbelieva" and the
       // ellipsis fill the 60 exactly, still slanted; the tags do not show.
-      {"tags inside an ellipsized run", "<i>Unbelievable</i> <b>news</b>", {60, 12}, 10, 10, 10,
-       "Unbelieva\xE2\x80\xA6", true},
+      {"tags inside an ellipsized run", "<i>Unbelievable</i> <b>news</b>", {60, 12}, 10, 10, 10, cutWord, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
