@@ -5,6 +5,7 @@
 
 #include "engine/asset/Fields.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -23,6 +24,15 @@ enum class TextAnchor {
 };
 ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                   LowerCenter, LowerRight)
+
+// The face a text is drawn in: the regular face or one of its bold and
+// slanted companions.
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+ENGINE_ENUM_NAMES(FontStyle, Normal, Bold, Italic, BoldAndItalic)
+
+inline FontStyle CombineFontStyles(FontStyle a, FontStyle b) {
+  return static_cast<FontStyle>(static_cast<int>(a) | static_cast<int>(b));
+}
 
 // A vertex in screen pixels (bottom-left origin, y up), with its place on
 // the command's texture (0..1 both ways, v down) when it has one.
@@ -51,6 +61,10 @@ struct DrawCommand {
   int cameraId = 0;
   int sortingLayer = 0;
   int sortingOrder = 0;
+  // When set, only pixels whose centres lie in `clipRect` (screen pixels)
+  // are drawn: what a mask above a UI graphic leaves visible.
+  bool clipped = false;
+  Rect clipRect;
   // The principal colour (a shape's fill, a line's start, a text's colour).
   Color color;
 
@@ -70,6 +84,7 @@ struct DrawCommand {
   // degrees (counter-clockwise) about the anchor.
   std::string text;
   int fontSize = 0;
+  FontStyle fontStyle = FontStyle::Normal;
   float scale = 1.0f;
   float angle = 0.0f;
   Vector2 position;

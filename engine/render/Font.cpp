@@ -33,10 +33,24 @@ bool Font::available() {
   return b && b->available();
 }
 
-bool Font::Measure(std::string_view text, int pixelSize, float& width, float& height) {
+std::string Font::StylePath(FontStyle style) {
+  static constexpr const char* kSuffix[] = {"", "-Bold", "-Oblique", "-BoldOblique"};
+  const std::string& regular = S().path;
+  if (style == FontStyle::Normal) return regular;
+  const size_t dot = regular.rfind('.');
+  const size_t slash = regular.rfind('/');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = hasExtension ? regular.substr(0, dot) : regular;
+  const std::string extension = hasExtension ? regular.substr(dot) : "";
+  return stem + kSuffix[static_cast<int>(style) & 3] + extension;
+}
+
+bool Font::Measure(std::string_view text, int pixelSize, float& width, float& height, FontStyle style) {
   width = height = 0.0f;
   FontBackend* b = S().backend.get();
-  return b && b->Measure(text, pixelSize, width, height);
+  if (!b) return false;
+  return style == FontStyle::Normal ? b->Measure(text, pixelSize, width, height)
+                                    : b->MeasureStyled(text, pixelSize, style, width, height);
 }
 
 int Font::LineSkip(int pixelSize) {

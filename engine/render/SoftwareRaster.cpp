@@ -283,6 +283,13 @@ class BandPainter {
   }
   void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const RasterTexture* texture,
                     DrawBlend blend) const;
+  // Later triangles cover only columns [x0, x1) of rows [y0, y1).
+  void SetClip(int x0, int x1, int y0, int y1) {
+    x0_ = std::max(0, x0);
+    x1_ = std::min(width_, x1);
+    y0_ = std::max(0, y0);
+    y1_ = std::min(height_, y1);
+  }
 
  private:
   template <DrawBlend kBlend>
@@ -306,8 +313,8 @@ class BandPainter {
     int begin, end;
   };
   RowRange RowsOf(float top, float bottom) const {
-    return {std::max(0, static_cast<int>(std::ceil(std::max(top - 0.5f, -1.0f)))),
-            std::min(height_, static_cast<int>(std::ceil(std::min(bottom - 0.5f, static_cast<float>(height_)))))};
+    return {std::max(y0_, static_cast<int>(std::ceil(std::max(top - 0.5f, -1.0f)))),
+            std::min(y1_, static_cast<int>(std::ceil(std::min(bottom - 0.5f, static_cast<float>(height_)))))};
   }
   // This band's first stripe at or after stripe `stripe`.
   int FirstStripeFrom(int stripe) const { return stripe + (band_ - stripe % bands_ + bands_) % bands_; }
@@ -339,6 +346,7 @@ class BandPainter {
   std::uint8_t* pixels_;
   int width_, height_, stride_;
   int band_, bands_;
+  int x0_ = 0, x1_ = width_, y0_ = 0, y1_ = height_;
   mutable std::uint32_t addends_[256] = {};
   mutable std::uint32_t addendColour_ = 0, addendWeight_ = 0;
 };
@@ -544,8 +552,8 @@ void BandPainter::FillSpans(const Setup& s, Shade shade) const {
     const float xLong = edgeX(top, bottom, yc);
     const float xShort = yc < mid.y ? edgeX(top, mid, yc) : edgeX(mid, bottom, yc);
     const float xl = std::min(xLong, xShort), xr = std::max(xLong, xShort);
-    const int begin = std::max(0, static_cast<int>(std::ceil(std::max(xl - 0.5f, -1.0f))));
-    const int end = std::min(width_, static_cast<int>(std::ceil(std::min(xr - 0.5f, static_cast<float>(width_)))));
+    const int begin = std::max(x0_, static_cast<int>(std::ceil(std::max(xl - 0.5f, -1.0f))));
+    const int end = std::min(x1_, static_cast<int>(std::ceil(std::min(xr - 0.5f, static_cast<float>(width_)))));
     if (begin < end) shade(Row(row), begin, end, static_cast<float>(begin) + 0.5f, yc);
   });
 }
@@ -660,6 +668,7 @@ void SoftwareRaster::Bind(std::uint8_t* pixels, int width, int height, int strid
   Settle();
   recording_.clear();
   pixels_ = pixels;
+  clip_ = {};
   width_ = pixels ? std::max(width, 0) : 0;
   height_ = pixels ? std::max(height, 0) : 0;
   stride_ = stride;
@@ -668,6 +677,22 @@ void SoftwareRaster::Bind(std::uint8_t* pixels, int width, int height, int strid
 void SoftwareRaster::Clear(Color color) {
   if (!pixels_) return;
   recording_.ops.push_back({Op::Kind::Clear, PackRgba(color), 0, 0, nullptr, DrawBlend::Alpha});
+}
+
+void SoftwareRaster::SetClip(const Rect* screenClip) {
+  if (screenClip == nullptr) {
+    clip_ = {};
+    return;
+  }
+  // A pixel is inside when its centre is (the same rule as triangles').
+  const auto firstCentreFrom = [](float edge) {
+    return static_cast<int>(std::ceil(std::clamp(edge, -1.0f, 1e8f) - 0.5f));
+  };
+  const float h = static_cast<float>(height_);
+  clip_.x0 = firstCentreFrom(screenClip->xMin());
+  clip_.x1 = firstCentreFrom(screenClip->xMax());
+  clip_.y0 = firstCentreFrom(h - screenClip->yMax());
+  clip_.y1 = firstCentreFrom(h - screenClip->yMin());
 }
 
 void SoftwareRaster::DrawTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
@@ -683,7 +708,7 @@ void SoftwareRaster::DrawTriangles(std::span<const DrawVertex> vertices, std::sp
   recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
   const size_t first = recording_.indices.size();
   for (size_t i = 0; i < count; ++i) recording_.indices.push_back(base + indices[i]);
-  recording_.ops.push_back({Op::Kind::Triangles, 0, first, count, texture, blend});
+  recording_.ops.push_back({Op::Kind::Triangles, 0, first, count, texture, blend, clip_});
 }
 
 void SoftwareRaster::Flush() {
@@ -732,7 +757,7 @@ void ForEachRowBlock(int rows, const std::function<void(int begin, int end)>& wo
 }
 
 void SoftwareRaster::DrawBand(const Batch& batch, int band, int bands) const {
-  const BandPainter painter(pixels_, width_, height_, stride_, band, bands);
+  BandPainter painter(pixels_, width_, height_, stride_, band, bands);
   const std::vector<DrawVertex>& v = batch.vertices;
   const std::vector<int>& at = batch.indices;
   for (const Op& op : batch.ops) {
@@ -740,6 +765,7 @@ void SoftwareRaster::DrawBand(const Batch& batch, int band, int bands) const {
       painter.Clear(op.clearValue);
       continue;
     }
+    painter.SetClip(op.clip.x0, op.clip.x1, op.clip.y0, op.clip.y1);
     for (size_t i = op.firstIndex; i < op.firstIndex + op.indexCount; i += 3) {
       painter.DrawTriangle(v[at[i]], v[at[i + 1]], v[at[i + 2]], op.texture, op.blend);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/render/DrawCommand.h"
 
 namespace engine::render {
@@ -67,6 +68,10 @@ class SoftwareRaster {
   int height() const { return height_; }
 
   void Clear(Color color);
+  // Triangles drawn from now on cover only the pixels whose centres lie in
+  // `screenClip` (screen pixels, bottom-left origin); none for the whole
+  // picture. Clears ignore it; Bind forgets it.
+  void SetClip(const Rect* screenClip);
   // Triangles of three indices each; an index outside `vertices` draws
   // nothing of the list.
   void DrawTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices, const RasterTexture* texture,
@@ -83,6 +88,11 @@ class SoftwareRaster {
   void Settle();
 
  private:
+  // Pixels an operation may touch: columns [x0, x1), rows [y0, y1) from
+  // the top.
+  struct ClipBox {
+    int x0 = 0, x1 = 1 << 30, y0 = 0, y1 = 1 << 30;
+  };
   struct Op {
     enum class Kind { Clear, Triangles };
     Kind kind;
@@ -90,6 +100,7 @@ class SoftwareRaster {
     size_t firstIndex, indexCount;
     const RasterTexture* texture;
     DrawBlend blend;
+    ClipBox clip = {};
   };
   // Operations with the vertices and indices they use.
   struct Batch {
@@ -102,6 +113,7 @@ class SoftwareRaster {
 
   std::uint8_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, stride_ = 0;
+  ClipBox clip_;
   Batch recording_;
   // What DrawAhead handed over, and the helpers' work on it while drawn.
   Batch ahead_;

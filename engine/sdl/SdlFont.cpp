@@ -22,10 +22,10 @@ void SdlFont::Close() {
   failed_ = false;
 }
 
-TTF_Font* SdlFont::Face(int pixelSize) {
+TTF_Font* SdlFont::Face(int pixelSize, FontStyle style) {
   if (failed_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 512);
-  auto it = faces_.find(pixelSize);
+  auto it = faces_.find({pixelSize, style});
   if (it != faces_.end()) return it->second;
   if (!initialised_) {
     if (TTF_Init() != 0) {
@@ -36,22 +36,39 @@ TTF_Font* SdlFont::Face(int pixelSize) {
     }
     initialised_ = true;
   }
+  TTF_Font* face = Open(pixelSize, style);
+  if (face) faces_[{pixelSize, style}] = face;
+  return face;
+}
+
+TTF_Font* SdlFont::Open(int pixelSize, FontStyle style) {
+  if (style != FontStyle::Normal) {
+    if (TTF_Font* face = TTF_OpenFont(Font::StylePath(style).c_str(), pixelSize)) return face;
+    TTF_Font* face = TTF_OpenFont(Font::path().c_str(), pixelSize);
+    if (!face) return Face(pixelSize);  // reports the missing regular face
+    const int bold = static_cast<int>(style) & static_cast<int>(FontStyle::Bold);
+    const int italic = static_cast<int>(style) & static_cast<int>(FontStyle::Italic);
+    TTF_SetFontStyle(face, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+    return face;
+  }
   const std::string& path = Font::path();
   TTF_Font* face = TTF_OpenFont(path.c_str(), pixelSize);
   if (!face) {
     failed_ = true;
     Debug::LogError("Font: cannot open " + path + " (" + TTF_GetError() + "); texts are not drawn");
-    return nullptr;
   }
-  faces_[pixelSize] = face;
   return face;
 }
 
 bool SdlFont::available() { return Face(16) != nullptr; }
 
 bool SdlFont::Measure(std::string_view text, int pixelSize, float& width, float& height) {
+  return MeasureStyled(text, pixelSize, FontStyle::Normal, width, height);
+}
+
+bool SdlFont::MeasureStyled(std::string_view text, int pixelSize, FontStyle style, float& width, float& height) {
   width = height = 0.0f;
-  TTF_Font* face = Face(pixelSize);
+  TTF_Font* face = Face(pixelSize, style);
   if (!face) return false;
   int lines = 0;
   int widest = 0;

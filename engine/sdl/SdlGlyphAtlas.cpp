@@ -79,12 +79,13 @@ int SdlGlyphAtlas::pageCount() const {
   return n;
 }
 
-SdlGlyphAtlas::Size* SdlGlyphAtlas::SizeFor(int pixelSize) {
-  auto it = sizes_.find(pixelSize);
+SdlGlyphAtlas::Size* SdlGlyphAtlas::SizeFor(int pixelSize, FontStyle style) {
+  const int key = pixelSize * 4 + (static_cast<int>(style) & 3);
+  auto it = sizes_.find(key);
   if (it == sizes_.end()) {
-    TTF_Font* face = font_.Face(pixelSize);
+    TTF_Font* face = font_.Face(pixelSize, style);
     if (!face) return nullptr;
-    it = sizes_.emplace(pixelSize, Size{}).first;
+    it = sizes_.emplace(key, Size{}).first;
     it->second.face = face;
   }
   it->second.lastUsedFrame = frame_;
@@ -183,7 +184,7 @@ void SdlGlyphAtlas::Draw(const DrawCommand& c, render::SoftwareRaster& raster) {
   if (c.text.empty() || !(c.scale > 0.0f) || c.color.a <= 0.0f) return;
   const float wanted = static_cast<float>(c.fontSize) * c.scale;
   const int px = std::clamp(static_cast<int>(std::lround(wanted / kSizeStep)) * kSizeStep, kSizeStep, 384);
-  Size* size = SizeFor(px);
+  Size* size = SizeFor(px, c.fontStyle);
   if (!size) return;
   const float scale = wanted / static_cast<float>(px);
   const float lineSkip = static_cast<float>(TTF_FontLineSkip(size->face)) * scale;

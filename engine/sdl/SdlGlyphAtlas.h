@@ -15,7 +15,7 @@ namespace engine {
 
 class SdlFont;
 
-// Glyphs of the game's text face, rasterised once per pixel size into
+// Glyphs of the game's text faces, rasterised once per pixel size and style into
 // texture pages and drawn as textured quads by the software rasteriser, so a text that changes every
 // frame (a score, a timer) makes no new texture. Pages of a size that has not
 // been drawn for a while are released.
@@ -48,7 +48,7 @@ class SdlGlyphAtlas {
     int lastUsedFrame = 0;
   };
 
-  Size* SizeFor(int pixelSize);
+  Size* SizeFor(int pixelSize, FontStyle style);
   const Glyph* GlyphFor(Size& size, std::uint32_t codepoint);
   bool Place(Size& size, int w, int h, Glyph& glyph);
   float LineWidth(Size& size, std::string_view line);
@@ -56,6 +56,7 @@ class SdlGlyphAtlas {
   void Flush(const Size& size, DrawBlend blend, render::SoftwareRaster& raster);
 
   SdlFont& font_;
+  // By pixel size and style (size * 4 + style).
   std::unordered_map<int, Size> sizes_;
   int frame_ = 0;
   // Quads of the text being drawn (y up, before the turn), one list per page.

@@ -75,6 +75,7 @@ void SdlRenderBackend::Clear(Color c) { raster_.Clear(c); }
 
 void SdlRenderBackend::Submit(const DrawCommand& command) {
   if (!raster_.bound()) return;
+  raster_.SetClip(command.clipped ? &command.clipRect : nullptr);
   if (command.kind == DrawCommand::Kind::Geometry) {
     DrawGeometry(command);
     raster_.DrawAhead();

@@ -23,7 +23,8 @@ namespace engine {
 // filled from vertex colours or a texture (the built-in soft shapes "glow",
 // "disc" and "ring", else an image file read with SDL2_image), blended over
 // the picture or added to it; texts from a glyph atlas of `font` (none
-// without one); the bloom pass over the cameras' picture when asked. The
+// without one), in the face of their style; a command's clip rectangle cuts
+// its pixels; the bloom pass over the cameras' picture when asked. The
 // picture is either a surface given by the caller (drawn straight into), or
 // a picture of the frame's size shown through an SDL_Renderer (copied to a
 // streaming texture at EndFrame and scaled to the window). Owns neither the

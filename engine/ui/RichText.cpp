@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -48,7 +49,8 @@ std::optional<std::string_view> Attribute(std::string_view body, std::string_vie
 
 class Parser {
  public:
-  Parser(float baseSize, Color baseColor) : sizes_{baseSize}, colors_{baseColor} {}
+  Parser(float baseSize, Color baseColor, FontStyle baseStyle)
+      : sizes_{baseSize}, colors_{baseColor}, baseStyle_(baseStyle) {}
 
   RichTextParse Run(std::string_view text, bool rich) {
     size_t i = 0;
@@ -75,13 +77,30 @@ class Parser {
     span.size = sizes_.back();
     span.color = colors_.back();
     span.link = link_;
+    span.style = Style();
     result_.spans.push_back(std::move(span));
     current_.clear();
   }
 
+  FontStyle Style() const {
+    const int tagged =
+        (bold_ > 0 ? static_cast<int>(FontStyle::Bold) : 0) | (italic_ > 0 ? static_cast<int>(FontStyle::Italic) : 0);
+    return CombineFontStyles(baseStyle_, static_cast<FontStyle>(tagged));
+  }
+
+  // <b> and <i> nest; an end without a start changes nothing.
+  bool FaceTag(std::string_view b) {
+    const bool end = b.starts_with("/");
+    int& depth = b.ends_with("b") ? bold_ : italic_;
+    Flush();
+    depth = end ? std::max(0, depth - 1) : depth + 1;
+    return true;
+  }
+
   bool Tag(std::string_view body) {
     const std::string_view b = Trim(body);
-    if (b == "b" || b == "/b" || b == "i" || b == "/i" || b == "u" || b == "/u") return true;
+    if (b == "b" || b == "/b" || b == "i" || b == "/i") return FaceTag(b);
+    if (b == "u" || b == "/u") return true;
     if (b == "br") {
       current_.push_back('\n');
       return true;
@@ -159,6 +178,7 @@ class Parser {
     span.size = sizes_.back();
     span.color = colors_.back();
     span.link = link_;
+    span.style = Style();
     result_.spans.push_back(std::move(span));
     return true;
   }
@@ -174,6 +194,8 @@ class Parser {
 
   std::vector<float> sizes_;
   std::vector<Color> colors_;
+  FontStyle baseStyle_;
+  int bold_ = 0, italic_ = 0;
   int link_ = -1;
   std::string current_;
   RichTextParse result_;
@@ -181,8 +203,8 @@ class Parser {
 
 }  // namespace
 
-RichTextParse ParseRichText(std::string_view text, float baseSize, Color baseColor, bool rich) {
-  return Parser(baseSize, baseColor).Run(text, rich);
+RichTextParse ParseRichText(std::string_view text, float baseSize, Color baseColor, bool rich, FontStyle baseStyle) {
+  return Parser(baseSize, baseColor, baseStyle).Run(text, rich);
 }
 
 }  // namespace engine

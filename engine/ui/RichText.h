@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/DrawCommand.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ struct RichSpan {
   std::string text;
   float size = 0.0f;
   Color color;
+  FontStyle style = FontStyle::Normal;
   int link = -1;           // index into RichTextParse::linkIds, -1 outside links
   int spriteIndex = -1;    // an icon by atlas index ...
   std::string spriteName;  // ... or by name
@@ -30,8 +32,10 @@ struct RichTextParse {
 //   <size=150%> (of the base size), <size=40> (absolute) ... </size>
 //   <sprite index=n >, <sprite=n>, <sprite name="x">   one icon
 //   <link="id"> or <link=id> ... </link>                a tappable region
-//   <br> a line break; <b> <i> <u> and their ends are accepted and ignored.
-// Colour and size tags nest; an end tag without a start is ignored.
-RichTextParse ParseRichText(std::string_view text, float baseSize, Color baseColor, bool rich);
+//   <b> ... </b>, <i> ... </i>                          bold, slanted (over `baseStyle`)
+//   <br> a line break; <u> and </u> are accepted and ignored.
+// Colour, size and face tags nest; an end tag without a start is ignored.
+RichTextParse ParseRichText(std::string_view text, float baseSize, Color baseColor, bool rich,
+                            FontStyle baseStyle = FontStyle::Normal);
 
 }  // namespace engine

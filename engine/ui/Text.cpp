@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/object/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +49,26 @@ void Text::SetLineSpacing(float spacing) {
   Dirty();
 }
 
+void Text::SetFontStyle(FontStyle style) {
+  if (style == fontStyle_) return;
+  fontStyle_ = style;
+  Dirty();
+}
+
+void Text::SetAutoSize(bool on, float minSize, float maxSize) {
+  if (!(minSize > 0.0f) || !(maxSize > 0.0f)) return;
+  autoSize_ = on;
+  minFontSize_ = minSize;
+  maxFontSize_ = std::max(minSize, maxSize);
+  Dirty();
+}
+
+void Text::SetEllipsis(bool on) {
+  if (on == ellipsis_) return;
+  ellipsis_ = on;
+  Dirty();
+}
+
 void Text::OnEnable() { Dirty(); }
 
 void Text::OnRectTransformDimensionsChange() { layoutValid_ = false; }
@@ -62,7 +85,10 @@ const TextLayoutResult& Text::layout() const {
   s.wordWrap = wordWrap_;
   s.lineSpacing = lineSpacing_;
   s.sprites = spriteAsset.Get();
-  layout_ = LayoutText(text_, s, area);
+  s.fontStyle = fontStyle_;
+  s.ellipsis = ellipsis_;
+  layout_ = autoSize_ ? LayoutTextToFit(text_, s, area, minFontSize_, maxFontSize_) : LayoutText(text_, s, area);
+  ++layoutBuilds_;
   layoutArea_ = area;
   layoutValid_ = true;
   return layout_;
@@ -88,17 +114,42 @@ int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const 
 void Text::Populate(UIDrawContext& context) {
   if (text_.empty()) return;
   const Color base = DrawColor(context.groupAlpha());
+  if (shadowColor.a > 0.0f && shadowOffset != Vector2()) PopulateRuns(context, shadowOffset, shadowColor, false);
+  if (outlineColor.a > 0.0f && outlineWidth > 0.0f) PopulateOutline(context, outlineColor);
+  PopulateRuns(context, Vector2(), base, true);
+}
+
+// Copies of the glyphs round a ring (two for thick outlines, so that thin
+// strokes leave no gaps), spaced about a pixel and a half apart on screen.
+void Text::PopulateOutline(UIDrawContext& context, Color tint) {
+  const float ringPixels = outlineWidth * context.PixelsPerUnit(*transform());
+  const int rings = ringPixels > 2.5f ? 2 : 1;
+  for (int ring = rings; ring >= 1; --ring) {
+    const float radius = outlineWidth * static_cast<float>(ring) / static_cast<float>(rings);
+    const int copies = std::clamp(static_cast<int>(std::ceil(6.2832f * ringPixels / 1.5f)), 8, 24);
+    for (int k = 0; k < copies; ++k) {
+      const float a = 6.2832f * static_cast<float>(k) / static_cast<float>(copies);
+      PopulateRuns(context, Vector2(std::cos(a), std::sin(a)) * radius, tint, false);
+    }
+  }
+}
+
+// The runs moved by `offset`: in their own colours times `tint`, or (for
+// outlines and shadows) in `tint` faded as the text is.
+void Text::PopulateRuns(UIDrawContext& context, Vector2 offset, Color tint, bool ownColors) {
+  const Color fade = DrawColor(context.groupAlpha());
   const Transform& space = *transform();
   for (const TextRun& run : layout().runs) {
-    const Color c = run.color * base;
+    const Color c = ownColors ? run.color * tint : Color(tint.r, tint.g, tint.b, tint.a * run.color.a * fade.a);
     if (run.sprite != nullptr) {
+      if (!ownColors) continue;
       run.sprite->ForEachOutline(run.box, [&](const std::vector<Vector2>& outline, Color shape) {
         context.FillPolygon(space, outline, shape * Color(1.0f, 1.0f, 1.0f, c.a));
       });
       continue;
     }
     if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-    context.Text(space, {run.box.xMin(), run.box.yMax()}, run.text, run.size, c);
+    context.Text(space, Vector2(run.box.xMin(), run.box.yMax()) + offset, run.text, run.size, c, run.style);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
@@ -40,7 +41,7 @@ void SplitSpan(const RichSpan& span, size_t index, std::vector<Piece>& out) {
       size_t j = i;
       while (j < t.size() && t[j] != '\n' && (t[j] == ' ') == space) ++j;
       p.text = t.substr(i, j - i);
-      p.width = TextMetrics::Width(p.text, span.size);
+      p.width = TextMetrics::Width(p.text, span.size, span.style);
       i = j;
     }
     out.push_back(std::move(p));
@@ -114,17 +115,16 @@ class Builder {
 
   // Runs of one line at x from 0, y relative to the line's top (0, going
   // down); returns the line's height.
+  // The line's height as placed.
+  float LineHeight(const std::vector<size_t>& line) const {
+    float ascent = 0.0f, descent = 0.0f;
+    Extent(line, ascent, descent);
+    return (ascent + descent) * settings_.lineSpacing;
+  }
+
   float PlaceLine(const std::vector<size_t>& line, std::vector<TextRun>& runs) {
     float ascent = 0.0f, descent = 0.0f;
-    for (size_t i : line) {
-      const float size = Size(i);
-      ascent = std::max(ascent, TextMetrics::Ascent(size));
-      descent = std::max(descent, TextMetrics::LineSkip(size) - TextMetrics::Ascent(size));
-    }
-    if (line.empty()) {
-      ascent = TextMetrics::Ascent(settings_.fontSize);
-      descent = TextMetrics::LineSkip(settings_.fontSize) - ascent;
-    }
+    Extent(line, ascent, descent);
     float x = 0.0f;
     const size_t firstOfLine = runs.size();
     for (size_t i : line) {
@@ -141,6 +141,7 @@ class Builder {
         run.text = p.text;
         run.size = span.size;
         run.color = span.color;
+        run.style = span.style;
         run.link = span.link;
         run.sprite = p.sprite;
         run.box = Rect(x, top - h, p.width, h);
@@ -152,10 +153,21 @@ class Builder {
   }
 
  private:
+  void Extent(const std::vector<size_t>& line, float& ascent, float& descent) const {
+    for (size_t i : line) {
+      const float size = Size(i);
+      ascent = std::max(ascent, TextMetrics::Ascent(size));
+      descent = std::max(descent, TextMetrics::LineSkip(size) - TextMetrics::Ascent(size));
+    }
+    if (line.empty()) {
+      ascent = TextMetrics::Ascent(settings_.fontSize);
+      descent = TextMetrics::LineSkip(settings_.fontSize) - ascent;
+    }
+  }
   float Size(size_t piece) const { return parse_.spans[pieces_[piece].span].size; }
   bool CanJoin(const TextRun& last, const RichSpan& span) const {
     return last.sprite == nullptr && !last.text.empty() && last.size == span.size && last.color == span.color &&
-           last.link == span.link && !span.isSprite();
+           last.style == span.style && last.link == span.link && !span.isSprite();
   }
 
   const RichTextParse& parse_;
@@ -179,19 +191,84 @@ void CollectLinks(const RichTextParse& parse, TextLayoutResult& result) {
   }
 }
 
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026
+
+void DropTrailingSpaces(const std::vector<Piece>& pieces, std::vector<size_t>& line) {
+  while (!line.empty() && pieces[line.back()].kind == Piece::Kind::Space) line.pop_back();
+}
+
+// Cuts a line from its end until it and an ellipsis in the look of its last
+// piece fit `width`, then ends it in the ellipsis. Words lose characters
+// (whole code points), icons go whole.
+void EndInEllipsis(const RichTextParse& parse, std::vector<Piece>& pieces, std::vector<size_t>& line, float width) {
+  DropTrailingSpaces(pieces, line);
+  const size_t lookSpan = line.empty() ? 0 : pieces[line.back()].span;
+  if (parse.spans.empty()) return;
+  const auto ellipsisWidth = [&](size_t span) {
+    return TextMetrics::Width(kEllipsis, parse.spans[span].size, parse.spans[span].style);
+  };
+  while (!line.empty() && LineWidth(pieces, line) + ellipsisWidth(pieces[line.back()].span) > width + 0.01f) {
+    Piece& last = pieces[line.back()];
+    if (last.kind != Piece::Kind::Word || FixedMetricsFont::CodePoints(last.text) <= 1) {
+      line.pop_back();
+      DropTrailingSpaces(pieces, line);
+      continue;
+    }
+    while ((static_cast<unsigned char>(last.text.back()) & 0xC0) == 0x80) last.text.pop_back();
+    last.text.pop_back();
+    const RichSpan& span = parse.spans[last.span];
+    last.width = TextMetrics::Width(last.text, span.size, span.style);
+  }
+  Piece mark;
+  mark.kind = Piece::Kind::Word;
+  mark.text = std::string(kEllipsis);
+  mark.span = line.empty() ? lookSpan : pieces[line.back()].span;
+  mark.width = ellipsisWidth(mark.span);
+  pieces.push_back(std::move(mark));
+  line.push_back(pieces.size() - 1);
+}
+
+// Keeps the lines that fit the area's height (at least one) and ends the
+// last kept one, and any line wider than the area, in an ellipsis; true
+// when anything was cut.
+bool Ellipsize(const RichTextParse& parse, std::vector<Piece>& pieces, std::vector<std::vector<size_t>>& lines,
+               const Builder& builder, const Rect& area) {
+  size_t keep = 0;
+  float used = 0.0f;
+  while (keep < lines.size()) {
+    used += builder.LineHeight(lines[keep]);
+    if (keep > 0 && used > area.height + 0.01f) break;
+    ++keep;
+  }
+  const bool dropped = keep < lines.size();
+  bool cut = dropped;
+  lines.resize(keep);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const bool last = l + 1 == lines.size();
+    if ((last && dropped) || LineWidth(pieces, lines[l]) > area.width + 0.01f) {
+      EndInEllipsis(parse, pieces, lines[l], area.width);
+      cut = true;
+    }
+  }
+  return cut;
+}
+
 }  // namespace
 
 TextLayoutResult LayoutText(std::string_view text, const TextLayoutSettings& settings, const Rect& area) {
   TextLayoutResult result;
-  const RichTextParse parse = ParseRichText(text, settings.fontSize, settings.color, settings.richText);
-  const std::vector<Piece> pieces = SplitIntoPieces(parse, settings.sprites);
+  result.fontSize = settings.fontSize;
+  const RichTextParse parse =
+      ParseRichText(text, settings.fontSize, settings.color, settings.richText, settings.fontStyle);
+  std::vector<Piece> pieces = SplitIntoPieces(parse, settings.sprites);
   for (const auto& line : BreakLines(pieces, 0.0f, false)) {
     result.unwrappedWidth = std::max(result.unwrappedWidth, LineWidth(pieces, line));
   }
-  const auto lines = BreakLines(pieces, area.width, settings.wordWrap);
+  auto lines = BreakLines(pieces, area.width, settings.wordWrap);
+  Builder builder(parse, pieces, settings);
+  if (settings.ellipsis) result.truncated = Ellipsize(parse, pieces, lines, builder, area);
 
   // Lines stacked from y 0 downwards; each remembers its runs.
-  Builder builder(parse, pieces, settings);
   std::vector<size_t> firstRun;
   float y = 0.0f;
   for (const auto& line : lines) {
@@ -220,6 +297,41 @@ TextLayoutResult LayoutText(std::string_view text, const TextLayoutSettings& set
   }
   CollectLinks(parse, result);
   return result;
+}
+
+bool TextFits(const TextLayoutResult& layout, const Rect& area) {
+  return layout.width <= area.width + 0.01f && layout.height <= area.height + 0.01f;
+}
+
+TextLayoutResult LayoutTextToFit(std::string_view text, const TextLayoutSettings& settings, const Rect& area,
+                                 float minSize, float maxSize) {
+  minSize = std::max(minSize, 1.0f);
+  maxSize = std::max(maxSize, minSize);
+  TextLayoutSettings s = settings;
+  s.ellipsis = false;
+  s.fontSize = maxSize;
+  TextLayoutResult best = LayoutText(text, s, area);
+  if (text.empty() || TextFits(best, area)) return best;
+  // Fitting shrinks with the size: the largest whole size that fits, by
+  // halving.
+  int lo = static_cast<int>(std::ceil(minSize)), hi = static_cast<int>(std::ceil(maxSize)) - 1;
+  bool found = false;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    s.fontSize = static_cast<float>(mid);
+    TextLayoutResult candidate = LayoutText(text, s, area);
+    if (TextFits(candidate, area)) {
+      best = std::move(candidate);
+      found = true;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (found) return best;
+  s.fontSize = minSize;
+  s.ellipsis = settings.ellipsis;
+  return LayoutText(text, s, area);
 }
 
 }  // namespace engine

@@ -22,6 +22,12 @@ struct TextLayoutSettings {
   // Multiplies the distance between lines.
   float lineSpacing = 1.0f;
   const SpriteAtlas* sprites = nullptr;
+  // The face of text outside <b> and <i> tags (which add to it).
+  FontStyle fontStyle = FontStyle::Normal;
+  // Text below the last line that fits the area's height is left out and
+  // that line ends in an ellipsis; a line wider than the area is cut to it
+  // and ends in one.
+  bool ellipsis = false;
 };
 
 // One placed piece: characters of one look on one line, or one icon.
@@ -29,6 +35,7 @@ struct TextRun {
   std::string text;
   float size = 0.0f;
   Color color;
+  FontStyle style = FontStyle::Normal;
   int link = -1;
   const Sprite* sprite = nullptr;
   Rect box;  // local space: x, y of the lower-left corner
@@ -53,6 +60,10 @@ struct TextLayoutResult {
   float width = 0.0f;
   float height = 0.0f;
   float unwrappedWidth = 0.0f;
+  // The base size laid out at, and whether text was left out for an
+  // ellipsis.
+  float fontSize = 0.0f;
+  bool truncated = false;
 };
 
 // Lays a (rich) text out in `area` (local space, y up): words wrap at the
@@ -61,5 +72,14 @@ struct TextLayoutResult {
 // piece, runs of different sizes share a baseline, and the block is aligned
 // in the area by `alignment`. Texts that do not fit overflow the area.
 TextLayoutResult LayoutText(std::string_view text, const TextLayoutSettings& settings, const Rect& area);
+
+// Whether a layout lies within the area's size.
+bool TextFits(const TextLayoutResult& layout, const Rect& area);
+
+// The layout at the largest whole size from `minSize` to `maxSize` (and
+// `maxSize` itself) at which the text fits the area; when none does, at
+// `minSize` with the settings' ellipsis. Empty text keeps `maxSize`.
+TextLayoutResult LayoutTextToFit(std::string_view text, const TextLayoutSettings& settings, const Rect& area,
+                                 float minSize, float maxSize);
 
 }  // namespace engine

@@ -49,10 +49,10 @@ int FixedMetricsFont::LineSkip(int pixelSize) {
   return static_cast<int>(std::ceil(kLineHeight * static_cast<float>(pixelSize)));
 }
 
-float TextMetrics::Width(std::string_view singleLine, float size) {
+float TextMetrics::Width(std::string_view singleLine, float size, FontStyle style) {
   if (singleLine.empty()) return 0.0f;
   float w = 0.0f, h = 0.0f;
-  if (!Font::available() || !Font::Measure(singleLine, PixelSize(size), w, h)) {
+  if (!Font::available() || !Font::Measure(singleLine, PixelSize(size), w, h, style)) {
     Fallback().Measure(singleLine, PixelSize(size), w, h);
   }
   return w * Scale(size);

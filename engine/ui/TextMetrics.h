@@ -26,7 +26,7 @@ class FixedMetricsFont : public FontBackend {
 // else with the fixed metrics above. Sizes and results are in pixels of the
 // size asked.
 struct TextMetrics {
-  static float Width(std::string_view singleLine, float size);
+  static float Width(std::string_view singleLine, float size, FontStyle style = FontStyle::Normal);
   // Height of one line of glyphs, and the distance between two baselines.
   static float LineHeight(float size);
   static float LineSkip(float size);

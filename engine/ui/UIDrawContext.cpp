@@ -28,6 +28,10 @@ DrawCommand& UIDrawContext::NewCommand(DrawCommand::Kind kind, Color color) {
   c.sourceName = sourceName_;
   c.sortingOrder = canvas_.sortingOrder;
   c.color = color;
+  if (clip_) {
+    c.clipped = true;
+    c.clipRect = *clip_;
+  }
   return c;
 }
 
@@ -53,21 +57,30 @@ void UIDrawContext::FillPolygon(const Transform& space, const std::vector<Vector
   render::TriangulatePolygon(screen, c.indices);
 }
 
+// A line's glyphs lie within about a line height below its upper-left
+// corner, right of it. Turned texts are left to the back end's cut.
+bool UIDrawContext::OutsideClip(const Transform& space, Vector2 localUpperLeft, float localFontSize) const {
+  if (!clip_) return false;
+  const Vector2 a = ToScreen(space, localUpperLeft);
+  const Vector2 b = ToScreen(space, localUpperLeft - Vector2(0.0f, localFontSize * 1.3f));
+  const Vector2 along = ToScreen(space, localUpperLeft + Vector2(1.0f, 0.0f)) - a;
+  if (std::fabs(along.y) > 1e-4f * std::fabs(along.x)) return false;
+  const float top = std::max(a.y, b.y), bottom = std::min(a.y, b.y);
+  const bool beyondSide = along.x > 0.0f ? a.x >= clip_->xMax() : a.x <= clip_->xMin();
+  return top <= clip_->yMin() || bottom >= clip_->yMax() || beyondSide;
+}
+
 void UIDrawContext::Text(const Transform& space, Vector2 localUpperLeft, const std::string& text, float localFontSize,
-                         Color color) {
-  if (text.empty() || color.a <= 0.0f) return;
+                         Color color, FontStyle style) {
+  if (text.empty() || color.a <= 0.0f || OutsideClip(space, localUpperLeft, localFontSize)) return;
   const float ppu = PixelsPerUnit(space);
   const int pixels = std::max(1, Mathf::RoundToInt(localFontSize * ppu));
   const Vector2 at = ToScreen(space, localUpperLeft);
-  if (clip_) {
-    // Half a line below the corner stands for the text's middle.
-    const Vector2 middle = ToScreen(space, localUpperLeft + Vector2(0.0f, -localFontSize * 0.5f));
-    if (!clip_->Contains(middle)) return;
-  }
   const Vector2 right = ToScreen(space, localUpperLeft + Vector2(1.0f, 0.0f)) - at;
   DrawCommand& c = NewCommand(DrawCommand::Kind::Text, color);
   c.text = text;
   c.fontSize = pixels;
+  c.fontStyle = style;
   c.scale = 1.0f;
   c.angle = std::atan2(right.y, right.x) * Mathf::Rad2Deg;
   if (std::fabs(c.angle) < 1e-3f) c.angle = 0.0f;

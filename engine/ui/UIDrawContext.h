@@ -17,10 +17,12 @@ class Transform;
 
 // What a UI graphic draws with: shapes and texts given in the graphic's
 // local space become screen-space draw commands of its canvas, faded by the
-// canvas groups above it and clipped by the masks above it. Texts are placed
-// by their upper-left corner and rasterised at their size on screen, so they
-// stay sharp at any canvas scale; a text is dropped when its centre lies
-// outside the mask.
+// canvas groups above it and clipped by the masks above it: shapes are cut
+// to the mask's area, and every command carries the area as its clip
+// rectangle, so back ends cut glyphs at the pixel. Texts are placed by their
+// upper-left corner and rasterised at their size on screen, so they stay
+// sharp at any canvas scale; a text line wholly outside the mask is
+// dropped.
 class UIDrawContext {
  public:
   UIDrawContext(const Canvas& canvas, std::vector<DrawCommand>& out);
@@ -32,7 +34,8 @@ class UIDrawContext {
   const Canvas& canvas() const { return canvas_; }
 
   void FillPolygon(const Transform& space, const std::vector<Vector2>& localPoints, Color color);
-  void Text(const Transform& space, Vector2 localUpperLeft, const std::string& text, float localFontSize, Color color);
+  void Text(const Transform& space, Vector2 localUpperLeft, const std::string& text, float localFontSize, Color color,
+            FontStyle style = FontStyle::Normal);
   // Screen pixels of one local unit of `space`.
   float PixelsPerUnit(const Transform& space) const;
   Vector2 ToScreen(const Transform& space, Vector2 local) const;
@@ -41,6 +44,7 @@ class UIDrawContext {
 
  private:
   DrawCommand& NewCommand(DrawCommand::Kind kind, Color color);
+  bool OutsideClip(const Transform& space, Vector2 localUpperLeft, float localFontSize) const;
 
   const Canvas& canvas_;
   std::vector<DrawCommand>& out_;

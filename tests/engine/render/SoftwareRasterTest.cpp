@@ -205,4 +205,44 @@ TEST_F(SoftwareRasterTest, DrawingAheadGivesThePictureDrawnAtOnce) {
   EXPECT_EQ(CountRed(255), kW * kH);
 }
 
+TEST_F(SoftwareRasterTest, AClipKeepsThePixelsWhoseCentreIsInsideItUntilLifted) {
+  struct Case {
+    const char* name;
+    engine::Rect clip;
+    int x0, x1, y0, y1;  // the red pixels: columns [x0, x1), rows [y0, y1)
+  };
+  const std::vector<Case> cases = {
+      {"whole pixels", engine::Rect::MinMaxRect(30, 40, 60, 100), 30, 60, 40, 100},
+      // An edge past a pixel's centre leaves it out; short of it, keeps it.
+      {"edges through pixels", engine::Rect::MinMaxRect(30.6f, 40.4f, 60.5f, 99.4f), 31, 60, 40, 99},
+      {"past the picture", engine::Rect::MinMaxRect(-50, 150, 500, 900), 10, 90, 150, 180},
+      {"empty", engine::Rect::MinMaxRect(70, 70, 70, 90), 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    raster_.Clear(Color::black());
+    raster_.SetClip(&c.clip);
+    Rect(10, 20, 90, 180, Color::red());
+    raster_.Flush();
+    EXPECT_EQ(CountRed(255), (c.x1 - c.x0) * (c.y1 - c.y0));
+    if (c.x1 > c.x0) {
+      EXPECT_EQ(At(c.x0, c.y0)[0], 255);
+      EXPECT_EQ(At(c.x1 - 1, c.y1 - 1)[0], 255);
+      EXPECT_EQ(At(c.x0 - 1, c.y0)[0], 0);
+      EXPECT_EQ(At(c.x0, c.y1)[0], 0);
+    }
+  }
+  raster_.SetClip(nullptr);
+  Rect(10, 20, 90, 180, Color::red());
+  raster_.Flush();
+  EXPECT_EQ(CountRed(255), 80 * 160) << "lifted, the whole rectangle";
+  const engine::Rect small = engine::Rect::MinMaxRect(0, 0, 1, 1);
+  raster_.SetClip(&small);
+  raster_.Bind(pixels_.data(), kW, kH, kW * 4);
+  raster_.Clear(Color::black());
+  Rect(10, 20, 90, 180, Color::red());
+  raster_.Flush();
+  EXPECT_EQ(CountRed(255), 80 * 160) << "a new picture starts without a clip";
+}
+
 }  // namespace

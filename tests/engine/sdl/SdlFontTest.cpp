@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,32 @@ TEST_F(TextTest, TextsAreMeasuredAnchoredAndSent) {
   ASSERT_EQ(hud.size(), 1u);
   EXPECT_EQ(hud[0]->position, (Vector2{10, 900}));
   EXPECT_FLOAT_EQ(hud[0]->scale, 1.0f);
+}
+
+TEST_F(TextTest, StylesUseTheFacesBesideTheRegularOneOrStyleItWhenTheyAreMissing) {
+  if (!Font::available()) GTEST_SKIP() << "the system font is not installed";
+  EXPECT_EQ(Font::StylePath(FontStyle::BoldAndItalic), "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf");
+  const auto width = [](FontStyle style) {
+    float w = 0, h = 0;
+    EXPECT_TRUE(Font::Measure("Wide words", 40, w, h, style));
+    return w;
+  };
+  const float regular = width(FontStyle::Normal);
+  EXPECT_GT(width(FontStyle::Bold), regular * 1.05f) << "DejaVu Sans Bold";
+  EXPECT_GT(width(FontStyle::BoldAndItalic), regular * 1.05f);
+
+  // A face alone in its folder: the library emboldens it, with no error.
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "lone-face";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(Font::kDefaultPath, folder / "Lone.ttf",
+                             std::filesystem::copy_options::overwrite_existing);
+  Font::SetPath((folder / "Lone.ttf").string());
+  LogCapture log;
+  EXPECT_FLOAT_EQ(width(FontStyle::Normal), regular);
+  EXPECT_GT(width(FontStyle::Bold), regular);
+  EXPECT_GT(width(FontStyle::Italic), 0.0f);
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
