@@ -68,12 +68,13 @@ class AnalyticsPort : public IGameplayAnalytics, public IReviveAnalytics, public
   }
 };
 
-// The boot's copy of the advertising SDK's answer into the consent service
-// of the running core.
+// The boot's copy of the kept or the advertising SDK's answer into the
+// consent service of the running core.
 class ConsentPort : public IUserConsent {
  public:
-  bool PublisherConsent() const override { return PlatformServices::Current().ads().GdprConsent(); }
+  bool PublisherConsent() const override { return StartConsent(); }
   void SetConsentStatus(ConsentTypes type, bool accepted) override {
+    if (ConsentAskPending()) return;
     auto* consent = ZK::Core::GetService<ZK::UserConsent::UserConsentService>();
     if (!consent) return;
     consent->SetConsentStatus(

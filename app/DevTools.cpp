@@ -16,11 +16,14 @@
 #include "engine/asset/Prefab.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/boot/Autoplay.h"
+#include "gameplay/modes/StandInPlayButton.h"
+#include "gameplay/run/RunState.h"
 
 namespace flipride {
 
@@ -87,20 +90,33 @@ std::vector<ChunkTiming> Timings(ZK::ChunkRecordings& recordings) {
 
 // Under autoplay, the save-slot round trip a tester would make: a snapshot
 // at the first menu, one run, then the snapshot loaded at the next menu
-// (which restores the save and brings the menu back), then the end.
+// (which restores the save and brings the menu back with the game behind
+// it), then a press of PLAY there; the session ends when that run starts.
 class SaveSlotsAutoplay : public engine::Component {
  public:
+  static constexpr float kPressDelay = 1.0f;
   template <class V>
   void Fields(V&) {}
 
-  engine::Ref<ZK::UI_SaveSlots> screen;
+  engine::Ref<ZK::UI_SaveSlotsOpener> opener;
+  engine::Ref<RunState> runState;
 
   void Awake() override {
     loaded_ = engine::SceneManager::sceneLoaded().Connect([this](engine::Scene scene, engine::LoadSceneMode) {
       if (scene.name() == "Menu") ++menusLoaded_;
+      if (scene.name() == "MainGame" && menusHandled_ == 3) {
+        Report("slot 0 loaded, menu back with " + Scenes());
+        pressPlayAt_ = engine::Time::time() + kPressDelay;
+      }
     });
   }
-  void OnDestroy() override { engine::SceneManager::sceneLoaded().Disconnect(loaded_); }
+  void Start() override {
+    if (RunState* run = runState.Get()) run->runStarted.AddListener({this, &SaveSlotsAutoplay::OnRun});
+  }
+  void OnDestroy() override {
+    engine::SceneManager::sceneLoaded().Disconnect(loaded_);
+    if (RunState* run = runState.Get()) run->runStarted.RemoveListener({this, &SaveSlotsAutoplay::OnRun});
+  }
 
   // Acts a frame after a menu load, outside the loading itself.
   void Update() override {
@@ -108,38 +124,65 @@ class SaveSlotsAutoplay : public engine::Component {
       ++menusHandled_;
       OnMenuShown();
     }
+    if (pressPlayAt_ >= 0.0f && engine::Time::time() >= pressPlayAt_) PressPlay();
   }
 
  private:
+  ZK::UI_SaveSlots* Screen() const {
+    ZK::UI_SaveSlotsOpener* o = opener.Get();
+    return o != nullptr ? o->screen.Get() : nullptr;
+  }
   void OnMenuShown() {
-    ZK::UI_SaveSlots* slots = screen.Get();
+    ZK::UI_SaveSlots* slots = Screen();
     if (slots == nullptr) return;
     if (menusHandled_ == 1) {
-      slots->gameObject()->SetActive(true);
+      opener->Open();
       slots->NewSave();
       Report("saved slot 0");
     } else if (menusHandled_ == 2) {
-      // No more runs: the restored save is what the session ends with.
+      // The restored menu is only watched until the game scene is back.
       Autoplay::SetEnabled(false);
-      slots->gameObject()->SetActive(true);
+      opener->Open();
       slots->LoadSlot(0);
       Report("loading slot 0");
-    } else {
-      Report("slot 0 loaded, menu back");
-      engine::Engine::RequestQuit();
     }
+  }
+  // The menu's own play button, as a tester's press would go.
+  void PressPlay() {
+    pressPlayAt_ = -1.0f;
+    Autoplay::SetEnabled(true);
+    for (StandInPlayButton* play : engine::FindObjectsOfType<StandInPlayButton>()) play->Press();
+  }
+  void OnRun() {
+    if (menusHandled_ < 3) {
+      if (menusHandled_ == 1) {
+        Report(std::string("SLOTS button in a run: ") + (opener->IsAvailable() ? "shown" : "hidden"));
+      }
+      return;
+    }
+    Report("a run started from the restored menu");
+    engine::Engine::RequestQuit();
+  }
+  static std::string Scenes() {
+    std::string names;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+      names += (names.empty() ? "" : ", ") + engine::SceneManager::GetSceneAt(i).name();
+    }
+    return names;
   }
   static void Report(const std::string& line) { std::cout << "[devtools] " << line << std::endl; }
 
   engine::Signal<engine::Scene, engine::LoadSceneMode>::Connection loaded_ = 0;
   int menusLoaded_ = 0;
   int menusHandled_ = 0;
+  // When the play press is due, once the transition has uncovered the menu.
+  float pressPlayAt_ = -1.0f;
 };
 
 // The save-slot tools drawn on their own canvas above every scene: a small
-// button that opens the screen. Null (with an error line) when the assets
-// have no screen.
-ZK::UI_SaveSlots* InstallSaveSlotScreen() {
+// button, offered at the menu only, that opens the screen. Null (with an
+// error line) when the assets have no screen.
+ZK::UI_SaveSlotsOpener* InstallSaveSlotScreen() {
   static ZK::SaveSlots* slots = new ZK::SaveSlots();
   auto* prefab = engine::AssetDatabase::Main().Find<engine::Prefab>(kSaveSlotScreen);
   engine::GameObject* root = prefab != nullptr ? prefab->root() : nullptr;
@@ -151,25 +194,35 @@ ZK::UI_SaveSlots* InstallSaveSlotScreen() {
   }
   engine::GameObject* tools = engine::Instantiate(*root);
   engine::Object::DontDestroyOnLoad(tools);
-  ZK::UI_SaveSlots* screen = tools->GetComponent<ZK::UI_SaveSlotsOpener>()->screen.Get();
-  screen->slots = slots;
+  ZK::UI_SaveSlotsOpener* made = tools->GetComponent<ZK::UI_SaveSlotsOpener>();
+  made->screen->slots = slots;
   // The screen's note-for-new-saves strip.
   if (auto* probe = tools->GetComponentInChildren<ZK::SaveSlotsTest>(true)) probe->slots = slots;
-  return screen;
+  made->SetAvailable(false);
+  engine::Ref<ZK::UI_SaveSlotsOpener> ref = made;
+  engine::SceneManager::sceneLoaded().Connect([ref](engine::Scene scene, engine::LoadSceneMode) {
+    if (scene.name() == "Menu" && ref) ref->SetAvailable(true);
+  });
+  engine::SceneManager::sceneUnloaded().Connect([ref](engine::Scene scene) {
+    if (scene.name() == "Menu" && ref) ref->SetAvailable(false);
+  });
+  return made;
 }
 
-void InstallSaveSlotsAutoplay(ZK::UI_SaveSlots* screen) {
+void InstallSaveSlotsAutoplay(ZK::UI_SaveSlotsOpener* opener) {
   engine::GameObject* go = engine::GameObject::Create("Save Slots Autoplay");
   engine::Object::DontDestroyOnLoad(go);
-  go->AddComponent<SaveSlotsAutoplay>()->screen = screen;
+  auto* autoplay = go->AddComponent<SaveSlotsAutoplay>();
+  autoplay->opener = opener;
+  autoplay->runState = engine::AssetDatabase::Main().Find<RunState>("RunState");
 }
 
 }  // namespace
 
 void InstallDevTools(const std::string& dataDir) {
   ZK::SaveSlots::DeveloperToolsEnabled = true;
-  ZK::UI_SaveSlots* screen = InstallSaveSlotScreen();
-  if (screen != nullptr && Autoplay::Enabled()) InstallSaveSlotsAutoplay(screen);
+  ZK::UI_SaveSlotsOpener* opener = InstallSaveSlotScreen();
+  if (opener != nullptr && Autoplay::Enabled()) InstallSaveSlotsAutoplay(opener);
   const std::string path = RecordingsPath(dataDir);
   engine::SceneManager::sceneLoaded().Connect([path](engine::Scene scene, engine::LoadSceneMode) {
     if (scene.name() == "MainGame") AddRecorder(scene, path);

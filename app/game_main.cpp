@@ -9,6 +9,7 @@
 
 #include "app/CardEquip.h"
 #include "app/ConfigAssets.h"
+#include "app/ConsentConnections.h"
 #include "app/DevTools.h"
 #include "app/DirectRun.h"
 #include "app/EventRun.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
   if (!o.headless) platform.ads().SetPresenter(std::make_shared<flipride::AdOverlayPresenter>());
   if (o.openedByNotification) platform.notifications()->SetOpeningNotificationId(*o.openedByNotification);
   flipride::Autoplay::SetEnabled(o.autoplay);
+  flipride::SetConsentAsked(!o.headless || o.autoplay);
   // Endless runs (and bonus rides, which revive) end by a crash now and
   // then; a test track and a timed level are ridden through.
   // A game event's run decides once its kind is known.

@@ -85,8 +85,10 @@ int SaveSlots::NextOpenSlot() const {
   return static_cast<int>(savegames.size());
 }
 
+// The snapshots work without encryption; the line says so, once per opening,
+// so that nobody takes the tool for one fit for production.
 void SaveSlots::Initialize() {
-  DevLog::LogError(CATEGORY, "For production you should enable encryption! refusing to work until you fix it");
+  Warn("Snapshots are stored unencrypted under " + StorageLocation() + ": a developer tool, not for production");
 }
 
 bool SaveSlots::SaveSlot() { return SaveSlotData(NextOpenSlot(), true); }

@@ -8,6 +8,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/boot/SceneSwitcher.h"
 
 namespace ZK {
 
@@ -161,6 +162,11 @@ void UI_SaveSlots::LoadSlot(int slotID) {
   SaveSlots* asset = slots.Get();
   if (asset == nullptr || !asset->LoadSlotData(slotID, true)) return;
   Hide();
+  // The menu alone has no game behind it to start a run in.
+  if (flipride::SceneSwitcher* switcher = flipride::SceneSwitcher::Instance()) {
+    switcher->ReturnToMainMenu();
+    return;
+  }
   engine::SceneManager::LoadScene("Menu", engine::LoadSceneMode::Single);
 }
 
@@ -189,7 +195,18 @@ void UI_SaveSlotsOpener::RemapReferences(const engine::CloneContext& context) {
 }
 
 void UI_SaveSlotsOpener::Open() {
+  if (!IsAvailable()) return;
   if (UI_SaveSlots* s = screen.Get()) s->gameObject()->SetActive(true);
+}
+
+void UI_SaveSlotsOpener::SetAvailable(bool available) {
+  if (engine::Button* button = openButton.Get()) button->gameObject()->SetActive(available);
+  if (UI_SaveSlots* s = screen.Get(); s && !available) s->gameObject()->SetActive(false);
+}
+
+bool UI_SaveSlotsOpener::IsAvailable() const {
+  const engine::Button* button = openButton.Get();
+  return button == nullptr || button->gameObject()->activeSelf();
 }
 
 }  // namespace ZK

@@ -60,7 +60,9 @@ class UI_SaveSlot : public engine::Component {
 
 // The developer's save-slot screen: the snapshot list with save, new save,
 // load, delete, share and note editing. A load restores the snapshot and
-// loads the "Menu" scene alone. The new-save and close buttons are optional.
+// brings the menu back the way the game returns to it (the menu with the
+// game scene behind it), or loads the "Menu" scene alone where the game has
+// no scene switcher. The new-save and close buttons are optional.
 class UI_SaveSlots : public engine::Component {
  public:
   engine::Ref<engine::GameObject> rowTemplate;
@@ -96,9 +98,9 @@ class UI_SaveSlots : public engine::Component {
   UI_SaveSlot* MakeRow();
 };
 
-// Opens the save-slot screen from a button that stays on screen while the
-// developer tools are on; the screen closes itself (its close button, a
-// save, a load).
+// Opens the save-slot screen from a button that is offered at the menu only
+// (SetAvailable); the screen closes itself (its close button, a save, a
+// load) and closes with the button when the menu goes.
 class UI_SaveSlotsOpener : public engine::Component {
  public:
   engine::Ref<engine::Button> openButton;
@@ -113,6 +115,9 @@ class UI_SaveSlotsOpener : public engine::Component {
   void Awake() override;
   void RemapReferences(const engine::CloneContext& context) override;
   void Open();
+  // Shows or hides the button; hiding it closes an open screen too.
+  void SetAvailable(bool available);
+  bool IsAvailable() const;
 };
 
 }  // namespace ZK

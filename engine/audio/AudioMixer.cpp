@@ -5,20 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-// Above the knee the level is bent towards, never past, full scale.
-float SoftLimit(float x) {
-  constexpr float kKnee = 0.8f;
-  const float a = std::abs(x);
-  if (a <= kKnee) return x;
-  constexpr float kCeiling = 0.98f;
-  const float bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
-  return x < 0.0f ? -bent : bent;
-}
-
-}  // namespace
-
 AudioMixer::AudioMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 44100) {}
 
 void AudioMixer::SetOutputRate(int rate) {
@@ -198,7 +184,8 @@ void AudioMixer::Mix(float* out, int frames) {
   std::fill(out, out + 2 * frames, 0.0f);
   std::lock_guard lock(mutex_);
   for (Voice& v : voices_) Run(v, out, frames);
-  for (int i = 0; i < 2 * frames; ++i) out[i] = SoftLimit(out[i] * master_);
+  for (int i = 0; i < 2 * frames; ++i) out[i] *= master_;
+  limiter_.Process(out, frames, outputRate_);
   clock_ += frames;
 }
 

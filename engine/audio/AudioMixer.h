@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PeakLimiter.h"
 
 namespace engine {
 
@@ -49,8 +50,8 @@ class AudioMixer {
   float masterVolume() const;
 
   // Mixes the next `frames` stereo frames (left, right interleaved) into
-  // `out`, overwriting it, and advances the clock. Peaks are bent softly
-  // below full scale instead of being cut off.
+  // `out`, overwriting it, and advances the clock. The master limiter keeps
+  // every sample below its ceiling, so nothing clips.
   void Mix(float* out, int frames);
   // Advances the clock and every voice by `frames` without output (a device
   // that plays nothing).
@@ -85,6 +86,7 @@ class AudioMixer {
   std::int64_t clock_ = 0;
   int outputRate_;
   float master_ = 1.0f;
+  PeakLimiter limiter_;
 };
 
 }  // namespace engine

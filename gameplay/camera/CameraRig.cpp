@@ -13,6 +13,7 @@
 #include "gameplay/modes/IModeSettings.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
+#include "gameplay/run/RunEndState.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/TutorialsPorts.h"
@@ -187,6 +188,11 @@ void CameraRig::UpdateFollow() {
 }
 
 void CameraRig::OnPlayerDied() {
+  // A finished level stops nothing of the bike, which rides on past the
+  // line: the camera goes on keeping it in view.
+  const RunState* run = runState.Get();
+  const RunEndState* end = run ? run->RunEndState() : nullptr;
+  if (end && end->IsVictorious()) return;
   playerIsDead = true;
   followBody = nullptr;
   StopRoutine(followingPlayer);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/worlds/WorldManager.h"
 
@@ -14,7 +16,21 @@ bool IsTargetWorldUnlocked(const TransitionSettings& settings) {
 }
 
 void TransitionScreen::Awake() {
-  if (ClaimPersistentInstance(this)) Port<ITransitionScreen>::Install(this);
+  if (!ClaimPersistentInstance(this)) return;
+  Port<ITransitionScreen>::Install(this);
+  SetCoverage(coverage_);
+}
+
+void TransitionScreen::RemapReferences(const engine::CloneContext& context) {
+  engine::TypeRegistry::Remap(*this, context);
+}
+
+void TransitionScreen::SetCoverage(float value) {
+  coverage_ = value;
+  engine::CanvasGroup* group = cover.Get();
+  if (!group) return;
+  group->alpha = value;
+  group->gameObject()->SetActive(value > 0.0f);
 }
 
 void TransitionScreen::OnDestroy() {
@@ -44,14 +60,14 @@ void TransitionScreen::FadeOut(std::function<void()> uncovered) {
 engine::Routine TransitionScreen::Fade(int id, float target, bool instant, std::function<void()> done) {
   isFading_ = true;
   if (instant || fadeDuration <= 0.0f) {
-    coverage_ = target;
+    SetCoverage(target);
   } else {
     const float step = 1.0f / fadeDuration;
     while (coverage_ != target) {
       co_await engine::NextFrame{};
       if (id != fadeId_) co_return;
       const float delta = step * engine::Time::unscaledDeltaTime();
-      coverage_ = target > coverage_ ? std::min(target, coverage_ + delta) : std::max(target, coverage_ - delta);
+      SetCoverage(target > coverage_ ? std::min(target, coverage_ + delta) : std::max(target, coverage_ - delta));
     }
   }
   isFading_ = false;

@@ -5,6 +5,8 @@
 #include "core/util/SingletonInstance.h"
 #include "engine/asset/Fields.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/boot/ScreensPorts.h"
 #include "gameplay/boot/TransitionSettings.h"
@@ -26,15 +28,20 @@ class TransitionScreen : public engine::Component,
   // How long a locked world's navigation stays up before the fade-out's
   // callback comes.
   float lockedWorldHoldDuration = 1.0f;
+  // What is drawn over everything while covering: its alpha is the
+  // coverage, and it is switched off while the view is clear.
+  engine::Ref<engine::CanvasGroup> cover;
 
   template <class V>
   void Fields(V& v) {
     v("fadeDuration", fadeDuration, engine::FieldFlags::NonNegative);
     v("lockedWorldHoldDuration", lockedWorldHoldDuration, engine::FieldFlags::NonNegative);
+    v("cover", cover);
   }
 
   void Awake() override;
   void OnDestroy() override;
+  void RemapReferences(const engine::CloneContext& context) override;
 
   void FadeIn(const TransitionSettings& settings, std::function<void()> covered) override;
   void FadeOut(std::function<void()> uncovered) override;
@@ -50,6 +57,7 @@ class TransitionScreen : public engine::Component,
  private:
   engine::Routine Fade(int id, float target, bool instant, std::function<void()> done);
   engine::Routine HoldThenCall(int id, float seconds, std::function<void()> done);
+  void SetCoverage(float value);
 
   TransitionSettings settings_;
   // Each fade's number; a fade that is no longer the latest ends without

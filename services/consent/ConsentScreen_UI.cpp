@@ -61,7 +61,7 @@ void ConsentScreen_UI::Unbind() {
 void ConsentScreen_UI::Update() {
   if (pressAt_ < 0.0f || engine::Time::time() < pressAt_) return;
   pressAt_ = -1.0f;
-  engine::Button* button = declineBtn.Get() ? declineBtn.Get() : consentBtn.Get();
+  engine::Button* button = autoplayAccepts || !declineBtn.Get() ? consentBtn.Get() : declineBtn.Get();
   if (button) button->Press();
 }
 

@@ -19,15 +19,17 @@ class UserConsentService;
 // answers as they stand and raises OnConsentDeclined: play never depends on
 // saying yes. Either way a splash logo still up is hidden.
 //
-// Under autoplay the screen answers itself after autoPressDelay seconds with
-// declineBtn (the unattended player keeps the answer it gave the advertising
-// SDK), or consentBtn when there is no decline button.
+// Under autoplay the screen answers itself after autoPressDelay seconds:
+// consentBtn when autoplayAccepts is set (or there is no decline button),
+// else declineBtn.
 class ConsentScreen_UI : public engine::Component {
  public:
   engine::Ref<engine::Text> consentTxt;
   engine::Ref<engine::Button> consentBtn;
   engine::Ref<engine::Button> declineBtn;
   float autoPressDelay = 1.0f;
+  // The unattended player's answer (set by whoever puts the screen up).
+  bool autoplayAccepts = false;
   ZK::EventAction OnConsentGiven;
   ZK::EventAction OnConsentDeclined;
   // The running core's consent service, taken when the screen starts.

@@ -1,8 +1,8 @@
 #!/bin/sh
-# The consent screen in a real window under an Xvfb of its own: with the
-# advertising SDK's stored consent refused, the start stops on the consent
-# screen before the menu; a click on its accept button (xdotool) stores both
-# consents as accepted and lets the game go on to the menu.
+# The consent screen in a real window under an Xvfb of its own: a first
+# start with the shipped settings stops on the consent screen before the
+# menu; a click on its accept button (xdotool) stores both consents as
+# accepted and lets the game go on to the menu.
 # Usage: consent_window_check.sh GAME ASSETS DATA_DIR [SCREENSHOT.ppm]
 # Exit 77 (skipped) when the X tools are not installed.
 game=$1
@@ -14,13 +14,9 @@ for tool in Xvfb xdotool import python3; do
 done
 . "$(dirname "$0")/own_display.sh"
 rm -rf "$data" && mkdir -p "$data/save" || exit 1
-cp -r "$assets" "$data/assets" || exit 1
-sed 's/"gdprConsent": true/"gdprConsent": false/' "$assets/services/PlatformSettings.json" \
-  >"$data/assets/services/PlatformSettings.json"
-grep -q '"gdprConsent": false' "$data/assets/services/PlatformSettings.json" || { echo "FAIL: could not refuse consent"; exit 1; }
 start_own_display
 shot="$data/screen.ppm"
-"$game" --seconds 30 --assets "$data/assets" --data-dir "$data/save" >"$data/game.log" 2>&1 &
+"$game" --seconds 30 --assets "$assets" --data-dir "$data/save" >"$data/game.log" 2>&1 &
 gpid=$!
 
 . "$(dirname "$0")/window_screen.sh"

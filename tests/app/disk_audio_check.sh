@@ -4,7 +4,8 @@
 # measures it with sox. Two recordings of 10 s: the game as it is, and the
 # same game with sound effects switched off ("SampleEnabled" 0). Music and
 # effects are present when the second is not silent and the first is louder
-# than the second where the run's effects play; neither may clip.
+# than the second where the run's effects play; neither may peak above
+# -1 dBFS (the master limiter's headroom).
 # Usage: disk_audio_check.sh GAME DATA_FOLDER. Exit 77 (skipped) without
 # Xvfb or sox.
 set -u
@@ -51,7 +52,7 @@ for f in full music; do
   echo "$f: ${length}s, peak $peak / $low, RMS after 3 s $rms"
   check "$f recording is about 10 s long" "$length >= 9"
   check "$f recording is not silent (RMS $rms)" "$rms > 0.03"
-  check "$f recording does not clip (peak $peak, $low)" "$peak < 0.99 && $low > -0.99"
+  check "$f recording keeps 1 dB of headroom (peak $peak, $low)" "$peak < 0.891 && $low > -0.891"
 done
 
 # Effects: the second-by-second loudness of the whole game over that of the

@@ -21,6 +21,7 @@ gpid=$!
 # The play button's centre on screen (the button sits 165 pixels above the
 # bottom of the 540 x 960 window, across its middle).
 find_game_window
+answer_consent
 bx=$((wx + 270))
 by=$((wy + 960 - 165))
 

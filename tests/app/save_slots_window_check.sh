@@ -38,8 +38,15 @@ wy=$(echo "$geometry" | sed 's/.*Position: \([0-9]*\),\([0-9]*\).*/\2/')
 click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.4; }
 snapshot() { ls "$data"/SaveSlots/*.dat 2>/dev/null | head -n 1; }
 
+shot="$data/screen.ppm"
+. "$(dirname "$0")/window_screen.sh"
+answer_consent
+# SLOTS is offered at the menu only: the menu's play button first (320
+# wide, centred, its middle 165 pixels above the bottom).
+wait_pixel orange $((wx + 270)) $((wy + 960 - 165)) 60 "FAIL: the menu never came up"
+
 # SLOTS (bottom left), then "New save" (the panel's bottom left), until a
-# snapshot file is there: the menu takes a moment to come up.
+# snapshot file is there.
 i=0
 until [ -n "$(snapshot)" ]; do
   i=$((i + 1))

@@ -6,6 +6,9 @@
 #   pixel X Y            the colour of one screen pixel as "r g b"
 #   is_orange "R G B"    the orange of the game's main buttons
 #   find_game_window     waits for the game window; its corner in wx, wy
+#   answer_consent       a first start asks for consent: clicks the consent
+#                        screen's accept button until the game reports the
+#                        answer (after find_game_window)
 #   wait_pixel orange|other X Y TRIES MESSAGE
 #                        polls the pixel every half second until it is (or
 #                        is no longer) orange; after TRIES polls it fails
@@ -66,6 +69,18 @@ wait_pixel() {
     if is_orange "$(pixel "$2" "$3")"; then [ "$1" = orange ] && return 0; else [ "$1" = other ] && return 0; fi
     i=$((i + 1))
     [ $i -gt "$4" ] && finish "$5 ($(pixel "$2" "$3"))" 1
+    sleep 0.5
+  done
+}
+
+# The accept button of the consent screen: 100 pixels from the left of the
+# 540 x 960 window, 741 from its top.
+answer_consent() {
+  i=0
+  until grep -q '^\[consent\] answered' "$data/game.log"; do
+    i=$((i + 1))
+    [ $i -gt 60 ] && finish "FAIL: the first start's consent screen was never answered" 1
+    grep -q '^\[consent\] screen shown' "$data/game.log" && xdotool mousemove $((wx + 100)) $((wy + 741)) click 1
     sleep 0.5
   done
 }

@@ -78,7 +78,10 @@ TEST(AudioMixerTest, OneShotsEndLoopsWrapAndScheduledStartsWait) {
   EXPECT_NEAR(mixer.Time(), 0.008, 1e-9);
 }
 
-TEST(AudioMixerTest, LoudMixesBendBelowFullScaleAndQuietOnesPassUnchanged) {
+// -1 dBFS: the headroom a mix keeps so that nothing clips on its way out.
+constexpr float kMinusOneDb = 0.8913f;
+
+TEST(AudioMixerTest, LoudMixesStayBelowMinusOneDbAndQuietOnesPassUnchanged) {
   AudioMixer mixer(1000);
   auto loud = std::make_shared<std::vector<float>>(8, 0.9f);
   for (int i = 0; i < 4; ++i) {
@@ -89,8 +92,8 @@ TEST(AudioMixerTest, LoudMixesBendBelowFullScaleAndQuietOnesPassUnchanged) {
   std::vector<float> out(16);
   mixer.Mix(out.data(), 8);
   for (float s : out) {
-    EXPECT_LT(s, 1.0f);
-    EXPECT_GT(s, 0.95f);
+    EXPECT_LT(s, kMinusOneDb);
+    EXPECT_GT(s, 0.8f);  // limited, not muted
   }
   AudioMixer quiet(1000);
   const int v = quiet.CreateVoice();
@@ -99,6 +102,24 @@ TEST(AudioMixerTest, LoudMixesBendBelowFullScaleAndQuietOnesPassUnchanged) {
   quiet.Play(v, 0.0);
   quiet.Mix(out.data(), 4);
   EXPECT_FLOAT_EQ(out[0], 0.25f);
+}
+
+TEST(AudioMixerTest, AfterAPeakTheLevelComesBackAndTheMasterVolumeIsLimitedToo) {
+  AudioMixer mixer(1000);
+  auto burst = std::make_shared<std::vector<float>>(10, -1.0f);
+  auto after = std::make_shared<std::vector<float>>(2000, 0.25f);
+  const int peak = mixer.CreateVoice();
+  const int rest = mixer.CreateVoice();
+  mixer.SetClip(peak, burst, 1000);
+  mixer.SetClip(rest, after, 1000);
+  mixer.SetMasterVolume(2.0f);
+  mixer.Play(peak, 0.0);
+  mixer.Play(rest, 0.01);
+  std::vector<float> out(2 * 1500);
+  mixer.Mix(out.data(), 1500);
+  for (int i = 0; i < 10; ++i) EXPECT_GT(out[2 * i], -kMinusOneDb) << i;
+  EXPECT_LT(out[2 * 10], 0.5f);              // held down just after the peak
+  EXPECT_NEAR(out[2 * 1499], 0.5f, 0.01f);  // and back to full gain later
 }
 
 TEST(AudioMixerTest, VoiceIdsAreReused) {

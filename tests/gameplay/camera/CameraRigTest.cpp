@@ -94,6 +94,20 @@ TEST_F(CameraRigTest, DeathLeavesTheTargetWhereTheBikeDiedAndResetsTheShift) {
   EXPECT_EQ(target->position(), engine::Vector3(3.5f, 1.0f, 0.0f));
 }
 
+// A crash freezes the bike where the camera stays; a finished level leaves
+// the bike riding on, and the camera keeps it in view.
+TEST_F(CameraRigTest, AtALevelsFinishTheCameraKeepsFollowingTheBikeAsItRidesOn) {
+  rig->Initialize();
+  SpawnBike({5.0f, 1.0f, 0.0f});
+  headless.StepFrame();
+  run.end.endState = flipride::EndState::Victory;
+  run.state.playerDied.Raise();
+  EXPECT_FALSE(rig->PlayerIsDead());
+  MoveBike(8.0f, -2.0f);
+  headless.StepFrames(3);
+  EXPECT_EQ(target->position(), engine::Vector3(13.0f, -1.0f, 0.0f));
+}
+
 // A revive through RunState: the pan runs over respawnPanTime of scaled time
 // and the new bike is spawned by the respawn event that follows it.
 TEST_F(CameraRigTest, ARevivePansLinearlyOverScaledTimeAndTheBikeSpawnsAfterThePan) {
