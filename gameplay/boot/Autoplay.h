@@ -13,6 +13,7 @@ class Autoplay {
   // pop-ups wait for the script's presses; the bike still rides itself.
   static bool PressesMenu() { return enabled_ && !menuScripted_; }
   static void SetMenuScripted(bool scripted) { menuScripted_ = scripted; }
+  static bool MenuScripted() { return menuScripted_; }
   // The endless rider: goes for flips and misjudges landings often enough
   // that a run on world 0's road lasts about half a minute.
   static constexpr float ENDLESS_FLIP_CHANCE = 0.4f;
