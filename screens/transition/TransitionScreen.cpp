@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/loop/Time.h"
+#include "engine/ui/PopupStack.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/worlds/WorldManager.h"
 
@@ -18,6 +19,7 @@ void TransitionScreen::Awake() {
 }
 
 void TransitionScreen::OnDestroy() {
+  engine::PopupStack::SetTransitionOpen(this, false);
   Port<ITransitionScreen>::Uninstall(this);
   ReleaseInstance(this);
 }
@@ -42,7 +44,7 @@ void TransitionScreen::FadeOut(std::function<void()> uncovered) {
 }
 
 engine::Routine TransitionScreen::Fade(int id, float target, bool instant, std::function<void()> done) {
-  isFading_ = true;
+  SetFading(true);
   if (instant || fadeDuration <= 0.0f) {
     coverage_ = target;
   } else {
@@ -54,8 +56,14 @@ engine::Routine TransitionScreen::Fade(int id, float target, bool instant, std::
       coverage_ = target > coverage_ ? std::min(target, coverage_ + delta) : std::max(target, coverage_ - delta);
     }
   }
-  isFading_ = false;
+  SetFading(false);
   if (done) done();
+}
+
+void TransitionScreen::SetFading(bool fading) {
+  isFading_ = fading;
+  // The menu's waits for an idle screen ask the pop-up stack.
+  engine::PopupStack::SetTransitionOpen(this, fading);
 }
 
 engine::Routine TransitionScreen::HoldThenCall(int id, float seconds, std::function<void()> done) {
