@@ -80,7 +80,7 @@ std::string GameUsage() {
          "                    its window opened from now when the plan has none open)\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
-"  --ui-script FILE  work the screens from FILE, one action a line, by element name,\n"
+         "  --ui-script FILE  work the screens from FILE, one action a line, by element name,\n"
          "                    shown text or term (click NAME, hold NAME S, drag NAME DX DY,\n"
          "                    scroll NAME N, wait S, expect NAME [S], expect-gone NAME [S],\n"
          "                    back, screenshot FILE, quit); with --autoplay the bike rides\n"

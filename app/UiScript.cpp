@@ -1,5 +1,6 @@
 #include "app/UiScript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +119,12 @@ std::string ParseStep(const std::vector<std::string>& words, UiScriptStep& step)
   return {};
 }
 
+// Frames of about `seconds` at the frame rate the game runs at now.
+int FramesFor(double seconds) {
+  const double frame = std::max(static_cast<double>(engine::Time::unscaledDeltaTime()), 1.0 / 240.0);
+  return std::max(1, static_cast<int>(std::lround(seconds / frame)));
+}
+
 // Plays the steps one after another, one look a frame.
 class Runner {
  public:
@@ -190,7 +197,7 @@ class Runner {
         driver_.Click(step.name);
         break;
       case Kind::Hold:
-        driver_.Hold(step.name, std::max(1, static_cast<int>(std::lround(step.seconds * 60.0))));
+        driver_.Hold(step.name, FramesFor(step.seconds));
         break;
       case Kind::Drag:
         driver_.Drag(step.name, step.amount);
@@ -216,9 +223,7 @@ class Runner {
     return error.empty() ? true : Fail(step, error);
   }
 
-  std::string Where(const UiScriptStep& step) const {
-    return script_.file + ":" + std::to_string(step.line) + ": ";
-  }
+  std::string Where(const UiScriptStep& step) const { return script_.file + ":" + std::to_string(step.line) + ": "; }
 
   bool Fail(const UiScriptStep& step, const std::string& what) {
     std::cerr << "game: " << Where(step) << (step.name.empty() ? "" : step.name + ": ") << what << "\n";
@@ -259,7 +264,9 @@ std::string ParseUiScript(const std::string& file, const std::string& text, UiSc
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     std::vector<std::string> words;
-    const auto at = [&](const std::string& what) { return "game: " + file + ":" + std::to_string(number) + ": " + what; };
+    const auto at = [&](const std::string& what) {
+      return "game: " + file + ":" + std::to_string(number) + ": " + what;
+    };
     if (!SplitWords(line, words)) return at("a quote is not closed");
     if (words.empty() || words[0].rfind('#', 0) == 0) continue;
     UiScriptStep step;

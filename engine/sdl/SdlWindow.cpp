@@ -39,8 +39,7 @@ void PumpEvents(SdlTouchSource& touch) {
     SdlTextInput::HandleEvent(e);
     if (e.type == SDL_QUIT) {
       Application::Quit();
-    } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0 &&
-               !TextInput::active()) {
+    } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0 && !TextInput::active()) {
       // Back; a focused text field takes Escape as its cancel.
       PopupStack::Back();
     } else if (e.type == SDL_WINDOWEVENT) {

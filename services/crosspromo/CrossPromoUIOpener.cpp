@@ -13,9 +13,8 @@ namespace flipride {
 void CrossPromoUIOpener::Start() { StartRoutine(OpenWhenMenuIsReady()); }
 
 engine::Routine CrossPromoUIOpener::OpenWhenMenuIsReady() {
-  co_await engine::WaitUntil{[] {
-    return Port<IPromoMenu>::Current() != nullptr && !engine::PopupStack::IsPopupOrTransitionOpen();
-  }};
+  co_await engine::WaitUntil{
+      [] { return Port<IPromoMenu>::Current() != nullptr && !engine::PopupStack::IsPopupOrTransitionOpen(); }};
   OpenCrossPromo();
 }
 

@@ -3,7 +3,8 @@
 #   play:  a new player claims the welcome gift, presses the home screen's
 #          play button by name, rides one run (the bike rides itself) and
 #          comes back to the menu;
-#   modal: PLAY pressed while the welcome-gift pop-up is open starts no run;
+#   modal: PLAY pressed, held, dragged and scrolled while the welcome-gift
+#          pop-up is open starts no run; back (Escape) closes the pop-up;
 #   bad:   a bad line is refused with one line naming file, line and fault,
 #          exit code 2.
 # Usage: ui_script_check.sh GAME WORKDIR
@@ -38,17 +39,34 @@ expect "Welcome gift"
 wait 1
 click PlayButton
 hold PlayButton 0.5
+drag PlayButton 0 1
+scroll PlayButton -2
 wait 3
 expect "Welcome gift" 0
 expect PlayButton 0
+back
+expect-gone "Welcome gift" 5
 SCRIPT
 "$game" --headless --autoplay --ui-script "$work/modal.txt" --data-dir "$work/modal" >"$work/modal.log" 2>&1 ||
   fail "modal: exit code $? ($(tail -1 "$work/modal.log"))"
 if grep -q '^\[autoplay\] run started' "$work/modal.log"; then fail "modal: PLAY behind the pop-up started a run"; fi
 
-printf 'expect PlayButton\nclick\n' >"$work/bad.txt"
-"$game" --headless --ui-script "$work/bad.txt" --data-dir "$work/bad" >"$work/bad.out" 2>"$work/bad.err"
-code=$?
-[ "$code" -eq 2 ] || fail "bad: exit code $code, expected 2"
-grep -qx "game: $work/bad.txt:2: expected click NAME" "$work/bad.err" || fail "bad: $(cat "$work/bad.err")"
+# Bad lines, each refused before the start: the script, the fault's line,
+# and the one line expected on standard error.
+bad() {
+  printf '%b' "$1" >"$work/bad.txt"
+  "$game" --headless --ui-script "$work/bad.txt" --data-dir "$work/bad" >"$work/bad.out" 2>"$work/bad.err"
+  code=$?
+  [ "$code" -eq 2 ] || fail "bad \"$1\": exit code $code, expected 2"
+  [ "$(cat "$work/bad.err")" = "game: $work/bad.txt:$2" ] || fail "bad \"$1\": $(cat "$work/bad.err")"
+}
+bad 'expect PlayButton\nclick\n' '2: expected click NAME'
+bad '# a comment\n\npress PlayButton\n' '3: unknown action "press" (click, hold, drag, scroll, wait, expect, expect-gone, back, screenshot, quit)'
+bad 'wait soon\n' '1: "soon" is not a number of seconds from 0'
+bad 'hold PlayButton -1\n' '1: "-1" is not a number of seconds from 0'
+bad 'expect "Welcome gift\n' '1: a quote is not closed'
+bad 'drag List 0\n' '1: expected drag NAME DX DY'
+"$game" --headless --ui-script "$work/no-such-script.txt" --data-dir "$work/bad" 2>"$work/bad.err"
+[ $? -eq 2 ] && grep -qx "game: --ui-script: cannot read $work/no-such-script.txt" "$work/bad.err" ||
+  fail "a missing script: $(cat "$work/bad.err")"
 echo "PASS: the UI script plays the menu, a pop-up holds PLAY back, a bad line is refused"

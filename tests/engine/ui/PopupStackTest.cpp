@@ -37,7 +37,9 @@ class PopupStackTest : public ::testing::Test, protected UIFixture {
  protected:
   // The screen behind: a journal over the whole canvas (it stands for the
   // play button, the menu's scroll views and the road's finger).
-  void SetUp() override { Listen(RectIn("Behind", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()); }
+  void SetUp() override {
+    Listen(RectIn("Behind", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject());
+  }
 
   Journal* Listen(engine::GameObject* go) {
     go->AddComponent<engine::Image>();
@@ -47,8 +49,8 @@ class PopupStackTest : public ::testing::Test, protected UIFixture {
   }
   // A full-screen pop-up root with a 200 x 200 panel at `centre`.
   engine::GameObject* Popup(const std::string& name, Vector2 centre) {
-    engine::GameObject* root = RectIn(name, uitest::UIFixture::root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                                   ->gameObject();
+    engine::GameObject* root =
+        RectIn(name, uitest::UIFixture::root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     Listen(RectIn(name + "Panel", root->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, centre, {200, 200})->gameObject());
     return root;
   }
@@ -78,9 +80,8 @@ class PopupStackTest : public ::testing::Test, protected UIFixture {
   std::vector<std::string> journal;
 };
 
-const std::vector<std::string> kAllBehind{"Behind:down", "Behind:click", "Behind:down", "Behind:click",
-                                          "Behind:down", "Behind:begin", "Behind:drag",  "Behind:click",
-                                          "Behind:scroll"};
+const std::vector<std::string> kAllBehind{"Behind:down",  "Behind:click", "Behind:down",  "Behind:click", "Behind:down",
+                                          "Behind:begin", "Behind:drag",  "Behind:click", "Behind:scroll"};
 
 TEST_F(PopupStackTest, AModalPopupSwallowsEveryInputOutsideItAndClosingRestoresIt) {
   Everything({100, 100});

@@ -75,9 +75,8 @@ TEST(SpriteSlicingTest, ASlicedSpriteKeepsItsBorderAndStretchesItsMiddle) {
 TEST(SpriteSlicingTest, ATiledSpriteRepeatsAWholeNumberOfTimesAtAboutItsSize) {
   const Sprite s = PanelSprite();
   std::vector<Rect> tiles;
-  uislicing::ForEachTiledOutline(s, Rect(0, 0, 310, 40), [&](const std::vector<Vector2>& o, Color) {
-    tiles.push_back(Bounds(o));
-  });
+  uislicing::ForEachTiledOutline(s, Rect(0, 0, 310, 40),
+                                 [&](const std::vector<Vector2>& o, Color) { tiles.push_back(Bounds(o)); });
   ASSERT_EQ(tiles.size(), 6u);  // three tiles of two shapes, one row
   ExpectRect(tiles[0], Rect(0, 0, 310.0f / 3, 40));
   ExpectRect(tiles[4], Rect(2 * 310.0f / 3, 0, 310.0f / 3, 40));

@@ -31,7 +31,8 @@ class UITestDriverTest : public ::testing::Test, protected UIFixture {
     auto* text = label->gameObject()->AddComponent<engine::Text>();
     text->raycastTarget = false;
     text->SetText("PLAY");
-    engine::RectTransform* caption = RectIn("Caption", rt->transform(), {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::RectTransform* caption =
+        RectIn("Caption", rt->transform(), {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     caption->gameObject()->AddComponent<engine::Text>()->raycastTarget = false;
     caption->gameObject()->AddComponent<engine::Localize>()->SetTerm("Menu/Play");
     button->onClick.Connect([this] { ++clicks; });
