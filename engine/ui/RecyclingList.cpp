@@ -16,20 +16,31 @@ RectTransform* RecyclingList::Content() const {
 }
 
 void RecyclingList::OnEnable() {
-  if (ScrollRect* view = scrollRect.Get()) {
-    scrollConnection_ = view->onValueChanged.Connect([this](Vector2) { Layout(false); });
-  }
+  Follow();
   Layout(true);
 }
 
 void RecyclingList::OnDisable() {
-  if (ScrollRect* view = scrollRect.Get(); view && scrollConnection_ >= 0) {
+  if (ScrollRect* view = followed_.Get(); view && scrollConnection_ >= 0) {
     view->onValueChanged.Disconnect(scrollConnection_);
   }
+  followed_ = nullptr;
   scrollConnection_ = -1;
 }
 
+// Rows follow every move of the content as it happens, whichever of the
+// view and the list updates first in the frame.
+void RecyclingList::Follow() {
+  ScrollRect* view = scrollRect.Get();
+  if (view == followed_.Get() || !isActiveAndEnabled()) return;
+  OnDisable();
+  if (view == nullptr) return;
+  followed_ = view;
+  scrollConnection_ = view->onValueChanged.Connect([this](Vector2) { Layout(false); });
+}
+
 void RecyclingList::SetCount(int count) {
+  Follow();
   count_ = std::max(count, 0);
   if (RectTransform* content = Content()) {
     const float height = count_ == 0 ? 0.0f : count_ * rowHeight + (count_ - 1) * spacing;

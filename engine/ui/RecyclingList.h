@@ -68,10 +68,12 @@ class RecyclingList : public UIBehaviour {
   GameObject* TakeRow();
   void Place(GameObject& row, int index) const;
   RectTransform* Content() const;
+  void Follow();
 
   int count_ = 0;
   std::map<int, Ref<GameObject>> used_;
   std::vector<Ref<GameObject>> pool_;
+  Ref<ScrollRect> followed_;
   int scrollConnection_ = -1;
 };
 
