@@ -2,7 +2,7 @@
 # The screens worked by `game --ui-script` as a player would, headless:
 #   play:  a new player claims the welcome gift, presses the home screen's
 #          play button by name, rides one run (the bike rides itself) and
-#          comes back to the menu;
+#          comes back to the menu, with a screenshot of the menu on the way;
 #   modal: PLAY pressed, held, dragged and scrolled while the welcome-gift
 #          pop-up is open starts no run; back (Escape) closes the pop-up;
 #   bad:   a bad line is refused with one line naming file, line and fault,
@@ -24,13 +24,16 @@ expect "Welcome gift"
 click Claim
 expect-gone "Welcome gift" 5
 wait 1
+screenshot SHOT
 click PlayButton
 expect-gone PlayButton 30
 expect PlayButton 300
 SCRIPT
+sed -i "s|SHOT|$work/menu.png|" "$work/play.txt"
 "$game" --headless --autoplay --ui-script "$work/play.txt" --data-dir "$work/play" >"$work/play.log" 2>&1 ||
   fail "play: exit code $? ($(tail -1 "$work/play.log"))"
 [ "$(grep -c '^\[autoplay\] run started' "$work/play.log")" -eq 1 ] || fail "play: not exactly one run"
+[ -s "$work/menu.png" ] || fail "play: no screenshot of the menu"
 sed -n '/run finished/,$p' "$work/play.log" | grep -q '^\[autoplay\] scene loaded: Menu' ||
   fail "play: the run did not come back to the menu"
 
