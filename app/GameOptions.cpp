@@ -80,6 +80,11 @@ std::string GameUsage() {
          "                    its window opened from now when the plan has none open)\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
+         "  --ui-script FILE  work the screens from FILE, one action a line, by element name,\n"
+         "                    shown text or term (click NAME, hold NAME S, drag NAME DX DY,\n"
+         "                    scroll NAME N, wait S, expect NAME [S], expect-gone NAME [S],\n"
+         "                    back, screenshot FILE, quit); with --autoplay the bike rides\n"
+         "                    itself; a failed expect exits 1, a bad line exits 2\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
          "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
          "  --lootbox STEP    a lootbox step once the game has started: grant=BOX (queue the\n"
@@ -157,6 +162,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.seconds = s;
     } else if (a == "--screenshot") {
       if (!value(a, o.screenshot)) return r;
+    } else if (a == "--ui-script") {
+      if (!value(a, o.uiScript)) return r;
     } else if (a == "--opened-by-notification") {
       if (!value(a, v)) return r;
       long long id = 0;

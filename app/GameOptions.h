@@ -44,6 +44,9 @@ struct GameOptions {
   // The device clock starts at this UTC time and runs with the game's
   // unscaled time (scripted local-time features, headless checks).
   std::optional<ZK::DateTime> clock;
+  // The screens worked from this file (see UiScript); the menu's own
+  // autoplay presses are left to it.
+  std::string uiScript;
   std::string dataDir;
   std::string assetsDir;
   std::string command;

@@ -24,6 +24,7 @@
 #include "app/StartupWatch.h"
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
+#include "app/UiScript.h"
 #include "app/WindowedRun.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
@@ -67,6 +68,11 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   const flipride::DirectRun direct{o.level, o.bonus, o.event};
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
   if (o.clock) flipride::StartScriptedClock(*o.clock);
+  if (!o.uiScript.empty()) {
+    flipride::UiScript script;
+    if (std::string err = flipride::ReadUiScript(o.uiScript, script); !err.empty()) return err;
+    flipride::InstallUiScript(std::move(script));
+  }
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (o.showFps) {
     if (std::string err = flipride::ShowFrameRate(db); !err.empty()) return err;
@@ -169,6 +175,7 @@ int main(int argc, char** argv) {
   if (o.openedByNotification) platform.notifications()->SetOpeningNotificationId(*o.openedByNotification);
   flipride::Autoplay::SetEnabled(o.autoplay);
   flipride::SetConsentAsked(!o.headless || o.autoplay);
+  flipride::Autoplay::SetMenuScripted(!o.uiScript.empty());
   // Endless runs (and bonus rides, which revive) end by a crash now and
   // then; a test track and a timed level are ridden through.
   // A game event's run decides once its kind is known.

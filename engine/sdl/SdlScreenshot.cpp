@@ -30,7 +30,7 @@ class SdlScreenshot::CaptureBackend : public RenderBackend {
     owner_.error_ = owner_.canvas_.SavePng(owner_.path_);
     owner_.written_ = owner_.error_.empty();
     if (!owner_.error_.empty()) Debug::LogError("Screenshot: " + owner_.error_);
-    Engine::RequestQuit();
+    if (owner_.quitWhenWritten) Engine::RequestQuit();
   }
 
  private:

@@ -23,6 +23,9 @@ class SdlScreenshot {
   SdlScreenshot(const SdlScreenshot&) = delete;
   SdlScreenshot& operator=(const SdlScreenshot&) = delete;
 
+  // Off: the game goes on once the picture is written (a scripted shot).
+  bool quitWhenWritten = true;
+
   // Hooks into the current engine; empty on success, else what failed.
   std::string Start();
   bool written() const { return written_; }

@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlTextInput.h"
 #include "engine/sdl/SdlTouchSource.h"
+#include "engine/ui/PopupStack.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ void PumpEvents(SdlTouchSource& touch) {
     SdlTextInput::HandleEvent(e);
     if (e.type == SDL_QUIT) {
       Application::Quit();
+    } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0 && !TextInput::active()) {
+      // Back; a focused text field takes Escape as its cancel.
+      PopupStack::Back();
     } else if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:

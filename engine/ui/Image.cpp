@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteSlicing.h"
 #include "engine/ui/UIDrawContext.h"
 #include "engine/ui/UIGeometry.h"
 
@@ -71,6 +72,15 @@ void Image::Populate(UIDrawContext& context) {
     }
     for (const Polygon& piece : pieces) context.FillPolygon(space, uigeometry::ClipToConvex(outline, piece), color);
   };
+  if (const Sprite* s = activeSprite(); s && (type == ImageType::Sliced || type == ImageType::Tiled)) {
+    auto visit = [&](const std::vector<Vector2>& outline, Color c) { fill(outline, c * base); };
+    if (type == ImageType::Sliced) {
+      uislicing::ForEachSlicedOutline(*s, area, visit);
+    } else {
+      uislicing::ForEachTiledOutline(*s, area, visit);
+    }
+    return;
+  }
   if (const Sprite* s = activeSprite()) {
     s->ForEachOutline(area, [&](const std::vector<Vector2>& outline, Color c) { fill(outline, c * base); });
     return;

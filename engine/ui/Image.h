@@ -7,8 +7,8 @@
 
 namespace engine {
 
-enum class ImageType { Simple = 0, Filled = 3 };
-ENGINE_ENUM_NAMES(ImageType, Simple, Filled)
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+ENGINE_ENUM_NAMES(ImageType, Simple, Sliced, Tiled, Filled)
 
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 ENGINE_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial360)
@@ -19,7 +19,10 @@ ENGINE_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial360)
 // image shows `fillAmount` (kept within 0..1) of itself: from the left
 // (origin 0) or right (1), from the bottom (0) or top (1), or as a pie from
 // the bottom, right, top or left (0..3), clockwise unless told otherwise.
-// An override sprite, set by code, shows instead of the sprite.
+// A sliced image keeps its sprite's border at its natural size and
+// stretches the middle; a tiled one repeats the sprite at about its natural
+// size (see Sprite). An override sprite, set by code, shows instead of the
+// sprite.
 class Image : public Graphic {
  public:
   template <class V>

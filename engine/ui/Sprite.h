@@ -38,10 +38,30 @@ struct UISpriteShape {
   }
 };
 
+// The edges of a sliced picture that keep their natural size: left, bottom,
+// right and top, in the sprite's natural units.
+struct SpriteBorder {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+
+  template <class V>
+  void Fields(V& v) {
+    v("left", left, FieldFlags::NonNegative);
+    v("bottom", bottom, FieldFlags::NonNegative);
+    v("right", right, FieldFlags::NonNegative);
+    v("top", top, FieldFlags::NonNegative);
+  }
+};
+
 // A picture for the UI drawn from shapes, stretched over the rectangle it is
 // shown in and tinted by the showing image's colour. `aspect` (width over
 // height) is its natural shape, kept by images that preserve it and by icons
-// in texts.
+// in texts. `nativeSize` (canvas units) is the size it is drawn at by
+// sliced images, whose `border` keeps its natural size while the middle
+// stretches (a panel's rounded corners), and by tiled images, which repeat
+// it.
 //
 //   { "type": "Sprite", "name": "Gem", "aspect": 1,
 //     "shapes": [ { "kind": "Polygon", "points": [[0.5, 0], [1, 0.6], [0.5, 1], [0, 0.6]],
@@ -53,11 +73,15 @@ class Sprite : public Asset {
 
   float aspect = 1.0f;
   std::vector<UISpriteShape> shapes;
+  Vector2 nativeSize{0.0f, 0.0f};
+  SpriteBorder border;
 
   template <class V>
   void Fields(V& v) {
     v("aspect", aspect, FieldFlags::Positive);
     v("shapes", shapes);
+    v("nativeSize", nativeSize);
+    v("border", border);
   }
 
   // Each shape's outline mapped onto `area`, in order, with its colour.

@@ -9,6 +9,11 @@ class Autoplay {
  public:
   static bool Enabled() { return enabled_; }
   static void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Under a UI script (`game --ui-script`) the menu's play button and its
+  // pop-ups wait for the script's presses; the bike still rides itself.
+  static bool PressesMenu() { return enabled_ && !menuScripted_; }
+  static void SetMenuScripted(bool scripted) { menuScripted_ = scripted; }
+  static bool MenuScripted() { return menuScripted_; }
   // The endless rider: goes for flips and misjudges landings often enough
   // that a run on world 0's road lasts about half a minute.
   static constexpr float ENDLESS_FLIP_CHANCE = 0.4f;
@@ -20,6 +25,7 @@ class Autoplay {
   // No flips, no misjudging, the first seed.
   static void Reset() {
     enabled_ = false;
+    menuScripted_ = false;
     flipChance_ = 0.0f;
     aimError_ = 0.0f;
     SetSeed(1);
@@ -46,6 +52,7 @@ class Autoplay {
 
  private:
   static inline bool enabled_ = false;
+  static inline bool menuScripted_ = false;
   static inline float flipChance_ = 0.0f;
   static inline float aimError_ = 0.0f;
   static inline int seed_ = 1;

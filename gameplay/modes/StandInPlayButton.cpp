@@ -46,7 +46,7 @@ void StandInPlayButton::Start() {
   if (IGameMusic* music = Port<IGameMusic>::Current()) music->PlayMenuMusic(false);
   if (engine::Button* b = button.Get()) clickConnection_ = b->onClick.Connect([this] { Press(); });
   Refresh();
-  if (Autoplay::Enabled()) pressAt_ = engine::Time::time() + autoPressDelay;
+  if (Autoplay::PressesMenu()) pressAt_ = engine::Time::time() + autoPressDelay;
 }
 
 void StandInPlayButton::OnDestroy() {

@@ -59,6 +59,11 @@ void BikeAutoplay::Update() {
     Hold(false);
     return;
   }
+  // A script working the menu needs the finger the rider would hold there.
+  if (Autoplay::MenuScripted() && !(player->runState && player->runState->IsInRun())) {
+    Hold(false);
+    return;
+  }
   if (IsStuck(*state, *player)) return;
   if (state->IsGrounded()) {
     airborne_ = false;

@@ -5,6 +5,7 @@
 #include "engine/asset/TypeRegistry.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/PopupStack.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/worlds/WorldManager.h"
 
@@ -34,6 +35,7 @@ void TransitionScreen::SetCoverage(float value) {
 }
 
 void TransitionScreen::OnDestroy() {
+  engine::PopupStack::SetTransitionOpen(this, false);
   Port<ITransitionScreen>::Uninstall(this);
   ReleaseInstance(this);
 }
@@ -58,7 +60,7 @@ void TransitionScreen::FadeOut(std::function<void()> uncovered) {
 }
 
 engine::Routine TransitionScreen::Fade(int id, float target, bool instant, std::function<void()> done) {
-  isFading_ = true;
+  SetFading(true);
   if (instant || fadeDuration <= 0.0f) {
     SetCoverage(target);
   } else {
@@ -70,8 +72,14 @@ engine::Routine TransitionScreen::Fade(int id, float target, bool instant, std::
       SetCoverage(target > coverage_ ? std::min(target, coverage_ + delta) : std::max(target, coverage_ - delta));
     }
   }
-  isFading_ = false;
+  SetFading(false);
   if (done) done();
+}
+
+void TransitionScreen::SetFading(bool fading) {
+  isFading_ = fading;
+  // The menu's waits for an idle screen ask the pop-up stack.
+  engine::PopupStack::SetTransitionOpen(this, fading);
 }
 
 engine::Routine TransitionScreen::HoldThenCall(int id, float seconds, std::function<void()> done) {

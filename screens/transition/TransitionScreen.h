@@ -58,6 +58,7 @@ class TransitionScreen : public engine::Component,
   engine::Routine Fade(int id, float target, bool instant, std::function<void()> done);
   engine::Routine HoldThenCall(int id, float seconds, std::function<void()> done);
   void SetCoverage(float value);
+  void SetFading(bool fading);
 
   TransitionSettings settings_;
   // Each fade's number; a fade that is no longer the latest ends without

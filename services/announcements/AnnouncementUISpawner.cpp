@@ -1,6 +1,7 @@
 #include "services/announcements/AnnouncementUISpawner.h"
 
 #include "engine/object/Transform.h"
+#include "engine/ui/PopupStack.h"
 #include "gameplay/run/ports/Port.h"
 #include "services/announcements/AnnouncementManager.h"
 #include "services/announcements/UI_Announcement.h"
@@ -31,6 +32,7 @@ engine::Routine AnnouncementUISpawner::ShowWhenIdle() {
   co_await engine::WaitUntil{[] { return MenuSays([](const IPromoMenu& m) { return !m.IsRewardTrackOpen(); }); }};
   co_await engine::WaitUntil{[] { return MenuSays([](const IPromoMenu& m) { return !m.HasLootboxToOpen(); }); }};
   co_await engine::WaitUntil{[] { return MenuSays([](const IPromoMenu& m) { return !m.IsTutorialActive(); }); }};
+  co_await engine::WaitUntil{[] { return !engine::PopupStack::IsPopupOrTransitionOpen(); }};
   if (IPromoMenu* menu = Port<IPromoMenu>::Current()) {
     menu->OnMenuPageSwitch().AddListener(ZK::Callback<std::int32_t>{this, &AnnouncementUISpawner::OnMenuPageSwitched});
     listensToPages_ = true;
@@ -52,11 +54,26 @@ void AnnouncementUISpawner::Unsubscribe() {
 }
 
 void AnnouncementUISpawner::OnMenuPageSwitched(std::int32_t index) {
-  if (index == 0) CheckForAnotherAnnouncement();
+  if (index == 0) ShowNextWhenNothingIsOpen();
 }
 
 void AnnouncementUISpawner::OnAnnouncementClosed() {
-  if (MenuSays([](const IPromoMenu& m) { return m.currentMenuPageIndex() == 0; })) CheckForAnotherAnnouncement();
+  if (MenuSays([](const IPromoMenu& m) { return m.currentMenuPageIndex() == 0; })) ShowNextWhenNothingIsOpen();
+}
+
+// The closing pop-up is still open while it reports itself closed: the
+// next one follows a frame later.
+void AnnouncementUISpawner::ShowNextWhenNothingIsOpen() {
+  if (engine::PopupStack::IsPopupOrTransitionOpen()) {
+    StartRoutine(ShowNextOnceNothingIsOpen());
+  } else {
+    CheckForAnotherAnnouncement();
+  }
+}
+
+engine::Routine AnnouncementUISpawner::ShowNextOnceNothingIsOpen() {
+  co_await engine::WaitUntil{[] { return !engine::PopupStack::IsPopupOrTransitionOpen(); }};
+  CheckForAnotherAnnouncement();
 }
 
 void AnnouncementUISpawner::CheckForAnotherAnnouncement() {

@@ -11,9 +11,9 @@ namespace flipride {
 
 // Shows the queued announcements one at a time on the home page: once the
 // menu is idle (not busy, the rank-up popup tutorial finished, no rank
-// reward track open, no lootbox waiting, no tutorial running) it shows the
-// next, and again whenever one closes or the player returns to the home
-// page.
+// reward track open, no lootbox waiting, no tutorial running, no pop-up or
+// transition open) it shows the next, and again whenever one closes or the
+// player returns to the home page.
 class AnnouncementUISpawner : public engine::Component {
  public:
   engine::Ref<engine::GameObject> announcementUiTemplate;
@@ -36,6 +36,8 @@ class AnnouncementUISpawner : public engine::Component {
 
  private:
   engine::Routine ShowWhenIdle();
+  void ShowNextWhenNothingIsOpen();
+  engine::Routine ShowNextOnceNothingIsOpen();
   void Unsubscribe();
 
   bool listensToClose_ = false;

@@ -64,6 +64,10 @@ void UI_Announcement::Complete(bool ignored) {
   TryClose();
 }
 
+void UI_Announcement::Back() {
+  if (cachedData_ && cachedData_->CanClose()) Close();
+}
+
 void UI_Announcement::CloseFinished() {
   cachedData_ = nullptr;
   engine::Object::Destroy(gameObject());

@@ -52,6 +52,7 @@ class UI_Announcement : public UI_PromoOverlay {
  protected:
   void CloseFinished() override;
   void AutoplayAnswer() override { Interact(); }
+  void Back() override;
 
  private:
   void Complete(bool ignored);

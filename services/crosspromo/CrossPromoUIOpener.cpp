@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/PopupStack.h"
 #include "gameplay/run/ports/Port.h"
 #include "services/crosspromo/CrossPromoController.h"
 #include "services/crosspromo/UI_CrossPromoPopup.h"
@@ -12,7 +13,8 @@ namespace flipride {
 void CrossPromoUIOpener::Start() { StartRoutine(OpenWhenMenuIsReady()); }
 
 engine::Routine CrossPromoUIOpener::OpenWhenMenuIsReady() {
-  co_await engine::WaitUntil{[] { return Port<IPromoMenu>::Current() != nullptr; }};
+  co_await engine::WaitUntil{
+      [] { return Port<IPromoMenu>::Current() != nullptr && !engine::PopupStack::IsPopupOrTransitionOpen(); }};
   OpenCrossPromo();
 }
 

@@ -46,6 +46,8 @@ class UI_CrossPromoPopup : public UI_PromoOverlay {
   void OpenFinished() override;
   void CloseFinished() override;
   void AutoplayAnswer() override { HandleResponse(CrossPromoResponse::DISAGREE); }
+  // Back is the close button.
+  void Back() override { OnClose(); }
 
  private:
   void OnClose();

@@ -6,8 +6,9 @@
 
 namespace flipride {
 
-// A popup of the promotions on the UI toolkit: open shows its object, close
-// hides it; both finish at once (the menu's transitions come with the
+// A popup of the promotions on the UI toolkit: open shows its object on top
+// of the pop-up stack (modal: nothing behind it takes input), close takes it
+// off; both finish at once (the menu's transitions come with the
 // menu's own overlays). Subclasses that destroy themselves when closed do so
 // in CloseFinished. Under autoplay a subclass answers itself
 // `autoplayAnswerDelay` seconds of game time after it opened.
@@ -33,12 +34,16 @@ class UI_PromoOverlay : public engine::Component {
   bool IsOpen() const { return open_; }
 
   void Update() override;
+  void OnDestroy() override;
 
  protected:
   virtual void OpenFinished() {}
   virtual void CloseFinished() {}
   // What the autoplay presses.
   virtual void AutoplayAnswer() {}
+  // What back (Escape) does while it is on top: nothing unless the popup
+  // can be dismissed.
+  virtual void Back() {}
 
  private:
   bool open_ = false;

@@ -5,6 +5,7 @@
 
 #include "core/log/DevLog.h"
 #include "economy/cards/GameCardService.h"
+#include "engine/ui/PopupStack.h"
 #include "gameplay/modes/EndlessModeSaveData.h"
 #include "gameplay/run/RunState.h"
 #include "gameplay/run/RunsTracker.h"
@@ -80,7 +81,8 @@ void RateUsManager::StartPrompt() {
 bool RateUsManager::MenuIsQuiet() {
   const IPromoMenu* menu = Port<IPromoMenu>::Current();
   return menu && !menu->HasChallengesToClaim() && !menu->IsRankUpPopupOpenOrActive() && !menu->IsRewardTrackOpen() &&
-         !menu->HasUnclaimedRankReward() && !menu->HasLootboxToOpen() && !menu->IsTutorialActive();
+         !menu->HasUnclaimedRankReward() && !menu->HasLootboxToOpen() && !menu->IsTutorialActive() &&
+         !engine::PopupStack::IsPopupOrTransitionOpen();
 }
 
 engine::Routine RateUsManager::WaitForUI() {

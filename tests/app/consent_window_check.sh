@@ -37,7 +37,8 @@ is_orange "$(pixel $px $py)" && finish "FAIL: the menu came up behind the consen
 grep -q '^\[consent\] screen shown' "$data/game.log" || finish "FAIL: no consent screen reported" 1
 
 xdotool mousemove "$ax" "$ay" click 1
-wait_pixel orange "$px" "$py" 60 "FAIL: the menu never came up after the consent was given"
+# The menu comes up with the new player's welcome gift over it.
+wait_pixel orange "$((wx + 160))" "$((wy + 960 - 390))" 60 "FAIL: the menu never came up after the consent was given"
 grep -q '^\[consent\] answered: given' "$data/game.log" || finish "FAIL: the click was not taken as consent" 1
 
 # The session ends by itself after its 30 s and saves.

@@ -8,6 +8,7 @@
 
 #include "economy/EconomyTestSupport.h"
 #include "economy/rewards/Rewards.h"
+#include "engine/ui/PopupStack.h"
 #include "gameplay/run/ports/Port.h"
 #include "services/announcements/AnnouncementManager.h"
 #include "services/announcements/AnnouncementUISpawner.h"
@@ -162,6 +163,25 @@ TEST_F(AnnouncementsTest, NothingOpensWhileALootboxWaitsOrATutorialRuns) {
   menu_.tutorial = false;
   engine_.StepFrames(8);
   EXPECT_EQ(OpenPopups(), std::vector<std::string>{"A"});
+}
+
+TEST_F(AnnouncementsTest, NothingOpensWhileAnotherPopupOrATransitionIsOpenAndItOpensModal) {
+  Announcement("A");
+  int fade = 0;
+  engine::PopupStack::SetTransitionOpen(&fade, true);
+  StartMenu();
+  EXPECT_TRUE(OpenPopups().empty());
+  engine::GameObject* other = engine::GameObject::Create("Other");
+  engine::PopupStack::Push(*other);
+  engine::PopupStack::SetTransitionOpen(&fade, false);
+  engine_.StepFrames(8);
+  EXPECT_TRUE(OpenPopups().empty());
+  engine::PopupStack::Remove(*other);
+  engine_.StepFrames(2);
+  ASSERT_EQ(OpenPopups(), std::vector<std::string>{"A"});
+  EXPECT_EQ(engine::PopupStack::Top(), Open()->gameObject());
+  Open()->Interact();
+  EXPECT_FALSE(engine::PopupStack::IsPopupOrTransitionOpen());
 }
 
 TEST_F(AnnouncementsTest, AwayFromTheHomePageTheNextWaitsForTheReturn) {
