@@ -36,6 +36,7 @@ struct RenderState {
   int hookId = -1;
   int frames = 0;
   std::vector<std::pair<int, OverlayPass>> overlays;
+  std::vector<std::pair<int, RenderSystem::CameraPass>> cameraPasses;
   int nextOverlayId = 1;
   bool resetConnected = false;
 };
@@ -52,6 +53,7 @@ RenderState& S() {
       state.commands.clear();
       state.frames = 0;
       state.overlays.clear();
+      state.cameraPasses.clear();
       state.nullBackend->ResetCounters();
       detail::ForgetCameras();
     });
@@ -69,18 +71,27 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
 }
 
 // A pass may add or remove passes while it draws: the list is taken first.
-void DrawOverlays(RenderState& s, RenderBackend& out) {
-  const auto passes = s.overlays;
+template <class Passes, class Run>
+void DrawPasses(RenderState& s, const Passes& list, RenderBackend& out, const Run& run) {
+  const Passes passes = list;
   for (const auto& [id, pass] : passes) {
     s.commands.clear();
     try {
-      pass(s.commands);
+      run(pass);
     } catch (const std::exception& e) {
       Debug::LogError(std::string("Overlay pass failed to draw: ") + e.what());
     }
     for (const DrawCommand& c : s.commands) out.Submit(c);
   }
   s.commands.clear();
+}
+
+void DrawOverlays(RenderState& s, RenderBackend& out) {
+  DrawPasses(s, s.overlays, out, [&s](const OverlayPass& pass) { pass(s.commands); });
+}
+
+void DrawCameraPasses(RenderState& s, const Camera& camera, RenderBackend& out) {
+  DrawPasses(s, s.cameraPasses, out, [&](const RenderSystem::CameraPass& pass) { pass(camera, s.commands); });
 }
 
 }  // namespace
@@ -96,6 +107,18 @@ int RenderSystem::AddOverlayPass(OverlayPass pass) {
 void RenderSystem::RemoveOverlayPass(int id) {
   auto& list = S().overlays;
   std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+int RenderSystem::AddCameraPass(CameraPass pass) {
+  RenderState& s = S();
+  const int id = s.nextOverlayId++;
+  s.cameraPasses.emplace_back(id, std::move(pass));
+  Install();
+  return id;
+}
+
+void RenderSystem::RemoveCameraPass(int id) {
+  std::erase_if(S().cameraPasses, [id](const auto& entry) { return entry.first == id; });
 }
 
 void RenderSystem::Install() {
@@ -176,6 +199,7 @@ void RenderSystem::RenderFrame() {
     }
     for (const DrawCommand& c : s.commands) out.Submit(c);
     s.commands.clear();
+    DrawCameraPasses(s, cam, out);
     if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }
   DrawOverlays(s, out);
