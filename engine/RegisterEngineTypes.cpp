@@ -58,6 +58,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFeedbacks.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "engine/ui/UIWorldArt.h"
 
 namespace engine {
 
@@ -73,6 +75,8 @@ void RegisterUITypes(TypeRegistry& types) {
   types.RegisterComponent<CanvasGroup>("CanvasGroup");
   types.RegisterComponent<RectMask2D>("RectMask2D");
   types.RegisterComponent<Image>("Image");
+  types.RegisterComponent<UIWorldArt>("UIWorldArt");
+  types.RegisterComponent<UIParticleSystem>("UIParticleSystem");
   types.RegisterComponent<Text>("Text");
   types.RegisterComponent<Localize>("Localize");
   types.RegisterComponent<EventSystem>("EventSystem");

@@ -159,8 +159,12 @@ std::vector<Renderer*> RenderSystem::CollectVisible(const Camera& camera) {
   for (Renderer* r : S().renderers) {
     if (r->IsVisibleTo(camera)) out.push_back(r);
   }
-  std::stable_sort(out.begin(), out.end(), DrawsBefore);
+  SortForDrawing(out);
   return out;
+}
+
+void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
+  std::stable_sort(renderers.begin(), renderers.end(), DrawsBefore);
 }
 
 void RenderSystem::RenderFrame() {

@@ -41,6 +41,9 @@ class RenderSystem {
   static void RenderFrame();
   // The renderers one camera would draw, in drawing order.
   static std::vector<Renderer*> CollectVisible(const Camera& camera);
+  // Puts renderers in drawing order: sorting layer, sorting order, farther
+  // first, order of enabling.
+  static void SortForDrawing(std::vector<Renderer*>& renderers);
 
   static constexpr const char* PRESENT_MARKER = "Gfx.PresentFrame";
 

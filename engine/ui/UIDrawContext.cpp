@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Triangulate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIClip.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace engine {
@@ -73,6 +74,25 @@ void UIDrawContext::Text(const Transform& space, Vector2 localUpperLeft, const s
   if (std::fabs(c.angle) < 1e-3f) c.angle = 0.0f;
   c.position = at;
   c.anchor = TextAnchor::UpperLeft;
+}
+
+void UIDrawContext::Screen(DrawCommand command) {
+  if (clip_) {
+    if (command.kind == DrawCommand::Kind::Text ? !clip_->Contains(command.position)
+                                                : !uiclip::ClipGeometry(command, *clip_)) {
+      return;
+    }
+  }
+  const Color color = command.color;
+  DrawCommand& c = NewCommand(command.kind, color);
+  const int sourceId = c.sourceId, order = c.sortingOrder;
+  std::string sourceName = std::move(c.sourceName);
+  c = std::move(command);
+  c.sourceId = sourceId;
+  c.sourceName = std::move(sourceName);
+  c.sortingOrder = order;
+  c.sortingLayer = 0;
+  c.cameraId = 0;
 }
 
 }  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/ui/UIWorldArt.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Renderer*> SourceRenderers(const GameObject& source) {
+  std::vector<Renderer*> out;
+  for (Renderer* r : source.GetComponentsInChildren<Renderer>(true)) {
+    if (r->enabled()) out.push_back(r);
+  }
+  RenderSystem::SortForDrawing(out);
+  return out;
+}
+
+// The largest box of `aspect` (width / height) centred in `area`.
+Rect Fit(const Rect& area, float aspect) {
+  if (!(aspect > 0.0f) || !(area.height > 0.0f)) return area;
+  Vector2 size(area.width, area.width / aspect);
+  if (size.y > area.height) size = {area.height * aspect, area.height};
+  return {area.center().x - size.x * 0.5f, area.center().y - size.y * 0.5f, size.x, size.y};
+}
+
+}  // namespace
+
+void UIWorldArt::SetSource(GameObject* source) {
+  source_ = source;
+  captured_ = false;
+}
+
+void UIWorldArt::OnDestroy() {
+  if (GameObject* go = cameraObject_.Get()) Object::Destroy(go);
+}
+
+Rect UIWorldArt::FramedBox() const {
+  if (frame.width > 0.0f && frame.height > 0.0f) return frame;
+  bool any = false;
+  Rect box;
+  for (const Renderer* r : SourceRenderers(*source_.Get())) {
+    const Rect b = r->bounds();
+    if (!(b.width > 0.0f || b.height > 0.0f)) continue;
+    box = any ? Rect::MinMaxRect(std::min(box.xMin(), b.xMin()), std::min(box.yMin(), b.yMin()),
+                                 std::max(box.xMax(), b.xMax()), std::max(box.yMax(), b.yMax()))
+              : b;
+    any = true;
+  }
+  return box;
+}
+
+// A camera of its own, never enabled: no frame draws through it, it only
+// frames the source for Capture.
+Camera& UIWorldArt::CaptureCamera() {
+  if (GameObject* go = cameraObject_.Get()) return *go->GetComponent<Camera>();
+  GameObject* go = GameObject::Create("WorldArtCamera");
+  go->SetActive(false);
+  go->transform()->SetParent(transform(), false);
+  cameraObject_ = go;
+  return *go->AddComponent<Camera>();
+}
+
+void UIWorldArt::Capture(Vector2 pixels) {
+  captured_ = true;
+  ++captures_;
+  kept_.clear();
+  keptPixels_ = pixels;
+  keptFrame_ = FramedBox();
+  if (!(keptFrame_.width > 0.0f) || !(keptFrame_.height > 0.0f)) return;
+  // The camera's view is the box at its size on screen, so shapes get the
+  // detail they need there and no more.
+  Camera& camera = CaptureCamera();
+  const float screenW = static_cast<float>(std::max(1, Screen::width()));
+  const float screenH = static_cast<float>(std::max(1, Screen::height()));
+  camera.SetRect({0.0f, 0.0f, std::max(pixels.x, 1.0f) / screenW, std::max(pixels.y, 1.0f) / screenH});
+  camera.SetOrthographicSize(keptFrame_.height * 0.5f);
+  camera.transform()->SetPosition({keptFrame_.center().x, keptFrame_.center().y, -10.0f});
+  camera.transform()->SetAngle(0.0f);
+  DrawContext context(camera, kept_);
+  for (Renderer* r : SourceRenderers(*source_.Get())) {
+    context.SetSource(r);
+    try {
+      r->Render(context);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, r);
+    }
+  }
+  const Rect view = camera.pixelRect();
+  const Vector2 unit(std::max(view.width, 1.0f), std::max(view.height, 1.0f));
+  for (DrawCommand& c : kept_) {
+    for (DrawVertex& v : c.vertices) v.position = Vector2((v.position.x - view.x) / unit.x, (v.position.y - view.y) / unit.y);
+    c.position = Vector2((c.position.x - view.x) / unit.x, (c.position.y - view.y) / unit.y);
+  }
+}
+
+void UIWorldArt::Populate(UIDrawContext& context) {
+  GameObject* src = source_.Get();
+  const RectTransform* rt = rectTransform();
+  if (src == nullptr || rt == nullptr) return;
+  const Color tint = DrawColor(context.groupAlpha());
+  if (tint.a <= 0.0f) return;
+  const Rect local = rt->rect();
+  const Vector2 lo = context.ToScreen(*transform(), {local.xMin(), local.yMin()});
+  const Vector2 hi = context.ToScreen(*transform(), {local.xMax(), local.yMax()});
+  Rect area = Rect::MinMaxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+  const float pad = std::clamp(padding, 0.0f, 0.49f);
+  area = {area.x + area.width * pad, area.y + area.height * pad, area.width * (1 - 2 * pad), area.height * (1 - 2 * pad)};
+  const Rect box = captured_ ? keptFrame_ : FramedBox();
+  const Rect fit = preserveAspect && box.height > 0.0f ? Fit(area, box.width / box.height) : area;
+  lastFit_ = fit;
+  const Vector2 pixels(fit.width, fit.height);
+  if (live || !captured_ || (pixels - keptPixels_).sqrMagnitude() > 0.25f) Capture(pixels);
+  for (const DrawCommand& kept : kept_) {
+    DrawCommand c = kept;
+    for (DrawVertex& v : c.vertices) {
+      v.position = Vector2(fit.x + v.position.x * fit.width, fit.y + v.position.y * fit.height);
+      v.color = v.color * tint;
+    }
+    c.position = Vector2(fit.x + c.position.x * fit.width, fit.y + c.position.y * fit.height);
+    c.color = c.color * tint;
+    context.Screen(std::move(c));
+  }
+}
+
+}  // namespace engine
