@@ -1,6 +1,7 @@
 #include "engine/ui/UIWorldArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/object/GameObject.h"
@@ -33,6 +34,18 @@ Rect Fit(const Rect& area, float aspect) {
   Vector2 size(area.width, area.width / aspect);
   if (size.y > area.height) size = {area.height * aspect, area.height};
   return {area.center().x - size.x * 0.5f, area.center().y - size.y * 0.5f, size.x, size.y};
+}
+
+// A kept command (positions as fractions of the framed box) placed on `fit`.
+DrawCommand Placed(const DrawCommand& kept, const Rect& fit, Color tint) {
+  DrawCommand c = kept;
+  for (DrawVertex& v : c.vertices) {
+    v.position = Vector2(fit.x + v.position.x * fit.width, fit.y + v.position.y * fit.height);
+    v.color = v.color * tint;
+  }
+  c.position = Vector2(fit.x + c.position.x * fit.width, fit.y + c.position.y * fit.height);
+  c.color = c.color * tint;
+  return c;
 }
 
 }  // namespace
@@ -74,6 +87,7 @@ Camera& UIWorldArt::CaptureCamera() {
 
 void UIWorldArt::Capture(Vector2 pixels) {
   captured_ = true;
+  textureStale_ = true;
   ++captures_;
   kept_.clear();
   keptPixels_ = pixels;
@@ -120,18 +134,46 @@ void UIWorldArt::Populate(UIDrawContext& context) {
   const Rect box = captured_ ? keptFrame_ : FramedBox();
   const Rect fit = preserveAspect && box.height > 0.0f ? Fit(area, box.width / box.height) : area;
   lastFit_ = fit;
-  const Vector2 pixels(fit.width, fit.height);
-  if (live || !captured_ || (pixels - keptPixels_).sqrMagnitude() > 0.25f) Capture(pixels);
-  for (const DrawCommand& kept : kept_) {
-    DrawCommand c = kept;
-    for (DrawVertex& v : c.vertices) {
-      v.position = Vector2(fit.x + v.position.x * fit.width, fit.y + v.position.y * fit.height);
-      v.color = v.color * tint;
-    }
-    c.position = Vector2(fit.x + c.position.x * fit.width, fit.y + c.position.y * fit.height);
-    c.color = c.color * tint;
-    context.Screen(std::move(c));
+  const bool toTexture = cacheAsTexture && !live;
+  // A kept picture is drawn pixel for pixel.
+  const Rect placed = toTexture ? Rect(std::round(fit.x), std::round(fit.y), std::ceil(fit.width), std::ceil(fit.height))
+                                : fit;
+  const Vector2 pixels(placed.width, placed.height);
+  const bool textureMissing = toTexture && texture_ == nullptr;
+  if (live || !captured_ || textureMissing || (pixels - keptPixels_).sqrMagnitude() > 0.25f) Capture(pixels);
+  if (!toTexture) {
+    texture_.reset();
+    DrawKeptGeometry(context, fit, tint);
+    return;
   }
+  if (textureStale_) {
+    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
+    if (!texture_ || texture_->width() != w || texture_->height() != h) texture_ = std::make_unique<RenderTexture>(w, h);
+    std::vector<DrawCommand> picture;
+    picture.reserve(kept_.size());
+    for (const DrawCommand& kept : kept_) picture.push_back(Placed(kept, Rect(0.0f, 0.0f, pixels.x, pixels.y), Color::white()));
+    texture_->Render(picture);
+    textureStale_ = false;
+  }
+  DrawKeptTexture(context, placed, tint);
+}
+
+void UIWorldArt::DrawKeptGeometry(UIDrawContext& context, const Rect& fit, Color tint) const {
+  for (const DrawCommand& kept : kept_) context.Screen(Placed(kept, fit, tint));
+}
+
+void UIWorldArt::DrawKeptTexture(UIDrawContext& context, const Rect& r, Color tint) const {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Geometry;
+  c.color = tint;
+  c.texture = texture_->name();
+  c.antialias = false;
+  c.vertices = {{{r.xMin(), r.yMin()}, tint, {0.0f, 1.0f}},
+                {{r.xMax(), r.yMin()}, tint, {1.0f, 1.0f}},
+                {{r.xMax(), r.yMax()}, tint, {1.0f, 0.0f}},
+                {{r.xMin(), r.yMax()}, tint, {0.0f, 0.0f}}};
+  c.indices = {0, 1, 2, 0, 2, 3};
+  context.Screen(std::move(c));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/asset/Fields.h"
@@ -7,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "engine/render/DrawCommand.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -22,8 +24,9 @@ class GameObject;
 //
 // The source may be an inactive copy, which no world camera draws: still art
 // is drawn from it once and kept until its size on screen changes or
-// SetDirty is called, so a grid of cards costs a copy of the kept geometry a
-// frame. A `live` source (a playing trail or effect, active on a layer no
+// SetDirty is called; with `cacheAsTexture` it is kept as a picture of its
+// size on screen, so a grid of cards costs one textured quad a card a frame
+// (else the kept geometry is drawn again). A `live` source (a playing trail or effect, active on a layer no
 // world camera culls) is drawn afresh every frame. The world box shown is
 // `frame`, or, while it is empty, the box around the source's renderers.
 //
@@ -38,12 +41,14 @@ class UIWorldArt : public Graphic {
     v("padding", padding);
     v("preserveAspect", preserveAspect);
     v("live", live);
+    v("cacheAsTexture", cacheAsTexture);
   }
 
   Rect frame;
   float padding = 0.05f;
   bool preserveAspect = true;
   bool live = false;
+  bool cacheAsTexture = true;
 
   UIWorldArt() { raycastTarget = false; }
 
@@ -56,6 +61,9 @@ class UIWorldArt : public Graphic {
   int captureCount() const { return captures_; }
   // The screen rectangle the art was last fitted into.
   Rect lastScreenRect() const { return lastFit_; }
+  // The picture still art is kept in (null before it is drawn, for live art
+  // and without `cacheAsTexture`).
+  const RenderTexture* keptTexture() const { return texture_.get(); }
 
   void Populate(UIDrawContext& context) override;
   void OnDestroy() override;
@@ -66,14 +74,18 @@ class UIWorldArt : public Graphic {
   void Capture(Vector2 pixels);
   Rect FramedBox() const;
   Camera& CaptureCamera();
+  void DrawKeptGeometry(UIDrawContext& context, const Rect& fit, Color tint) const;
+  void DrawKeptTexture(UIDrawContext& context, const Rect& fit, Color tint) const;
 
   Ref<GameObject> source_;
   Ref<GameObject> cameraObject_;
   std::vector<DrawCommand> kept_;
+  std::unique_ptr<RenderTexture> texture_;
   Rect keptFrame_;
   Vector2 keptPixels_;
   Rect lastFit_;
   bool captured_ = false;
+  bool textureStale_ = false;
   int captures_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeSprite.h"
@@ -49,6 +50,7 @@ class UIWorldArtTest : public ::testing::Test, protected uitest::UIFixture {
   UIWorldArt* Card(const std::string& name, Transform* parent, Vector2 size, Vector2 at = {0, 0}) {
     auto* art = Centered(name, parent, size, at)->gameObject()->AddComponent<UIWorldArt>();
     art->padding = 0.0f;
+    art->cacheAsTexture = false;
     art->SetSource(bike);
     return art;
   }
@@ -131,6 +133,28 @@ TEST_F(UIWorldArtTest, AMaskCutsTheArtAtItsEdge) {
     Object::Destroy(art->gameObject());
     headless.StepFrame();
   }
+}
+
+TEST_F(UIWorldArtTest, StillArtIsKeptAsAPictureOfItsSizeOnScreenAndDrawnAsOneQuad) {
+  UIWorldArt* art = Card("Card", root(), {200, 200});
+  art->cacheAsTexture = true;
+  auto drawn = Drawn("Card");
+  ASSERT_EQ(drawn.size(), 1u);
+  const RenderTexture* picture = art->keptTexture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(drawn[0]->texture, picture->name());
+  EXPECT_EQ(uiclip::Bounds(*drawn[0]), Rect(170, 430, 200, 100));
+  EXPECT_EQ(picture->width(), 200);
+  EXPECT_EQ(picture->height(), 100);
+  EXPECT_EQ(picture->GetPixel(20, 50), Color::red()) << "the body in its colour";
+  EXPECT_EQ(picture->GetPixel(150, 50), Color::black()) << "the wheel over it";
+  for (int i = 0; i < 5; ++i) headless.StepFrame();
+  EXPECT_EQ(picture->version(), 1) << "drawn once";
+  renderer->SetSharedMaterial(&blue);
+  art->SetDirty();
+  headless.StepFrame();
+  EXPECT_EQ(art->keptTexture()->GetPixel(20, 50), Color::blue());
+  EXPECT_EQ(art->keptTexture()->version(), 2);
 }
 
 }  // namespace
