@@ -14,6 +14,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -71,27 +72,55 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
 }
 
 // A pass may add or remove passes while it draws: the list is taken first.
-template <class Passes, class Run>
-void DrawPasses(RenderState& s, const Passes& list, RenderBackend& out, const Run& run) {
+// Each pass's commands go to `sink`.
+template <class Passes, class Run, class Sink>
+void DrawPasses(const Passes& list, const Run& run, const Sink& sink) {
   const Passes passes = list;
+  std::vector<DrawCommand> made;
   for (const auto& [id, pass] : passes) {
-    s.commands.clear();
+    made.clear();
     try {
-      run(pass);
+      run(pass, made);
     } catch (const std::exception& e) {
       Debug::LogError(std::string("Overlay pass failed to draw: ") + e.what());
     }
-    for (const DrawCommand& c : s.commands) out.Submit(c);
+    for (DrawCommand& c : made) sink(c);
   }
-  s.commands.clear();
 }
 
 void DrawOverlays(RenderState& s, RenderBackend& out) {
-  DrawPasses(s, s.overlays, out, [&s](const OverlayPass& pass) { pass(s.commands); });
+  DrawPasses(
+      s.overlays, [](const OverlayPass& pass, std::vector<DrawCommand>& into) { pass(into); },
+      [&out](DrawCommand& c) { out.Submit(c); });
 }
 
-void DrawCameraPasses(RenderState& s, const Camera& camera, RenderBackend& out) {
-  DrawPasses(s, s.cameraPasses, out, [&](const RenderSystem::CameraPass& pass) { pass(camera, s.commands); });
+// A camera's passes, to the back end or into its list of commands (a camera
+// with a target).
+template <class Sink>
+void DrawCameraPasses(RenderState& s, const Camera& camera, const Sink& sink) {
+  DrawPasses(
+      s.cameraPasses,
+      [&camera](const RenderSystem::CameraPass& pass, std::vector<DrawCommand>& into) { pass(camera, into); }, sink);
+}
+
+// The commands of every renderer one camera sees, into `s.commands`.
+void DrawCamera(RenderState& s, const Camera& cam) {
+  // A renderer may disable or destroy another while drawing: the list is
+  // taken first and each is checked again before it draws.
+  const std::vector<Renderer*> visible = RenderSystem::CollectVisible(cam);
+  s.commands.clear();
+  DrawContext context(cam, s.commands);
+  for (Renderer* r : visible) {
+    if (!s.live.count(r)) continue;
+    context.SetSource(r);
+    try {
+      r->Render(context);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, r);
+    } catch (...) {
+      Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
+    }
+  }
 }
 
 }  // namespace
@@ -180,32 +209,29 @@ void RenderSystem::RenderFrame() {
   }
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-  if (cameras.empty()) out.Clear(kNoCameraColor);
-
-  for (size_t i = 0; i < cameras.size(); ++i) {
-    const Camera& cam = *cameras[i];
-    if (i == 0 || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
-    // A renderer may disable or destroy another while drawing: the list is
-    // taken first and each is checked again before it draws.
-    const std::vector<Renderer*> visible = CollectVisible(cam);
-    s.commands.clear();
-    DrawContext context(cam, s.commands);
-    for (Renderer* r : visible) {
-      if (!s.live.count(r)) continue;
-      context.SetSource(r);
-      try {
-        r->Render(context);
-      } catch (const std::exception& e) {
-        Debug::LogException(e, r);
-      } catch (...) {
-        Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
-      }
+  // Cameras with a target draw first, so the screen's cameras and overlays
+  // show their latest picture.
+  std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture() != nullptr; });
+  bool screenCleared = false;
+  for (Camera* camera : cameras) {
+    const Camera& cam = *camera;
+    if (RenderTexture* target = cam.targetTexture().get()) {
+      DrawCamera(s, cam);
+      std::vector<DrawCommand> picture = std::move(s.commands);
+      s.commands.clear();
+      DrawCameraPasses(s, cam, [&picture](DrawCommand& c) { picture.push_back(std::move(c)); });
+      target->Render(picture, cam.backgroundColor());
+      continue;
     }
+    if (!screenCleared || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
+    screenCleared = true;
+    DrawCamera(s, cam);
     for (const DrawCommand& c : s.commands) out.Submit(c);
     s.commands.clear();
-    DrawCameraPasses(s, cam, out);
+    DrawCameraPasses(s, cam, [&out](DrawCommand& c) { out.Submit(c); });
     if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }
+  if (!screenCleared) out.Clear(kNoCameraColor);
   DrawOverlays(s, out);
   {
     ProfilerMarkerScope timing(PRESENT_MARKER);
