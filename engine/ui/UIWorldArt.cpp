@@ -55,10 +55,6 @@ void UIWorldArt::SetSource(GameObject* source) {
   captured_ = false;
 }
 
-void UIWorldArt::OnDestroy() {
-  if (GameObject* go = cameraObject_.Get()) Object::Destroy(go);
-}
-
 Rect UIWorldArt::FramedBox() const {
   if (frame.width > 0.0f && frame.height > 0.0f) return frame;
   bool any = false;
@@ -74,14 +70,16 @@ Rect UIWorldArt::FramedBox() const {
   return box;
 }
 
-// A camera of its own, never enabled: no frame draws through it, it only
-// frames the source for Capture.
+// One camera for every capture, never enabled: no frame draws through it,
+// it only frames a source. It outlives scene loads and is made again after
+// an engine reset.
 Camera& UIWorldArt::CaptureCamera() {
-  if (GameObject* go = cameraObject_.Get()) return *go->GetComponent<Camera>();
+  static Ref<GameObject> shared;
+  if (GameObject* go = shared.Get()) return *go->GetComponent<Camera>();
   GameObject* go = GameObject::Create("WorldArtCamera");
   go->SetActive(false);
-  go->transform()->SetParent(transform(), false);
-  cameraObject_ = go;
+  Object::DontDestroyOnLoad(go);
+  shared = go;
   return *go->AddComponent<Camera>();
 }
 

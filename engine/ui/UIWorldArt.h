@@ -66,19 +66,17 @@ class UIWorldArt : public Graphic {
   const RenderTexture* keptTexture() const { return texture_.get(); }
 
   void Populate(UIDrawContext& context) override;
-  void OnDestroy() override;
 
  private:
   // The source drawn into `pixels` (width, height) of screen: its commands
   // kept with positions as fractions of the framed box.
   void Capture(Vector2 pixels);
   Rect FramedBox() const;
-  Camera& CaptureCamera();
+  static Camera& CaptureCamera();
   void DrawKeptGeometry(UIDrawContext& context, const Rect& fit, Color tint) const;
   void DrawKeptTexture(UIDrawContext& context, const Rect& fit, Color tint) const;
 
   Ref<GameObject> source_;
-  Ref<GameObject> cameraObject_;
   std::vector<DrawCommand> kept_;
   std::unique_ptr<RenderTexture> texture_;
   Rect keptFrame_;
