@@ -21,7 +21,6 @@
 
 #include "app/ConfigAssets.h"
 #include "app/RegisterGameTypes.h"
-#include "core/util/AddressableBase.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/Prefab.h"
 #include "engine/asset/TypeRegistry.h"
@@ -46,6 +45,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
+#include "presentation/ui/WorldArtCopy.h"
 
 namespace {
 
@@ -177,8 +177,8 @@ engine::RectTransform* Cell(const char* name, engine::Transform* parent, engine:
   return rt;
 }
 
-// 30 cells in a 5 x 6 grid: a card panel and its vehicle, each vehicle an
-// inactive copy of the game's prefab in one of the colour cards' colours.
+// 30 cells in a 5 x 6 grid: a card panel and its vehicle, each vehicle the
+// game's prefab in one of the colour cards' colours, as a card shows it.
 bool BuildCardGrid(const std::function<void(int)>& step) {
   if (!LoadGameAssets()) return false;
   auto& db = engine::AssetDatabase::Main();
@@ -196,8 +196,6 @@ bool BuildCardGrid(const std::function<void(int)>& step) {
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
   camera->SetTag(engine::Camera::kMainCameraTag);
   camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.11f, 0.09f, 0.2f, 1});
-  engine::GameObject* shelf = engine::GameObject::Create("CardArt");
-  shelf->SetActive(false);
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   canvas->AddComponent<engine::RectTransform>();
   canvas->AddComponent<engine::Canvas>();
@@ -207,11 +205,8 @@ bool BuildCardGrid(const std::function<void(int)>& step) {
     engine::RectTransform* card = Cell("Card", canvas->transform(), at, cell);
     card->gameObject()->AddComponent<engine::Image>()->SetColor({0.25f, 0.22f, 0.42f, 1});
     engine::RectTransform* art = Cell("Vehicle", card->transform(), {4, -24}, {cell.x - 8, cell.y - 48});
-    engine::GameObject* bike = engine::Instantiate(*vehicles[i % vehicles.size()]->root(), shelf->transform());
-    engine::Material* color = colors[(i * 7) % colors.size()];
-    for (engine::Renderer* r : bike->GetComponentsInChildren<engine::Renderer>(true)) r->SetSharedMaterial(color);
-    for (ZK::AddressableBase* a : bike->GetComponentsInChildren<ZK::AddressableBase>(true)) a->Load({});
-    art->gameObject()->AddComponent<engine::UIWorldArt>()->SetSource(bike);
+    flipride::ShowInWorldArt(*art->gameObject()->AddComponent<engine::UIWorldArt>(),
+                             *vehicles[i % vehicles.size()]->root(), colors[(i * 7) % colors.size()]);
   }
   step(5);
   return true;

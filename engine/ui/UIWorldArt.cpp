@@ -50,9 +50,16 @@ DrawCommand Placed(const DrawCommand& kept, const Rect& fit, Color tint) {
 
 }  // namespace
 
-void UIWorldArt::SetSource(GameObject* source) {
+void UIWorldArt::SetSource(GameObject* source, bool owned) {
+  GameObject* old = source_.Get();
+  if (owned_ && old && old != source) Object::Destroy(old);
   source_ = source;
+  owned_ = owned;
   captured_ = false;
+}
+
+void UIWorldArt::OnDestroy() {
+  if (GameObject* old = source_.Get(); old && owned_) Object::Destroy(old);
 }
 
 Rect UIWorldArt::FramedBox() const {

@@ -53,7 +53,9 @@ class UIWorldArt : public Graphic {
   UIWorldArt() { raycastTarget = false; }
 
   GameObject* source() const { return source_.Get(); }
-  void SetSource(GameObject* source);
+  // With `owned`, the source is destroyed with the art or when another
+  // takes its place (a copy made for it).
+  void SetSource(GameObject* source, bool owned = false);
   // The source's look changed (colours, parts): it is drawn again.
   void SetDirty() { captured_ = false; }
 
@@ -66,6 +68,7 @@ class UIWorldArt : public Graphic {
   const RenderTexture* keptTexture() const { return texture_.get(); }
 
   void Populate(UIDrawContext& context) override;
+  void OnDestroy() override;
 
  private:
   // The source drawn into `pixels` (width, height) of screen: its commands
@@ -82,6 +85,7 @@ class UIWorldArt : public Graphic {
   Rect keptFrame_;
   Vector2 keptPixels_;
   Rect lastFit_;
+  bool owned_ = false;
   bool captured_ = false;
   bool textureStale_ = false;
   int captures_ = 0;
