@@ -83,16 +83,12 @@ void UIDrawContext::Screen(DrawCommand command) {
       return;
     }
   }
-  const Color color = command.color;
-  DrawCommand& c = NewCommand(command.kind, color);
-  const int sourceId = c.sourceId, order = c.sortingOrder;
-  std::string sourceName = std::move(c.sourceName);
-  c = std::move(command);
-  c.sourceId = sourceId;
-  c.sourceName = std::move(sourceName);
-  c.sortingOrder = order;
-  c.sortingLayer = 0;
-  c.cameraId = 0;
+  command.sourceId = sourceId_;
+  command.sourceName = sourceName_;
+  command.sortingOrder = canvas_.sortingOrder;
+  command.sortingLayer = 0;
+  command.cameraId = 0;
+  out_.push_back(std::move(command));
 }
 
 }  // namespace engine
