@@ -158,11 +158,12 @@ void BM_SoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Loaded afresh: the templates of the assets belong to the engine they
+// were loaded under, gone with the busy run's.
 bool LoadGameAssets() {
   flipride::RegisterGameTypes(engine::TypeRegistry::Global());
-  auto& db = engine::AssetDatabase::Main();
-  return db.Find<engine::Prefab>("tracks/test") ||
-         flipride::LoadConfigAssets(fs::path(FLIPRIDE_SOURCE_DIR) / "assets").empty();
+  engine::AssetDatabase::Main().Clear();
+  return flipride::LoadConfigAssets(fs::path(FLIPRIDE_SOURCE_DIR) / "assets").empty();
 }
 
 engine::RectTransform* Cell(const char* name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
