@@ -3,7 +3,9 @@
 // particles and a compliment), as p50 and p99 per frame (target: under 4 ms
 // p99), then the same frame with the game's bloom, printing the bloom pass's
 // own p50 and p99 (its budget at 60 frames a second is 2.5 ms; the bloom
-// check makes it cheaper on a machine that misses it). The windowed
+// check makes it cheaper on a machine that misses it). A second scene is a
+// UI grid of 30 card cells, each showing a vehicle in a colour of the game
+// (target: under 4 ms p99). The windowed
 // game's frame rate is measured by scripts/bench-render.sh (under Xvfb on a
 // machine without a display). Run by hand: build/bench/render_frame
 
@@ -32,11 +34,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIWorldArt.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
+#include "presentation/ui/WorldArtCopy.h"
 
 namespace {
 
@@ -148,6 +158,86 @@ void BM_SoftwareFrame(benchmark::State& state) {
   engine::RenderSystem::SetBackend(nullptr);
 }
 BENCHMARK(BM_SoftwareFrame)->Iterations(benchsmoke::FullOrSmoke(600, 20))->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Loaded afresh: the templates of the assets belong to the engine they
+// were loaded under, gone with the busy run's.
+bool LoadGameAssets() {
+  flipride::RegisterGameTypes(engine::TypeRegistry::Global());
+  engine::AssetDatabase::Main().Clear();
+  return flipride::LoadConfigAssets(fs::path(FLIPRIDE_SOURCE_DIR) / "assets").empty();
+}
+
+engine::RectTransform* Cell(const char* name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
+  engine::GameObject* go = engine::GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  auto* rt = go->AddComponent<engine::RectTransform>();
+  rt->SetAnchorMin({0, 1});
+  rt->SetAnchorMax({0, 1});
+  rt->SetPivot({0, 1});
+  rt->SetAnchoredPosition(at);
+  rt->SetSizeDelta(size);
+  return rt;
+}
+
+// 30 cells in a 5 x 6 grid: a card panel and its vehicle, each vehicle the
+// game's prefab in one of the colour cards' colours, as a card shows it.
+bool BuildCardGrid(const std::function<void(int)>& step) {
+  if (!LoadGameAssets()) return false;
+  auto& db = engine::AssetDatabase::Main();
+  std::vector<engine::Prefab*> vehicles;
+  for (engine::Prefab* p : db.FindAll<engine::Prefab>()) {
+    if (p->name().rfind("cosmetics/vehicles/", 0) == 0) vehicles.push_back(p);
+  }
+  std::vector<engine::Material*> colors;
+  for (engine::Material* m : db.FindAll<engine::Material>()) {
+    if (m->name().rfind("COL_", 0) == 0 && m->name().ends_with("/0")) colors.push_back(m);
+  }
+  if (vehicles.empty() || colors.empty()) return false;
+  std::sort(vehicles.begin(), vehicles.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
+  std::sort(colors.begin(), colors.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->SetTag(engine::Camera::kMainCameraTag);
+  camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.11f, 0.09f, 0.2f, 1});
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  const engine::Vector2 cell(100, 140), gap(6, 12);
+  for (int i = 0; i < 30; ++i) {
+    const engine::Vector2 at(gap.x + (i % 5) * (cell.x + gap.x), -gap.y - (i / 5) * (cell.y + gap.y) - 24);
+    engine::RectTransform* card = Cell("Card", canvas->transform(), at, cell);
+    card->gameObject()->AddComponent<engine::Image>()->SetColor({0.25f, 0.22f, 0.42f, 1});
+    engine::RectTransform* art = Cell("Vehicle", card->transform(), {4, -24}, {cell.x - 8, cell.y - 48});
+    flipride::ShowInWorldArt(*art->gameObject()->AddComponent<engine::UIWorldArt>(),
+                             *vehicles[i % vehicles.size()]->root(), colors[(i * 7) % colors.size()]);
+  }
+  step(5);
+  return true;
+}
+
+void BM_UICardGrid(benchmark::State& state) {
+  engine::HeadlessEngine headless;
+  engine::SdlCanvas canvas;
+  if (!canvas.Open(540, 960).empty() || !BuildCardGrid([&](int n) { headless.StepFrames(n); })) {
+    state.SkipWithError("the card grid could not be built");
+    return;
+  }
+  engine::RenderSystem::RenderFrame();  // the art is drawn from its sources once
+  size_t triangles = 0;
+  for (const engine::DrawCommand& c : engine::RenderSystem::nullBackend().lastFrame()) triangles += c.indices.size() / 3;
+  state.counters["commands"] = static_cast<double>(engine::RenderSystem::nullBackend().lastFrame().size());
+  state.counters["triangles"] = static_cast<double>(triangles);
+  engine::RenderSystem::SetBackend(canvas.backend());
+  std::vector<double> frames;
+  for (auto _ : state) {
+    frames.push_back(TimedFrame());
+    state.SetIterationTime(frames.back());
+  }
+  SaveFrame(canvas, "ui_cards.png");
+  state.counters["frame_p50_ms"] = 1e3 * Percentile(frames, 0.50);
+  state.counters["frame_p99_ms"] = 1e3 * Percentile(frames, 0.99);
+  engine::RenderSystem::SetBackend(nullptr);
+}
+BENCHMARK(BM_UICardGrid)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

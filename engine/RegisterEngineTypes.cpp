@@ -51,6 +51,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -58,6 +59,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFeedbacks.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "engine/ui/UIWorldArt.h"
 
 namespace engine {
 
@@ -73,6 +76,9 @@ void RegisterUITypes(TypeRegistry& types) {
   types.RegisterComponent<CanvasGroup>("CanvasGroup");
   types.RegisterComponent<RectMask2D>("RectMask2D");
   types.RegisterComponent<Image>("Image");
+  types.RegisterComponent<RawImage>("RawImage");
+  types.RegisterComponent<UIWorldArt>("UIWorldArt");
+  types.RegisterComponent<UIParticleSystem>("UIParticleSystem");
   types.RegisterComponent<Text>("Text");
   types.RegisterComponent<Localize>("Localize");
   types.RegisterComponent<EventSystem>("EventSystem");

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -60,7 +61,9 @@ void Camera::SetOrthographicSize(float size) {
 }
 
 Rect Camera::pixelRect() const {
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const RenderTexture* target = targetTexture_.get();
+  const float w = static_cast<float>(target ? target->width() : Screen::width());
+  const float h = static_cast<float>(target ? target->height() : Screen::height());
   return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/asset/Fields.h"
@@ -22,6 +23,8 @@ ENGINE_ENUM_NAMES(CameraClearFlags, SolidColor, Nothing)
 // origin at the bottom left, y up; viewport space is the camera's rect in
 // [0, 1]. Cameras draw in order of `depth`, lowest first; the
 // first one drawn always clears to its background colour.
+class RenderTexture;
+
 class Camera : public Component {
  public:
   static constexpr const char* kMainCameraTag = "MainCamera";
@@ -47,6 +50,12 @@ class Camera : public Component {
   void SetCullingMask(int mask) { cullingMask_ = mask; }
   CameraClearFlags clearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
+
+  // The picture this camera draws into instead of the screen (null: the
+  // screen). Its size stands for the screen's in the camera's viewport, and
+  // cameras with a target draw before the others.
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
 
   // The viewport as fractions of the screen, from its bottom left corner.
   Rect rect() const { return rect_; }
@@ -100,6 +109,7 @@ class Camera : public Component {
   CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
   Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
   Ref<PostProcessProfile> postProcess_;
+  std::shared_ptr<RenderTexture> targetTexture_;
 };
 
 }  // namespace engine

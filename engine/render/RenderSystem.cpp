@@ -14,6 +14,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ struct RenderState {
   int hookId = -1;
   int frames = 0;
   std::vector<std::pair<int, OverlayPass>> overlays;
+  std::vector<std::pair<int, RenderSystem::CameraPass>> cameraPasses;
   int nextOverlayId = 1;
   bool resetConnected = false;
 };
@@ -52,6 +54,7 @@ RenderState& S() {
       state.commands.clear();
       state.frames = 0;
       state.overlays.clear();
+      state.cameraPasses.clear();
       state.nullBackend->ResetCounters();
       detail::ForgetCameras();
     });
@@ -69,18 +72,55 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
 }
 
 // A pass may add or remove passes while it draws: the list is taken first.
-void DrawOverlays(RenderState& s, RenderBackend& out) {
-  const auto passes = s.overlays;
+// Each pass's commands go to `sink`.
+template <class Passes, class Run, class Sink>
+void DrawPasses(const Passes& list, const Run& run, const Sink& sink) {
+  const Passes passes = list;
+  std::vector<DrawCommand> made;
   for (const auto& [id, pass] : passes) {
-    s.commands.clear();
+    made.clear();
     try {
-      pass(s.commands);
+      run(pass, made);
     } catch (const std::exception& e) {
       Debug::LogError(std::string("Overlay pass failed to draw: ") + e.what());
     }
-    for (const DrawCommand& c : s.commands) out.Submit(c);
+    for (DrawCommand& c : made) sink(c);
   }
+}
+
+void DrawOverlays(RenderState& s, RenderBackend& out) {
+  DrawPasses(
+      s.overlays, [](const OverlayPass& pass, std::vector<DrawCommand>& into) { pass(into); },
+      [&out](DrawCommand& c) { out.Submit(c); });
+}
+
+// A camera's passes, to the back end or into its list of commands (a camera
+// with a target).
+template <class Sink>
+void DrawCameraPasses(RenderState& s, const Camera& camera, const Sink& sink) {
+  DrawPasses(
+      s.cameraPasses,
+      [&camera](const RenderSystem::CameraPass& pass, std::vector<DrawCommand>& into) { pass(camera, into); }, sink);
+}
+
+// The commands of every renderer one camera sees, into `s.commands`.
+void DrawCamera(RenderState& s, const Camera& cam) {
+  // A renderer may disable or destroy another while drawing: the list is
+  // taken first and each is checked again before it draws.
+  const std::vector<Renderer*> visible = RenderSystem::CollectVisible(cam);
   s.commands.clear();
+  DrawContext context(cam, s.commands);
+  for (Renderer* r : visible) {
+    if (!s.live.count(r)) continue;
+    context.SetSource(r);
+    try {
+      r->Render(context);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, r);
+    } catch (...) {
+      Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
+    }
+  }
 }
 
 }  // namespace
@@ -96,6 +136,18 @@ int RenderSystem::AddOverlayPass(OverlayPass pass) {
 void RenderSystem::RemoveOverlayPass(int id) {
   auto& list = S().overlays;
   std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+int RenderSystem::AddCameraPass(CameraPass pass) {
+  RenderState& s = S();
+  const int id = s.nextOverlayId++;
+  s.cameraPasses.emplace_back(id, std::move(pass));
+  Install();
+  return id;
+}
+
+void RenderSystem::RemoveCameraPass(int id) {
+  std::erase_if(S().cameraPasses, [id](const auto& entry) { return entry.first == id; });
 }
 
 void RenderSystem::Install() {
@@ -136,8 +188,12 @@ std::vector<Renderer*> RenderSystem::CollectVisible(const Camera& camera) {
   for (Renderer* r : S().renderers) {
     if (r->IsVisibleTo(camera)) out.push_back(r);
   }
-  std::stable_sort(out.begin(), out.end(), DrawsBefore);
+  SortForDrawing(out);
   return out;
+}
+
+void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
+  std::stable_sort(renderers.begin(), renderers.end(), DrawsBefore);
 }
 
 void RenderSystem::RenderFrame() {
@@ -153,31 +209,29 @@ void RenderSystem::RenderFrame() {
   }
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-  if (cameras.empty()) out.Clear(kNoCameraColor);
-
-  for (size_t i = 0; i < cameras.size(); ++i) {
-    const Camera& cam = *cameras[i];
-    if (i == 0 || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
-    // A renderer may disable or destroy another while drawing: the list is
-    // taken first and each is checked again before it draws.
-    const std::vector<Renderer*> visible = CollectVisible(cam);
-    s.commands.clear();
-    DrawContext context(cam, s.commands);
-    for (Renderer* r : visible) {
-      if (!s.live.count(r)) continue;
-      context.SetSource(r);
-      try {
-        r->Render(context);
-      } catch (const std::exception& e) {
-        Debug::LogException(e, r);
-      } catch (...) {
-        Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
-      }
+  // Cameras with a target draw first, so the screen's cameras and overlays
+  // show their latest picture.
+  std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture() != nullptr; });
+  bool screenCleared = false;
+  for (Camera* camera : cameras) {
+    const Camera& cam = *camera;
+    if (RenderTexture* target = cam.targetTexture().get()) {
+      DrawCamera(s, cam);
+      std::vector<DrawCommand> picture = std::move(s.commands);
+      s.commands.clear();
+      DrawCameraPasses(s, cam, [&picture](DrawCommand& c) { picture.push_back(std::move(c)); });
+      target->Render(picture, cam.backgroundColor());
+      continue;
     }
+    if (!screenCleared || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
+    screenCleared = true;
+    DrawCamera(s, cam);
     for (const DrawCommand& c : s.commands) out.Submit(c);
     s.commands.clear();
+    DrawCameraPasses(s, cam, [&out](DrawCommand& c) { out.Submit(c); });
     if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }
+  if (!screenCleared) out.Clear(kNoCameraColor);
   DrawOverlays(s, out);
   {
     ProfilerMarkerScope timing(PRESENT_MARKER);

@@ -17,7 +17,8 @@ class Renderer;
 // The frame's render pass, run at the engine's Render hook: the camera
 // brains show their live virtual cameras, then for each camera
 // by depth, every renderer it sees, sorted, drawn through the active
-// backend, followed by the camera's bloom when it has one; the overlays
+// backend, then its camera passes, followed by the camera's bloom when it
+// has one; the overlays
 // come last, unbloomed. The hook is added when the first camera or renderer is enabled
 // (or by Install), and again after each engine Reset once they come back.
 // The back end's present (its EndFrame) is timed as the profiler marker
@@ -40,6 +41,9 @@ class RenderSystem {
   static void RenderFrame();
   // The renderers one camera would draw, in drawing order.
   static std::vector<Renderer*> CollectVisible(const Camera& camera);
+  // Puts renderers in drawing order: sorting layer, sorting order, farther
+  // first, order of enabling.
+  static void SortForDrawing(std::vector<Renderer*>& renderers);
 
   static constexpr const char* PRESENT_MARKER = "Gfx.PresentFrame";
 
@@ -62,6 +66,13 @@ class RenderSystem {
   using OverlayPass = std::function<void(std::vector<DrawCommand>& out)>;
   static int AddOverlayPass(OverlayPass pass);
   static void RemoveOverlayPass(int id);
+
+  // A pass drawn as part of each camera's picture, after its renderers and
+  // before its bloom (the canvases seen through that camera); commands are
+  // in screen space. Kept like the overlay passes.
+  using CameraPass = std::function<void(const Camera& camera, std::vector<DrawCommand>& out)>;
+  static int AddCameraPass(CameraPass pass);
+  static void RemoveCameraPass(int id);
 };
 
 }  // namespace engine

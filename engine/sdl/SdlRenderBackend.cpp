@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/BuiltInTextures.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ void SdlRenderBackend::ApplyBloom(const BloomSettings& settings) {
 }
 
 const render::RasterTexture* SdlRenderBackend::TextureFor(const std::string& name) {
+  // Render textures change and go: looked up each time, never kept.
+  if (const render::RasterTexture* live = RenderTexture::Find(name)) return live;
   auto it = textures_.find(name);
   if (it == textures_.end()) {
     render::RasterTexture t;

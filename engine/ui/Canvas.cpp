@@ -64,7 +64,19 @@ Canvas* Canvas::rootCanvas() const {
   return root;
 }
 
+const Canvas& Canvas::layer() const {
+  const Canvas* c = this;
+  while (!c->drawsOwnLayer()) c = c->transform()->parent()->gameObject()->GetComponentInParent<Canvas>(true);
+  return *c;
+}
+
+Camera* Canvas::drawingCamera() const {
+  Camera* camera = eventCamera();
+  return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 Camera* Canvas::eventCamera() const {
+  if (!isRootCanvas()) return rootCanvas()->eventCamera();
   switch (renderMode) {
     case RenderMode::ScreenSpaceOverlay:
       return nullptr;

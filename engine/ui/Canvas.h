@@ -18,6 +18,16 @@ ENGINE_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 // The root of a UI tree: every active image and text below it is drawn, in
 // hierarchy order (a parent before its children, children in sibling order).
+// A canvas nested in another draws with it, unless `overrideSorting`: then it
+// is a layer of its own at its own `sortingOrder`, still faded and clipped by
+// the groups and masks above it, and seen through its root's camera.
+//
+// Drawing order, one rule: a root canvas seen through an enabled camera
+// (ScreenSpaceCamera with `worldCamera`, WorldSpace) is part of that camera's
+// picture, drawn after its renderers and before its bloom; every other layer
+// is an overlay, drawn after all cameras. Within a camera, and among the
+// overlays, layers go by `sortingOrder`, then an enclosing layer before the
+// layers nested in it, then by order of enabling.
 //
 // As a screen overlay the canvas covers the screen: one canvas unit is
 // `scaleFactor` screen pixels and the canvas's world space is the screen's
@@ -38,12 +48,14 @@ class Canvas : public UIBehaviour {
     v("worldCamera", worldCamera);
     v("planeDistance", planeDistance);
     v("sortingOrder", sortingOrder);
+    v("overrideSorting", overrideSorting);
   }
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
   float planeDistance = 100.0f;
   int sortingOrder = 0;
+  bool overrideSorting = false;
 
   void Awake() override;
   void OnEnable() override;
@@ -55,9 +67,17 @@ class Canvas : public UIBehaviour {
 
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
-  // The camera through which screen points reach this canvas: none for an
-  // overlay.
+  // A root canvas, or a nested one with `overrideSorting`.
+  bool drawsOwnLayer() const { return overrideSorting || isRootCanvas(); }
+  // The layer this canvas's graphics draw in: itself, or the nearest
+  // enclosing canvas that draws its own layer.
+  const Canvas& layer() const;
+  // The camera through which screen points reach this canvas (a nested
+  // canvas: its root's): none for an overlay.
   Camera* eventCamera() const;
+  // The enabled camera whose picture this layer is part of; null for an
+  // overlay.
+  Camera* drawingCamera() const;
 
   // Places the root rectangle over the screen (overlay, camera).
   void UpdateRootRect();

@@ -48,9 +48,28 @@ class HitCollector {
   HitCollector(const Canvas& canvas, Vector2 point, std::vector<EventSystem::RaycastResult>& out)
       : canvas_(canvas), point_(point), out_(out), camera_(canvas.eventCamera()) {}
 
-  void Walk(const Transform& node, bool blocked) {
+  // A nested layer starts with the groups and masks above it, up to its
+  // root canvas.
+  void WalkLayer() {
+    bool blocked = false;
+    if (!canvas_.isRootCanvas()) {
+      std::vector<const Transform*> above;
+      const Transform* top = canvas_.rootCanvas()->transform();
+      for (const Transform* t = canvas_.transform()->parent(); t; t = t->parent()) {
+        above.push_back(t);
+        if (t == top) break;
+      }
+      for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        if (!Apply(**it, blocked)) return;
+      }
+    }
+    Walk(*canvas_.transform(), blocked);
+  }
+
+ private:
+  // False when a mask there keeps the point out.
+  bool Apply(const Transform& node, bool& blocked) const {
     const GameObject* go = node.gameObject();
-    if (!go->activeInHierarchy()) return;
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;
       if (g->ignoreParentGroups) blocked = false;
@@ -58,8 +77,21 @@ class HitCollector {
     }
     for (RectMask2D* m : go->GetComponents<RectMask2D>()) {
       const RectTransform* rect = m->rectTransform();
-      if (m->enabled() && rect && !RectTransformUtility::RectangleContainsScreenPoint(*rect, point_, camera_)) return;
+      if (m->enabled() && rect && !RectTransformUtility::RectangleContainsScreenPoint(*rect, point_, camera_)) {
+        return false;
+      }
     }
+    return true;
+  }
+
+  void Walk(const Transform& node, bool blocked) {
+    const GameObject* go = node.gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (&node != canvas_.transform()) {
+      const Canvas* own = go->GetComponent<Canvas>();
+      if (own && own->enabled() && own->drawsOwnLayer()) return;
+    }
+    if (!Apply(node, blocked)) return;
     if (!blocked) {
       for (Graphic* g : go->GetComponents<Graphic>()) {
         if (g->enabled() && g->raycastTarget && g->Raycast(point_, camera_)) {
@@ -70,7 +102,6 @@ class HitCollector {
     for (const Transform* child : node.children()) Walk(*child, blocked);
   }
 
- private:
   const Canvas& canvas_;
   Vector2 point_;
   std::vector<EventSystem::RaycastResult>& out_;
@@ -129,7 +160,7 @@ std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screenPo
   std::vector<RaycastResult> hits;
   for (const Canvas* c : UISystem::DrawOrder()) {
     if (!c->isActiveAndEnabled()) continue;
-    HitCollector(*c, screenPoint, hits).Walk(*c->transform(), false);
+    HitCollector(*c, screenPoint, hits).WalkLayer();
   }
   // Drawn last is on top.
   std::reverse(hits.begin(), hits.end());

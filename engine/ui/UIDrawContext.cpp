@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Triangulate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIClip.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace engine {
@@ -86,6 +87,24 @@ void UIDrawContext::Text(const Transform& space, Vector2 localUpperLeft, const s
   if (std::fabs(c.angle) < 1e-3f) c.angle = 0.0f;
   c.position = at;
   c.anchor = TextAnchor::UpperLeft;
+}
+
+void UIDrawContext::Screen(DrawCommand command) {
+  if (clip_) {
+    if (command.kind == DrawCommand::Kind::Text) {
+      // Cut at the pixel by the rasteriser, as the toolkit's own texts are.
+      command.clipped = true;
+      command.clipRect = *clip_;
+    } else if (!uiclip::ClipGeometry(command, *clip_)) {
+      return;
+    }
+  }
+  command.sourceId = sourceId_;
+  command.sourceName = sourceName_;
+  command.sortingOrder = canvas_.sortingOrder;
+  command.sortingLayer = 0;
+  command.cameraId = 0;
+  out_.push_back(std::move(command));
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ class UIDrawContext {
   void FillPolygon(const Transform& space, const std::vector<Vector2>& localPoints, Color color);
   void Text(const Transform& space, Vector2 localUpperLeft, const std::string& text, float localFontSize, Color color,
             FontStyle style = FontStyle::Normal);
+  // A command already in screen pixels (world art, particles): it takes the
+  // graphic's source and the canvas's order; geometry is cut at the mask's
+  // edges, a text is clipped by it at the pixel.
+  void Screen(DrawCommand command);
   // Screen pixels of one local unit of `space`.
   float PixelsPerUnit(const Transform& space) const;
   Vector2 ToScreen(const Transform& space, Vector2 local) const;

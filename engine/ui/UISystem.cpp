@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,7 +29,8 @@ struct UIState {
   std::vector<RectTransform*> rects;
   std::vector<LayoutGroup*> groups;
   Signal<> layoutComplete;
-  int passId = -1;
+  int passId = -1, cameraPassId = -1;
+  int layoutFrame = -1;
   bool resetConnected = false;
 };
 
@@ -39,7 +42,8 @@ UIState& S() {
       s.canvases.clear();
       s.rects.clear();
       s.groups.clear();
-      s.passId = -1;
+      s.passId = s.cameraPassId = -1;
+      s.layoutFrame = -1;
     });
   }
   return s;
@@ -55,9 +59,21 @@ void Remove(std::vector<T*>& list, T* item) {
   std::erase(list, item);
 }
 
+// The first of a frame's UI passes settles the layouts for all of them.
+void LayoutsForThisFrame() {
+  UIState& s = S();
+  if (s.layoutFrame == RenderSystem::framesRendered()) return;
+  s.layoutFrame = RenderSystem::framesRendered();
+  UISystem::UpdateLayouts();
+}
+
 void InstallPass() {
   UIState& s = S();
   if (s.passId >= 0) return;
+  s.cameraPassId = RenderSystem::AddCameraPass([](const Camera& camera, std::vector<DrawCommand>& out) {
+    LayoutsForThisFrame();
+    UISystem::DrawLayers(&camera, out);
+  });
   s.passId = RenderSystem::AddOverlayPass([](std::vector<DrawCommand>& out) { UISystem::Draw(out); });
 }
 
@@ -79,13 +95,54 @@ void CheckSizes() {
   }
 }
 
+bool StartsLayer(const GameObject& go) {
+  const Canvas* c = go.GetComponent<Canvas>();
+  return c && c->enabled() && c->drawsOwnLayer();
+}
+
+// Position of a layer's drawing camera among the frame's cameras (by depth);
+// overlays come after every camera.
+int CameraRank(const Canvas& c) {
+  const Camera* camera = c.drawingCamera();
+  if (camera == nullptr) return std::numeric_limits<int>::max();
+  int rank = 0;
+  for (const Camera* other : Camera::allCameras()) {
+    if (other != camera && other->isActiveAndEnabled() && other->depth() < camera->depth()) ++rank;
+  }
+  return rank;
+}
+
+int Depth(const Canvas& c) {
+  int depth = 0;
+  for (const Transform* t = c.transform()->parent(); t; t = t->parent()) ++depth;
+  return depth;
+}
+
 class CanvasPainter {
  public:
   CanvasPainter(const Canvas& canvas, std::vector<DrawCommand>& out) : context_(canvas, out) {}
 
-  void Paint(const Transform& node, float alpha, std::optional<Rect> clip) {
+  // The whole layer: a nested layer starts with the fade and clip of the
+  // nodes above it, up to its root canvas.
+  void PaintLayer() {
+    const Canvas& layer = context_.canvas();
+    float alpha = 1.0f;
+    std::optional<Rect> clip;
+    if (!layer.isRootCanvas()) {
+      std::vector<const Transform*> above;
+      const Transform* top = layer.rootCanvas()->transform();
+      for (const Transform* t = layer.transform()->parent(); t; t = t->parent()) {
+        above.push_back(t);
+        if (t == top) break;
+      }
+      for (auto it = above.rbegin(); it != above.rend(); ++it) Apply(**it, alpha, clip);
+    }
+    Paint(*layer.transform(), alpha, clip);
+  }
+
+ private:
+  void Apply(const Transform& node, float& alpha, std::optional<Rect>& clip) const {
     const GameObject* go = node.gameObject();
-    if (!go->activeInHierarchy()) return;
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;
       alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
@@ -97,6 +154,13 @@ class CanvasPainter {
       const Rect area = ScreenArea(*rect);
       clip = clip ? Intersect(*clip, area) : area;
     }
+  }
+
+  void Paint(const Transform& node, float alpha, std::optional<Rect> clip) {
+    const GameObject* go = node.gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (&node != context_.canvas().transform() && StartsLayer(*go)) return;
+    Apply(node, alpha, clip);
     if (alpha > 0.0f) {
       for (Graphic* g : go->GetComponents<Graphic>()) {
         if (!g->enabled()) continue;
@@ -107,7 +171,6 @@ class CanvasPainter {
     for (const Transform* child : node.children()) Paint(*child, alpha, clip);
   }
 
- private:
   Rect ScreenArea(const RectTransform& rect) const {
     std::array<Vector3, 4> corners;
     rect.GetWorldCorners(corners);
@@ -143,18 +206,24 @@ void UISystem::Unregister(LayoutGroup* group) { Remove(S().groups, group); }
 const std::vector<Canvas*>& UISystem::canvases() { return S().canvases; }
 
 std::vector<Canvas*> UISystem::DrawOrder() {
-  std::vector<Canvas*> roots;
+  struct Entry {
+    Canvas* canvas;
+    int rank, depth;
+  };
+  std::vector<Entry> layers;
   for (Canvas* c : S().canvases) {
-    if (c->isRootCanvas()) roots.push_back(c);
+    if (c->drawsOwnLayer()) layers.push_back({c, CameraRank(*c), Depth(*c)});
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    // Canvases seen through a camera lie under the overlays.
-    const bool ao = a->eventCamera() == nullptr, bo = b->eventCamera() == nullptr;
-    if (ao != bo) return !ao;
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->enableSerial() < b->enableSerial();
+  std::stable_sort(layers.begin(), layers.end(), [](const Entry& a, const Entry& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.canvas->enableSerial() < b.canvas->enableSerial();
   });
-  return roots;
+  std::vector<Canvas*> out;
+  out.reserve(layers.size());
+  for (const Entry& e : layers) out.push_back(e.canvas);
+  return out;
 }
 
 Signal<>& UISystem::onLayoutComplete() { return S().layoutComplete; }
@@ -171,12 +240,16 @@ void UISystem::UpdateLayouts() {
   S().layoutComplete.Raise();
 }
 
-void UISystem::Draw(std::vector<DrawCommand>& out) {
-  UpdateLayouts();
+void UISystem::DrawLayers(const Camera* camera, std::vector<DrawCommand>& out) {
   for (Canvas* c : DrawOrder()) {
-    if (!c->isActiveAndEnabled()) continue;
-    CanvasPainter(*c, out).Paint(*c->transform(), 1.0f, std::nullopt);
+    if (!c->isActiveAndEnabled() || c->drawingCamera() != camera) continue;
+    CanvasPainter(*c, out).PaintLayer();
   }
+}
+
+void UISystem::Draw(std::vector<DrawCommand>& out) {
+  LayoutsForThisFrame();
+  DrawLayers(nullptr, out);
 }
 
 }  // namespace engine

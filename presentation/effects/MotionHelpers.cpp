@@ -9,7 +9,8 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RawImage.h"
 
 namespace flipride {
 
@@ -55,14 +56,20 @@ void RenderTextureCreator::Start() {
     s->SetParent(nullptr, false);
     s->SetLocalScale({1000.0f, 1000.0f, 1000.0f});
   }
-  texture = std::make_unique<RenderTexture>();
-  texture->width = engine::Screen::width();
-  texture->height = engine::Screen::height();
-  if (engine::Image* image = rawImage.Get()) image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+  // The picture has no depth buffer: this renderer draws in order and needs
+  // none.
+  texture = std::make_shared<engine::RenderTexture>(engine::Screen::width(), engine::Screen::height());
+  if (engine::RawImage* image = rawImage.Get()) {
+    image->SetTexture(texture);
+    image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+  }
+  if (engine::Camera* cam = camera.Get()) cam->SetTargetTexture(texture);
 }
 
 void RenderTextureCreator::OnDestroy() {
   if (engine::Transform* s = socket.Get()) engine::Object::Destroy(s->gameObject());
+  if (engine::Camera* cam = camera.Get(); cam && cam->targetTexture() == texture) cam->SetTargetTexture(nullptr);
+  if (engine::RawImage* image = rawImage.Get(); image && image->texture() == texture) image->SetTexture(nullptr);
   texture.reset();
 }
 

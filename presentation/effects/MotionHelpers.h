@@ -7,11 +7,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/RawImage.h"
 
 namespace engine {
 class Camera;
 class GameObject;
-class Image;
 class Rigidbody2D;
 class Transform;
 }  // namespace engine
@@ -94,17 +94,8 @@ class TemplateSocketSpawner : public engine::Component {
   engine::GameObject* Spawn();
 };
 
-// What a camera renders into for a UI image: the size of the screen when it
-// was made (there is no off-screen target in this renderer, so the texture
-// records only its size and its users).
-struct RenderTexture {
-  int width = 0;
-  int height = 0;
-  bool hasDepthBuffer = false;
-};
-
-// Renders a camera into a screen-sized texture shown by a UI image, made
-// once when it starts.
+// Renders a camera into a screen-sized texture shown by a UI raw image,
+// made once when it starts (a later change of the screen keeps its size).
 class RenderTextureCreator : public engine::Component {
  public:
   template <class V>
@@ -115,9 +106,9 @@ class RenderTextureCreator : public engine::Component {
   }
 
   engine::Ref<engine::Camera> camera;
-  engine::Ref<engine::Image> rawImage;
+  engine::Ref<engine::RawImage> rawImage;
   engine::Ref<engine::Transform> socket;
-  std::unique_ptr<RenderTexture> texture;
+  std::shared_ptr<engine::RenderTexture> texture;
 
   void Start() override;
   void OnDestroy() override;

@@ -6,7 +6,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UITestUtil.h"
 #include "presentation/effects/MotionHelpers.h"
 #include "presentation/effects/TextFloater.h"
@@ -58,26 +62,40 @@ TEST_F(MotionHelpersTest, ARandomPushHasARandomSideButAlwaysGoesUp) {
   EXPECT_GT(right, 5);
 }
 
-TEST_F(MotionHelpersTest, ARenderTextureIsMadeOnceAtTheScreensSize) {
-  auto* image = Centered("Raw", root(), {10, 10})->gameObject()->AddComponent<engine::Image>();
+TEST_F(MotionHelpersTest, ARenderTextureIsMadeOnceAtTheScreensSizeAndShowsTheCamerasPicture) {
+  auto* image = Centered("Raw", root(), {10, 10})->gameObject()->AddComponent<engine::RawImage>();
   image->SetColor(engine::Color(0, 0, 0, 0));
   engine::GameObject* socket = engine::GameObject::Create("Socket");
   socket->transform()->SetParent(image->transform());
+  engine::GameObject* camGo = engine::GameObject::Create("PreviewCamera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  auto* camera = camGo->AddComponent<engine::Camera>();
+  camera->SetBackgroundColor(engine::Color::blue());
   auto* creator = engine::GameObject::Create("Creator")->AddComponent<RenderTextureCreator>();
   creator->rawImage = image;
   creator->socket = socket->transform();
+  creator->camera = camera;
   headless.StepFrame();
   ASSERT_TRUE(creator->texture);
-  EXPECT_EQ(creator->texture->width, 540);
+  EXPECT_EQ(creator->texture->width(), 540);
+  EXPECT_EQ(creator->texture->height(), 960);
   EXPECT_EQ(socket->transform()->parent(), nullptr);
   EXPECT_EQ(socket->transform()->localScale(), Vector3(1000, 1000, 1000));
   EXPECT_EQ(image->color(), engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(camera->targetTexture(), creator->texture);
+  EXPECT_EQ(image->texture(), creator->texture);
+  headless.StepFrame();
+  EXPECT_EQ(creator->texture->GetPixel(270, 480), engine::Color::blue()) << "the camera draws into the texture";
+  const auto shown = engine::RenderSystem::nullBackend().FindBySource("Raw");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->texture, creator->texture->name());
   engine::Screen::SetResolution(1080, 1920, false);
   headless.StepFrame();
-  EXPECT_EQ(creator->texture->width, 540);
+  EXPECT_EQ(creator->texture->width(), 540);
   engine::Object::DestroyImmediate(creator->gameObject());
   headless.StepFrame();
   EXPECT_EQ(engine::GameObject::Find("Socket"), nullptr);
+  EXPECT_EQ(camera->targetTexture(), nullptr) << "the camera draws to the screen again";
 }
 
 TEST_F(MotionHelpersTest, AnAspectTriggerAppliesOnlyTheTweaksOfTheScreensClass) {
