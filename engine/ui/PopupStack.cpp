@@ -59,6 +59,8 @@ void OrderCanvases(std::vector<Entry>& entries) {
     GameObject& popup = *entries[i].popup;
     Canvas* canvas = popup.GetComponent<Canvas>();
     if (canvas == nullptr) canvas = popup.AddComponent<Canvas>();
+    // A layer of its own, so that its order counts inside the canvas it sits in.
+    canvas->overrideSorting = true;
     canvas->sortingOrder =
         RootOrder(popup) + PopupStack::kOrderAboveRoot + PopupStack::kOrderStep * static_cast<int>(i);
   }

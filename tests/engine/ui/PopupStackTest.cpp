@@ -143,6 +143,21 @@ TEST_F(PopupStackTest, TwoPopupsStackInOrderAndBackClosesTheTopOneFirst) {
   EXPECT_EQ(closed, (std::vector<std::string>{"Second", "First"}));
 }
 
+// A layer of the screen with an order of its own (a HUD over the menu) stays
+// under a pop-up opened below it in the hierarchy.
+TEST_F(PopupStackTest, APopupIsAboveTheScreensOwnLayers) {
+  engine::GameObject* popup = Popup("Gift", {270, 480});
+  engine::GameObject* hud = RectIn("Hud", root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+  auto* layer = hud->AddComponent<engine::Canvas>();
+  layer->overrideSorting = true;
+  layer->sortingOrder = canvas->sortingOrder + PopupStack::kOrderAboveRoot / 2;
+  Listen(RectIn("HudButton", hud->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {270, 480}, {100, 100})->gameObject());
+
+  PopupStack::Push(*popup, {});
+  Tap({270, 480});
+  EXPECT_EQ(journal, (std::vector<std::string>{"GiftPanel:down", "GiftPanel:click"}));
+}
+
 TEST_F(PopupStackTest, APopupToBeAnsweredIgnoresBackAndADestroyedOneLeavesTheStack) {
   engine::GameObject* popup = Popup("Answer", {270, 480});
   PopupStack::Push(*popup);
