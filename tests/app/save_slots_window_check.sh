@@ -41,6 +41,10 @@ snapshot() { ls "$data"/SaveSlots/*.dat 2>/dev/null | head -n 1; }
 shot="$data/screen.ppm"
 . "$(dirname "$0")/window_screen.sh"
 answer_consent
+# A first start shows the welcome gift over the menu: claim it (its claim
+# button left of its label, 390 pixels above the bottom).
+wait_pixel orange $((wx + 160)) $((wy + 960 - 390)) 60 "FAIL: the welcome gift never showed"
+click 160 $((960 - 390))
 # SLOTS is offered at the menu only: the menu's play button first (320
 # wide, centred, its middle 165 pixels above the bottom).
 wait_pixel orange $((wx + 270)) $((wy + 960 - 165)) 60 "FAIL: the menu never came up"
