@@ -57,6 +57,7 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
                      std::unique_ptr<flipride::StartupWatch>& watch) {
   if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
   flipride::GuardTheSave();
+  if (std::string err = flipride::CheckSaveKeys(); !err.empty()) return err;
   flipride::CardEquip::EquipOnStart(o.equip);
   flipride::LootboxSteps::RunOnStart(o.lootbox);
   auto& db = engine::AssetDatabase::Main();

@@ -163,6 +163,7 @@ void GameEventManager::TryEndAndScheduleEvents() {
   if (!unclaimedEvents_.empty()) return;
   for (std::size_t i = 0; i < activeEvents_.size();) {
     BaseGameEvent* event = activeEvents_[i];
+    event->CheckStoredEndDate();
     if (!event->HasTimeRunOut()) {
       ++i;
     } else if (event->CanClaimRewardsWhenEventIsDone()) {

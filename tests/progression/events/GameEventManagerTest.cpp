@@ -6,6 +6,7 @@
 
 #include "economy/EconomyTestSupport.h"
 #include "progression/events/GameEventTestSupport.h"
+#include "support/DevLogLines.h"
 
 namespace eventtest {
 namespace {
@@ -102,6 +103,30 @@ TEST_F(GameEventManagerTest, TheEndPassRemovesSilentlyUnlessTheEventWasSeenAndPl
   EXPECT_TRUE(manager->UnclaimedEvents().empty());
   EXPECT_EQ(analytics.events.back(), "EventFinalRank:ScoreShowdown:Showdown_A:1");
   EXPECT_EQ(manager->State()->scoreGameEventLastScores.Find(0)->scores, (std::vector<std::int32_t>{90}));
+}
+
+// A stored end after one window from now, up to the calendar's last day,
+// would hold the event open for ever: it is brought to that bound with one
+// line, and the event ends then.
+TEST_F(GameEventManagerTest, AStoredEndLaterThanOneWindowFromNowIsBroughtBackWithOneLine) {
+  for (const DateTime stored : {DateTime::MaxValue, Local(9999, 12, 31), Local(2023, 1, 9)}) {
+    SCOPED_TRACE(stored.ToString());
+    clock.now = Local(2023, 1, 4, 9);
+    StartCore();
+    LoadMenu();
+    ASSERT_EQ(ActiveIds().size(), 2u);
+    showdown->State()->endDate = stored;
+    testsupport::DevLogLines log;
+    ticker.Tick();
+    ticker.Tick();
+    EXPECT_EQ(showdown->EndDate(), Local(2023, 1, 5, 9)) << "one window (a day) from now";
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Save", "GameEvents: saved Showdown_A.endDate"), 1u);
+    clock.now = Local(2023, 1, 5, 9, 0, 1);
+    ticker.Tick();
+    EXPECT_TRUE(manager->ActiveEvents().empty());
+    UnloadMenu();
+    StopCore();
+  }
 }
 
 TEST_F(GameEventManagerTest, AnEventWhoseNewMarkerWasNeverTappedEndsWithoutADonePopUp) {
