@@ -80,6 +80,8 @@ std::string GameUsage() {
          "                    its window opened from now when the plan has none open)\n"
          "  --screenshot FILE draw the last frame (--frames/--seconds) with the software\n"
          "                    renderer, also headless, and write it to FILE as a PNG\n"
+         "  --record-audio FILE  with --headless: write the game's sound, mixed on the virtual\n"
+         "                    clock, to FILE (raw signed 16-bit stereo, 44.1 kHz)\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
          "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
          "  --lootbox STEP    a lootbox step once the game has started: grant=BOX (queue the\n"
@@ -157,6 +159,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       o.seconds = s;
     } else if (a == "--screenshot") {
       if (!value(a, o.screenshot)) return r;
+    } else if (a == "--record-audio") {
+      if (!value(a, o.recordAudio)) return r;
     } else if (a == "--opened-by-notification") {
       if (!value(a, v)) return r;
       long long id = 0;
@@ -198,6 +202,7 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
     }
   }
   r.error = CheckRunChoice(o);
+  if (r.error.empty() && !o.recordAudio.empty() && !o.headless) r.error = "game: --record-audio needs --headless";
   return r;
 }
 
