@@ -36,6 +36,10 @@ void GameEventManager::CreateNewSaveData() {
 
 void GameEventManager::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
   AssetSaveHandler::LoadSaveDataWrapper(loaded);
+  // The tab's first opening is reported once per player: after the record
+  // was lost, a tab the rank has unlocked counts as opened, so that the
+  // report is not sent again.
+  if (LastLoadError() && State() && IsUnlocked()) State()->hasSeen = true;
   OnSaveDataInitialized();
 }
 

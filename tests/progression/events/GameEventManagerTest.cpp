@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/EconomyTestSupport.h"
+#include "engine/platform/Log.h"
 #include "progression/events/GameEventTestSupport.h"
 #include "support/DevLogLines.h"
 
@@ -236,6 +237,25 @@ TEST_F(GameEventManagerTest, TheEventStatesSurviveARestartAndUnknownIdsAreDroppe
   const std::string text = showdown->Serialize();
   EXPECT_EQ(text.rfind("<ScoreGameEventSaveData><endDate>", 0), 0u) << text;
   EXPECT_NE(text.find("</endDate><isNew>false</isNew><runs>0</runs><opponents>"), std::string::npos) << text;
+}
+
+// The tab's first opening is reported once per player; a lost record counts
+// it as done where the rank has unlocked the tab.
+TEST_F(GameEventManagerTest, ALostRecordCountsAnUnlockedTabAsOpenedSoItsFirstOpeningIsNotSentAgain) {
+  for (const bool unlocked : {true, false}) {
+    SCOPED_TRACE(unlocked);
+    rank.rank = unlocked ? 20 : 0;
+    clock.now = Local(2023, 1, 4, 9);
+    StartCore();
+    engine::LogCapture quiet;
+    manager->LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string("%%not a record"), 0));
+    ASSERT_TRUE(manager->LastLoadError());
+    EXPECT_EQ(manager->HasSeenEvent(), unlocked);
+    analytics.events.clear();
+    manager->SetHasSeenEvent(true);
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "EventTabFirstOpen"), unlocked ? 0 : 1);
+    StopCore();
+  }
 }
 
 TEST_F(GameEventManagerTest, AStateTextThatCannotBeReadLeavesTheEventWithoutAState) {
