@@ -42,9 +42,9 @@ std::optional<UserConsentData> UserConsentData::FromJson(const std::string& text
   const auto gdpr = StatusOf(*object, "GdprAccepted");
   const auto age = StatusOf(*object, "AgeRestrictedAccepted");
   if (!gdpr || !age) {
-    error = SaveSystem::SaveReadError{SaveSystem::SaveLayer::JSON,
-                                      std::string(gdpr ? "AgeRestrictedAccepted" : "GdprAccepted") +
-                                          " is not a status (-1, 0 or 1)"};
+    error = SaveSystem::SaveReadError{
+        SaveSystem::SaveLayer::JSON,
+        std::string(gdpr ? "AgeRestrictedAccepted" : "GdprAccepted") + " is not a status (-1, 0 or 1)"};
     return std::nullopt;
   }
   return UserConsentData{*gdpr, *age};

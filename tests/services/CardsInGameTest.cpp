@@ -81,8 +81,8 @@ TEST_F(EquippedCardsInARunTest, AMilestoneReachedBeforeTheRunsTrackersRecordWasL
     servicestest::ShippedGame game;
     ASSERT_TRUE(game.loaded());
     game.Start();
-    ASSERT_TRUE(game.engine().StepUntil([] { return ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized(); },
-                                        60 * 30));
+    ASSERT_TRUE(
+        game.engine().StepUntil([] { return ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized(); }, 60 * 30));
     flipride::GameCardService* service = flipride::GameCardService::Instance();
     ASSERT_NE(service, nullptr);
     for (ZK::CardSystem::CardType type : flipride::GameCardService::COSMETIC_CARD_TYPES) {
@@ -106,13 +106,13 @@ TEST_F(EquippedCardsInARunTest, AMilestoneReachedBeforeTheRunsTrackersRecordWasL
   servicestest::ShippedGame game;
   ASSERT_TRUE(game.loaded());
   game.Start();
-  ASSERT_TRUE(game.engine().StepUntil([] { return ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized(); },
-                                      60 * 30));
+  ASSERT_TRUE(
+      game.engine().StepUntil([] { return ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized(); }, 60 * 30));
   flipride::RunsTracker* tracker = game.runState()->AnalyticsRunsTracker();
   ASSERT_NE(tracker, nullptr);
   ASSERT_TRUE(tracker->LastLoadError());
-  for (const auto rarity : {ZK::CardSystem::CardRarity::Rare, ZK::CardSystem::CardRarity::Epic,
-                            ZK::CardSystem::CardRarity::Legendary}) {
+  for (const auto rarity :
+       {ZK::CardSystem::CardRarity::Rare, ZK::CardSystem::CardRarity::Epic, ZK::CardSystem::CardRarity::Legendary}) {
     SCOPED_TRACE(static_cast<int>(rarity));
     EXPECT_TRUE(tracker->HasAlreadySentAnalyticsEventForAllItemRarity(rarity));
   }

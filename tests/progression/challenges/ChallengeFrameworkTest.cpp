@@ -74,7 +74,8 @@ TEST(ChallengeStateTest, CompletingOutsideActiveIsRefusedWithTheMessage) {
 // A stored completion after now, up to the calendar's last day, would lock
 // the challenge out for ever: the lockout counts from now, with one line.
 TEST(ChallengeClaimTest, AStoredCompletionAfterNowLocksOutFromNowWithOneLine) {
-  for (const ZK::DateTime stored : {ZK::DateTime::MaxValue, ZK::DateTime(9999, 12, 31, 0, 0, 0, ZK::DateTimeKind::Utc)}) {
+  for (const ZK::DateTime stored :
+       {ZK::DateTime::MaxValue, ZK::DateTime(9999, 12, 31, 0, 0, 0, ZK::DateTimeKind::Utc)}) {
     SCOPED_TRACE(stored.ToString());
     ChallengeRig rig;
     auto& claimed = rig.Add<PlayRunsChallenge>("CH_Claimed", Objective(ChallengeSetupType::X, 1));

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/util/Port.h"
-#include "engine/platform/Log.h"
 #include "economy/rewards/RewardTracks.h"
 #include "economy/rewards/Rewards.h"
+#include "engine/platform/Log.h"
 #include "progression/ProgressionTestSupport.h"
 #include "progression/tracks/RVRewardTrack.h"
 #include "progression/tracks/RewardedVideoEvents.h"

@@ -151,8 +151,8 @@ TEST_F(NotificationControllerTest, WithoutPermissionNothingIsScheduledAndTheReco
   // A text that is not the record (a renamed member included) is a load
   // error on the JSON layer, so that the record is kept aside, not read as
   // the default.
-  for (const char* text : {"{not json", R"({"haAeNotificationPermission":true})",
-                           R"({"haveNotificationPermission":1})"}) {
+  for (const char* text :
+       {"{not json", R"({"haAeNotificationPermission":true})", R"({"haveNotificationPermission":1})"}) {
     SCOPED_TRACE(text);
     c.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string(R"({"haveNotificationPermission":true})"), 1));
     ASSERT_TRUE(c.IsAllowedToSendNotification());

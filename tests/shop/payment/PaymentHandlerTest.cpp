@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,8 +123,8 @@ TEST_F(ShopPaymentHandlerTest, AStoredTimeBeyondTheCalendarOrAfterTodayEndsWithT
   const PaymentDefinition free = Price(PaymentOption::Free, 5, "60");
   const PaymentDefinition video = Price(PaymentOption::RewardedVideo, 5, "60");
   const DateTime endOfToday(2026, 3, 10, 23, 59, 59, 999);
-  for (const std::int64_t stored : {std::numeric_limits<std::int64_t>::max(), DateTime::MaxValue.Ticks(),
-                                    At(9, 0, 12).Ticks(), std::int64_t{-5}}) {
+  for (const std::int64_t stored :
+       {std::numeric_limits<std::int64_t>::max(), DateTime::MaxValue.Ticks(), At(9, 0, 12).Ticks(), std::int64_t{-5}}) {
     SCOPED_TRACE(stored);
     now = At(12, 0);
     ShopPaymentHandler::SaveData data;
