@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/lifecycle/Core.h"
 #include "economy/cards/BoosterCards.h"
 #include "economy/cards/CardIDMath.h"
 #include "economy/cards/CosmeticCollections.h"
 #include "economy/cards/GameCardService.h"
+#include "economy/cards/RankCard.h"
 #include "economy/cards/VehicleCards.h"
 #include "economy/cards/VehicleColorCards.h"
 #include "economy/cards/VehicleEffectCards.h"
@@ -47,6 +49,7 @@ class RunsTrackerView : public ICardRunsTracker {
   void SetAnalyticsEventsSentForAllItemWithRarity(CardSystem::CardRarity rarity) override {
     tracker->SetAnalyticsEventsSentForAllItemWithRarity(rarity);
   }
+  bool LostItsRecord() const override { return tracker->LastLoadError().has_value(); }
 };
 
 class CardGameplayPort : public ICardGameplay {
@@ -207,6 +210,7 @@ void ConnectCards() {
   Port<IGameCardService>::Install(&p.cards);
   Port<IBoosterCards>::Install(&p.boosters);
   GameCardService::EquippedCosmeticsChanged.AddListener(ZK::Callback<CardSystem::CardType>{&ForwardCosmeticChange});
+  ZK::Core::OnInitialized.AddListener(ZK::Callback<>{&RankCardSupport::CountReachedMilestonesAsSent});
 }
 
 void DisconnectCards() {
@@ -217,6 +221,7 @@ void DisconnectCards() {
   Port<IGameCardService>::Uninstall(&p.cards);
   Port<IBoosterCards>::Uninstall(&p.boosters);
   GameCardService::EquippedCosmeticsChanged.RemoveListener(ZK::Callback<CardSystem::CardType>{&ForwardCosmeticChange});
+  ZK::Core::OnInitialized.RemoveListener(ZK::Callback<>{&RankCardSupport::CountReachedMilestonesAsSent});
 }
 
 }  // namespace flipride

@@ -85,6 +85,8 @@ std::string GameUsage() {
          "                    scroll NAME N, wait S, expect NAME [S], expect-gone NAME [S],\n"
          "                    back, screenshot FILE, quit); with --autoplay the bike rides\n"
          "                    itself; a failed expect exits 1, a bad line exits 2\n"
+         "  --record-audio FILE  with --headless: write the game's sound, mixed on the virtual\n"
+         "                    clock, to FILE (raw signed 16-bit stereo, 44.1 kHz)\n"
          "  --equip CARD      give and equip a cosmetic card (a CardID such as VCL_3_Razor or\n"
          "                    VFX_Trail_Laser) once the game has started; may be repeated\n"
          "  --lootbox STEP    a lootbox step once the game has started: grant=BOX (queue the\n"
@@ -164,6 +166,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(a, o.screenshot)) return r;
     } else if (a == "--ui-script") {
       if (!value(a, o.uiScript)) return r;
+    } else if (a == "--record-audio") {
+      if (!value(a, o.recordAudio)) return r;
     } else if (a == "--opened-by-notification") {
       if (!value(a, v)) return r;
       long long id = 0;
@@ -205,6 +209,7 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
     }
   }
   r.error = CheckRunChoice(o);
+  if (r.error.empty() && !o.recordAudio.empty() && !o.headless) r.error = "game: --record-audio needs --headless";
   return r;
 }
 

@@ -34,6 +34,9 @@ struct GameOptions {
   // Draws the last frame (--frames N, --seconds S, else the first) with the
   // software renderer and writes it here as a PNG.
   std::string screenshot;
+  // Headless: the game's sound, mixed on the virtual clock, is written here
+  // (raw signed 16-bit stereo, 44.1 kHz).
+  std::string recordAudio;
   // Cosmetic cards (CardID names) the player is given and equips through
   // the card service once the core is up (developer starts, screenshots).
   std::vector<std::string> equip;

@@ -49,9 +49,10 @@ std::string LayerList(const SecureStorage& config) {
 // The cipher from the keys the game would use for this folder (environment,
 // else the key file); never makes keys.
 std::optional<AESEncryption> GameCipher(const std::string& folder, SaveReadError& error) {
-  const auto keys = SaveKeySettings::Resolve(folder, false);
+  std::string problem;
+  const auto keys = SaveKeySettings::Resolve(folder, false, problem);
   if (!keys) {
-    SaveLayers::Fail(&error, SaveLayer::AES, "no save keys (GAME_SAVE_KEY1/2 or save.key)");
+    SaveLayers::Fail(&error, SaveLayer::AES, "no save keys (GAME_SAVE_KEY1/2, or save.key " + problem + ")");
     return std::nullopt;
   }
   AESEncryption aes;

@@ -30,6 +30,7 @@
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/FileAudioBackend.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessEngine.h"
 #include "engine/platform/Application.h"
@@ -59,6 +60,7 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
                      std::unique_ptr<flipride::StartupWatch>& watch) {
   if (std::string err = flipride::LoadConfigAssets(assets); !err.empty()) return err;
   flipride::GuardTheSave();
+  if (std::string err = flipride::CheckSaveKeys(); !err.empty()) return err;
   flipride::CardEquip::EquipOnStart(o.equip);
   flipride::LootboxSteps::RunOnStart(o.lootbox);
   auto& db = engine::AssetDatabase::Main();
@@ -89,6 +91,12 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   std::string shotError;
   if (o.headless) {
     engine::HeadlessEngine headless;
+    if (!o.recordAudio.empty()) {
+      std::string error;
+      auto recorder = engine::FileAudioBackend::Open(o.recordAudio, &error);
+      if (!recorder) return flipride::FailStart("game: --record-audio: " + error);
+      engine::AudioSystem::SetBackend(std::move(recorder));
+    }
     std::unique_ptr<flipride::StartupWatch> watch;
     if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
     const auto shot = flipride::StartScreenshot(o, shotError);
@@ -98,7 +106,10 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
     } else {
       headless.Run(maxFrames, flipride::SecondsBound(o).value_or(0.0));
     }
-    return flipride::FinishScreenshot(shot.get(), engine::Application::exitCode());
+    const int code = flipride::FinishScreenshot(shot.get(), engine::Application::exitCode());
+    // Closes a recording.
+    engine::AudioSystem::SetBackend(nullptr);
+    return code;
   }
 
   engine::SdlWindow window;

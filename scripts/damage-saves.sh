@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Damages the save one record at a time and checks what the next start keeps:
-#   scripts/damage-saves.sh [GAME]   (GAME defaults to build/app/game; the tool
-#                                    game-save-damage is taken from beside it)
+#   scripts/damage-saves.sh [GAME [MODE...]]
+#     GAME defaults to build/app/game; the tool game-save-damage is taken from
+#     beside it. MODEs choose the ways of damaging each record (by default all).
 # A headless autoplay session makes a save with every record. Then, for each
 # record and each way of damaging it (the entry not Base64, cut in half, one
 # character of its root element changed; the same for the state inside it;
@@ -20,6 +21,7 @@ set -u
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-$root/build/app/game}"
+[ $# -gt 0 ] && shift
 tool="$(dirname "$game")/game-save-damage"
 for bin in "$game" "$tool"; do
   if [ ! -x "$bin" ]; then
@@ -27,7 +29,7 @@ for bin in "$game" "$tool"; do
     exit 2
   fi
 done
-modes="not-base64 cut flip state-not-base64 state-cut state-flip foreign-state"
+modes="${*:-not-base64 cut flip state-not-base64 state-cut state-flip foreign-state}"
 frames=90
 # Every start on one known day, so that records which note the time compare.
 clock="2027-03-01T10:30:00Z"

@@ -101,38 +101,30 @@ std::optional<SaveKeys> SaveKeySettings::ReadKeyFile(const std::string& path, bo
   }
   Wipe(text);
   if (keys.key1.empty() || keys.key2.empty()) malformed = true;
-  if (malformed) {
-    Serialization::SerializationLog::Error(kCategory, "The key file " + path +
-                                                          " is malformed: it needs one line key1=... and one "
-                                                          "line key2=...");
-    return std::nullopt;
-  }
+  if (malformed) return std::nullopt;
   return keys;
 }
 
-bool SaveKeySettings::WriteKeyFile(const std::string& path, const SaveKeys& keys) {
+bool SaveKeySettings::WriteKeyFile(const std::string& path, const SaveKeys& keys, std::string& error) {
   const std::filesystem::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
 
   std::string text = "# Save keys of this data folder. Losing them makes the save unreadable.\nkey1=" + keys.key1 +
                      "\nkey2=" + keys.key2 + "\n";
-  std::string error;
+  error.clear();
   const engine::DurableFile::CreateResult result = engine::DurableFile::CreateOnce(target, text, error);
   Wipe(text);
-  if (result == engine::DurableFile::CreateResult::Exists) return false;  // another start made it first
-  if (result == engine::DurableFile::CreateResult::Failed) {
-    Serialization::SerializationLog::Error(kCategory, "Cannot write the key file " + path + ": " + error);
-    return false;
-  }
-  return true;
+  if (result == engine::DurableFile::CreateResult::Exists) error.clear();  // another start made it first
+  return result == engine::DurableFile::CreateResult::Created;
 }
 
 void SaveKeySettings::RemoveStaleTemporaries(const std::string& folder) {
   engine::DurableFile::RemoveStaleTemporaries(KeyFilePath(folder));
 }
 
-std::optional<SaveKeys> SaveKeySettings::Resolve(const std::string& folder, bool create) {
+std::optional<SaveKeys> SaveKeySettings::Resolve(const std::string& folder, bool create, std::string& problem) {
+  problem.clear();
   std::optional<std::string> env1 = FromEnvironment(Key1Variable);
   std::optional<std::string> env2 = FromEnvironment(Key2Variable);
   if (env1 && env2) return SaveKeys(std::move(*env1), std::move(*env2));
@@ -140,16 +132,20 @@ std::optional<SaveKeys> SaveKeySettings::Resolve(const std::string& folder, bool
   const std::string path = KeyFilePath(folder);
   bool malformed = false;
   std::optional<SaveKeys> file = ReadKeyFile(path, malformed);
+  std::string writeError;
   if (!file && !malformed && create && !env1 && !env2) {
     const SaveKeys fresh = Generate();
-    if (WriteKeyFile(path, fresh)) return fresh;
+    if (WriteKeyFile(path, fresh, writeError)) return fresh;
     // Another start may have made the file meanwhile.
     file = ReadKeyFile(path, malformed);
   }
   if (!file) {
-    if (!malformed) {
-      Serialization::SerializationLog::Error(kCategory, std::string("No save keys: set ") + Key1Variable + " and " +
-                                                            Key2Variable + " or provide the key file " + path);
+    if (malformed) {
+      problem = "is malformed: it needs one line key1=... and one line key2=...";
+    } else if (!writeError.empty()) {
+      problem = "could not be made: " + writeError;
+    } else {
+      problem = "is missing or unreadable";
     }
     return std::nullopt;
   }

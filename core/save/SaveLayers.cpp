@@ -17,6 +17,8 @@ const char* SaveLayerName(SaveLayer layer) {
       return "gzip";
     case SaveLayer::XML:
       return "XML";
+    case SaveLayer::JSON:
+      return "JSON";
   }
   return "unknown";
 }

@@ -9,10 +9,11 @@
 
 namespace ZK::SaveSystem {
 
-// The layers of a stored save value, from the outside in.
-enum class SaveLayer { Base64, AES, Gzip, XML };
+// The layers of a stored save value, from the outside in; JSON is the text
+// inside a record that keeps its state as JSON rather than XML.
+enum class SaveLayer { Base64, AES, Gzip, XML, JSON };
 
-// "Base64", "AES", "gzip" or "XML".
+// "Base64", "AES", "gzip", "XML" or "JSON".
 const char* SaveLayerName(SaveLayer layer);
 
 // Where reading a stored value stopped. It describes the fault only, never

@@ -36,27 +36,34 @@ const AesCipher* SecureStorage::Cipher() const {
   return &*keystore->encryption;
 }
 
-void SecureStorage::ResolveKeys() {
-  const std::string folder = keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
+std::string SecureStorage::KeyFolder() const {
+  return keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
+}
+
+std::optional<SaveKeys> SecureStorage::FindKeys(std::string& problem) const {
+  const std::string folder = KeyFolder();
   SaveKeySettings::RemoveStaleTemporaries(folder);
   // Fresh keys only for a first start: a stored save needs the keys it was
   // written with.
-  if (auto keys = SaveKeySettings::Resolve(folder, !HasSaveData())) {
-    key1 = keys->key1;
-    key2 = keys->key2;
-  }
+  return SaveKeySettings::Resolve(folder, !HasSaveData(), problem);
 }
 
 // Said to the player, who can act on it; the keys themselves are never named.
-std::string SecureStorage::MissingKeysText() const {
-  const std::string folder = keyFolder.empty() ? engine::Application::persistentDataPath() : keyFolder;
-  const std::string file = SaveKeySettings::KeyFilePath(folder);
-  const std::string keys = std::string("no save keys: ") + file + " is missing or unreadable and " +
+std::string SecureStorage::MissingKeysText(const std::string& problem) const {
+  const std::string file = SaveKeySettings::KeyFilePath(KeyFolder());
+  const std::string keys = std::string("no save keys: ") + file + " " + problem + " and " +
                            SaveKeySettings::Key1Variable + " and " + SaveKeySettings::Key2Variable + " are not both set";
   if (!HasSaveData()) return keys + "; the game could not make a new key file there (is the folder writable?)";
   return keys + "; the save in " + engine::PlayerPrefs::store().folder() +
          " can only be read with the key file it was written with: put that " + SaveKeySettings::FileName +
          " back, or move prefs.json and prefs.json.bak out of the folder to start a new game";
+}
+
+std::optional<std::string> SecureStorage::KeysProblem() const {
+  if (!encrypted || AreKeysSet()) return std::nullopt;
+  std::string problem;
+  if (FindKeys(problem)) return std::nullopt;
+  return MissingKeysText(problem);
 }
 
 void SecureStorage::Initialize() {
@@ -65,8 +72,13 @@ void SecureStorage::Initialize() {
   refusalLogged = false;
   if (encrypted) {
     keystore = std::make_unique<AESEncryption>();
-    if (!AreKeysSet()) ResolveKeys();
-    if (!AreKeysSet()) throw std::runtime_error(MissingKeysText());
+    if (!AreKeysSet()) {
+      std::string problem;
+      const std::optional<SaveKeys> keys = FindKeys(problem);
+      if (!keys) throw std::runtime_error(MissingKeysText(problem));
+      key1 = keys->key1;
+      key2 = keys->key2;
+    }
     if (!keystore->LoadData(key1, key2)) SerializationLog::Warning(LOG_CATEGORY, "Could not load data");
   }
   Load();
@@ -147,7 +159,8 @@ std::optional<AesCipher> CheckingCipher(const std::string& folder) {
       std::getenv(SaveKeySettings::Key1Variable) && std::getenv(SaveKeySettings::Key2Variable);
   std::error_code ec;
   if (!inEnvironment && !std::filesystem::exists(SaveKeySettings::KeyFilePath(folder), ec)) return std::nullopt;
-  const auto keys = SaveKeySettings::Resolve(folder, false);
+  std::string problem;
+  const auto keys = SaveKeySettings::Resolve(folder, false, problem);
   if (!keys) return std::nullopt;
   AESEncryption aes;
   try {

@@ -7,6 +7,7 @@
 
 #include "core/save/AESEncryption.h"
 #include "core/save/BaseSaveController.h"
+#include "core/save/SaveKeySettings.h"
 #include "core/save/SaveLayers.h"
 #include "core/save/SerializableDictionary.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -50,8 +51,12 @@ class SecureStorage : public BaseSaveController {
   ~SecureStorage() override;
 
   // Keys and cipher, then Load(). Throws when encryption is on and no keys
-  // can be had.
+  // can be had (the text of KeysProblem).
   void Initialize() override;
+  // Before Initialize: why this store's keys cannot be had, as one line the
+  // player can act on; absent when they can (a first start makes its key
+  // file here, as Initialize would).
+  std::optional<std::string> KeysProblem() const;
   // Reads the stored value again. A value that does not decode, or decodes
   // only in part, is reported in one error line naming the layer and the key
   // (never the content). The backup file's value is taken instead when it
@@ -109,10 +114,13 @@ class SecureStorage : public BaseSaveController {
  private:
   Dictionary& Entries();
   const AesCipher* Cipher() const;
-  void ResolveKeys();
+  // The keys for this store's folder; absent with `problem` set (see
+  // SaveKeySettings::Resolve).
+  std::optional<SaveKeys> FindKeys(std::string& problem) const;
   void KeepUnreadableAside();
   bool LoadBackup(const std::string& key, const std::string& what);
-  std::string MissingKeysText() const;
+  std::string MissingKeysText(const std::string& problem) const;
+  std::string KeyFolder() const;
   std::string UnreadableKey() const { return preferenceKey + UNREADABLE_SUFFIX; }
   void ReportUnreadable(const std::string& key, const std::string& what) const;
 

@@ -76,6 +76,9 @@ class BoosterCard : public BaseGameCard<BoosterCardAsset, BoosterCardSaveData, B
   bool ConsumeCard();
   // A first copy starts the active period now; more copies lengthen it.
   std::uint32_t Add(std::uint32_t amount, const std::string& source) override;
+
+ private:
+  void CheckStoredTimes();
 };
 
 class BoosterCardCollection final

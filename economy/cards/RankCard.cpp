@@ -76,6 +76,18 @@ void RankCardSupport::NewRank(const CardSystem::ICard& card, const IRankCard& /*
   }
 }
 
+void RankCardSupport::CountReachedMilestonesAsSent() {
+  const GameCardService* service = GameCardService::Instance();
+  ICardRunsTracker* tracker = service ? service->RunsTracker() : nullptr;
+  if (!tracker || !tracker->LostItsRecord()) return;
+  for (const CardSystem::CardRarity rarity :
+       {CardSystem::CardRarity::Rare, CardSystem::CardRarity::Epic, CardSystem::CardRarity::Legendary}) {
+    if (!tracker->HasAlreadySentAnalyticsEventForAllItemRarity(rarity) && service->IsAllItemAtLeastWithRarity(rarity)) {
+      tracker->SetAnalyticsEventsSentForAllItemWithRarity(rarity);
+    }
+  }
+}
+
 void RankCardSupport::NewUnlock() {
   const GameCardService* service = GameCardService::Instance();
   ICardRunsTracker* tracker = service ? service->RunsTracker() : nullptr;

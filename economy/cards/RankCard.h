@@ -34,6 +34,11 @@ struct RankCardSupport {
   static void NewRank(const CardSystem::ICard& card, const IRankCard& rankCard, std::int32_t newRank);
   // The all-items milestone.
   static void NewUnlock();
+  // The all-items-of-a-rarity milestones are sent once per player and their
+  // sent flags live in the runs tracker's record: after that record was
+  // lost, each milestone the cards already show reached counts as sent, so
+  // that the lost record does not send it again. Once the core has loaded.
+  static void CountReachedMilestonesAsSent();
   static void LogLockedRank();
 };
 

@@ -20,6 +20,9 @@ class ICardRunsTracker {
   // True for every rarity other than Rare, Epic and Legendary.
   virtual bool HasAlreadySentAnalyticsEventForAllItemRarity(ZK::CardSystem::CardRarity rarity) const = 0;
   virtual void SetAnalyticsEventsSentForAllItemWithRarity(ZK::CardSystem::CardRarity rarity) = 0;
+  // The tracker's stored record could not be read at the last load, so its
+  // sent flags started over.
+  virtual bool LostItsRecord() const = 0;
 };
 
 // What the cards read of gameplay, installed through Port<ICardGameplay> by

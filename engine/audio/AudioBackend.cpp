@@ -70,12 +70,16 @@ void AudioBackend::Pause(int voice, bool paused) {
 
 NullAudioBackend::NullAudioBackend(std::size_t capacity) { ring_.resize(capacity > 0 ? capacity : 1); }
 
-void NullAudioBackend::Update(double unscaledDelta) {
-  if (!(unscaledDelta > 0.0)) return;
-  carry_ += unscaledDelta * mixer().outputRate();
+int AudioBackend::FramesFor(double unscaledDelta) {
+  if (!(unscaledDelta > 0.0)) return 0;
+  carry_ += unscaledDelta * mixer_.outputRate();
   const double whole = std::floor(carry_);
   carry_ -= whole;
-  mixer().Advance(static_cast<int>(whole));
+  return static_cast<int>(whole);
+}
+
+void NullAudioBackend::Update(double unscaledDelta) {
+  if (const int frames = FramesFor(unscaledDelta); frames > 0) mixer().Advance(frames);
 }
 
 void NullAudioBackend::Record(const AudioCall& call) {

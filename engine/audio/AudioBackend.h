@@ -60,11 +60,15 @@ class AudioBackend {
 
  protected:
   virtual void Record(const AudioCall& /*call*/) {}
+  // The whole frames of sound a frame of `unscaledDelta` seconds holds, the
+  // fraction carried to the next frame (for back ends on the engine's clock).
+  int FramesFor(double unscaledDelta);
 
  private:
   void Note(AudioCall::Op op, int voice, double value, const AudioClip* clip = nullptr);
 
   AudioMixer mixer_;
+  double carry_ = 0.0;
 };
 
 // The back end of headless runs and tests: nothing is heard; the audio
@@ -90,7 +94,6 @@ class NullAudioBackend : public AudioBackend {
  private:
   std::vector<AudioCall> ring_;
   std::uint64_t count_ = 0;
-  double carry_ = 0.0;
 };
 
 }  // namespace engine

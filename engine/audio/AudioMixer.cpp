@@ -196,4 +196,10 @@ void AudioMixer::Advance(int frames) {
   clock_ += frames;
 }
 
+void AudioMixer::ToPcm16(const float* in, std::int16_t* out, int samples) {
+  for (int i = 0; i < samples; ++i) {
+    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(in[i], -1.0f, 1.0f) * 32767.0f));
+  }
+}
+
 }  // namespace engine

@@ -56,6 +56,8 @@ class AudioMixer {
   // Advances the clock and every voice by `frames` without output (a device
   // that plays nothing).
   void Advance(int frames);
+  // Mixed samples as signed 16-bit, full scale at 1.
+  static void ToPcm16(const float* in, std::int16_t* out, int samples);
 
   int voiceCount() const;
   int playingVoiceCount() const;

@@ -38,10 +38,7 @@ void SdlAudioBackend::Fill(void* self, unsigned char* stream, int bytes) {
   const int frames = bytes / static_cast<int>(kChannels * sizeof(std::int16_t));
   if (b->buffer_.size() < static_cast<std::size_t>(frames * kChannels)) b->buffer_.resize(frames * kChannels);
   b->mixer().Mix(b->buffer_.data(), frames);
-  auto* out = reinterpret_cast<std::int16_t*>(stream);
-  for (int i = 0; i < frames * kChannels; ++i) {
-    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(b->buffer_[i], -1.0f, 1.0f) * 32767.0f));
-  }
+  AudioMixer::ToPcm16(b->buffer_.data(), reinterpret_cast<std::int16_t*>(stream), frames * kChannels);
 }
 
 }  // namespace engine

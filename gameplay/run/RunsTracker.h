@@ -80,8 +80,9 @@ class RunsTracker : public ZK::SaveSystem::AssetSaveHandler<RunsTrackerSaveData>
   engine::Ref<flipride::RunState> runState;
 
   RunsTracker() = default;
-  RunsTracker(const RunsTracker&) = default;
-  RunsTracker& operator=(const RunsTracker&) = default;
+  // One tracker owns the state and its listener on the core.
+  RunsTracker(const RunsTracker&) = delete;
+  RunsTracker& operator=(const RunsTracker&) = delete;
   ~RunsTracker() override;
 
   template <class V>

@@ -5,6 +5,7 @@
 
 #include "core/lifecycle/TypeNames.h"
 #include "core/log/DevLog.h"
+#include "core/save/SavedValueCheck.h"
 #include "core/time/DeviceClock.h"
 #include "engine/platform/Log.h"
 #include "progression/challenges/ChallengeManager.h"
@@ -142,8 +143,23 @@ void BaseChallenge::Initialize(ChallengeManager& manager, RunState* runState,
   savedData_ = manager.SavedData();
   runState_ = runState;
   LoadState(std::move(saveState));
+  CheckStoredTimes();
   if (ChallengeState() == ChallengeState::Uninitialized) SetChallengeState(ChallengeState::Inactive);
   OnInitialize();
+}
+
+// A stored start or completion after now (a damaged save, a clock set back)
+// would lock the challenge out until then, and one at the calendar's end
+// makes the lockout's arithmetic overflow: both count from now instead.
+void BaseChallenge::CheckStoredTimes() {
+  if (!state_) return;
+  using ZK::SaveSystem::SavedValueCheck;
+  const ZK::DateTime now = ZK::DeviceClock::UtcNow();
+  const std::string record = ChallengesSavedData::KEY;
+  const ZK::DateTime first = ZK::DateTime::MinValue;
+  bool changed = SavedValueCheck::Clamp(record, SaveName() + ".startTime", state_->startTime, first, now);
+  changed |= SavedValueCheck::Clamp(record, SaveName() + ".completeTime", state_->completeTime, first, now);
+  if (changed && savedData_) savedData_->SetDirty();
 }
 
 void BaseChallenge::ActivateChallenge(std::int32_t slot, std::int32_t world, ZK::DateTime startTime) {

@@ -145,6 +145,7 @@ class BaseChallenge : public ZK::BaseUniqueAsset<ZK::ChallengeID> {
   float StepFraction(std::int32_t value, std::int32_t divisor) const;
   std::string RewardSource() const;
   void LogBrokenLockout(std::int32_t completedToday, ZK::TimeSpan lockout) const;
+  void CheckStoredTimes();
 
   RunState* runState_ = nullptr;
   const ChallengeManagerSettings* settings_ = nullptr;

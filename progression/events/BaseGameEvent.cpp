@@ -1,5 +1,6 @@
 #include "progression/events/BaseGameEvent.h"
 
+#include "core/save/SavedValueCheck.h"
 #include "core/util/Port.h"
 #include "economy/currency/GameCurrencyService.h"
 #include "progression/events/GameEventManager.h"
@@ -13,6 +14,14 @@ ZK::GameEventID BaseGameEvent::UniqueID() const {
 }
 
 bool BaseGameEvent::HasTimeRunOut() const { return State() && GameEventManager::Now() > State()->endDate; }
+
+void BaseGameEvent::CheckStoredEndDate() {
+  if (!State()) return;
+  const ZK::DateTime latest = GameEventManager::Now().AddClamped(Duration());
+  if (ZK::SaveSystem::SavedValueCheck::Clamp(GameEventManager::KEY, uniqueEventID + ".endDate", State()->endDate,
+                                             ZK::DateTime::MinValue, latest))
+    SetDirty();
+}
 
 bool BaseGameEvent::CanClaimRewardsWhenEventIsDone() const {
   return HasSeenEvent() && State()->runs >= runsNeededToGetRewardsWhenEventIsDone;

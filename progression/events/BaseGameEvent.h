@@ -85,6 +85,10 @@ class BaseGameEvent : public ZK::BaseUniqueAsset<ZK::GameEventID> {
   ZK::DateTime EndDate() const { return State() ? State()->endDate : ZK::DateTime::MinValue; }
   // A state exists and the manager's now is later than its end.
   bool HasTimeRunOut() const;
+  // A stored end later than one window from now (a damaged save, a clock set
+  // back) would hold the event open until then: it is brought to that
+  // bound, with one line.
+  void CheckStoredEndDate();
   bool CanClaimRewardsWhenEventIsDone() const;
   std::string Description() const { return OverrideDescription().value_or(description); }
   std::int32_t TicketCost() const { return ticketCost; }

@@ -36,6 +36,10 @@ void GameEventManager::CreateNewSaveData() {
 
 void GameEventManager::LoadSaveDataWrapper(const std::optional<ZK::SaveSystem::SaveDataWrapper>& loaded) {
   AssetSaveHandler::LoadSaveDataWrapper(loaded);
+  // The tab's first opening is reported once per player: after the record
+  // was lost, a tab the rank has unlocked counts as opened, so that the
+  // report is not sent again.
+  if (LastLoadError() && State() && IsUnlocked()) State()->hasSeen = true;
   OnSaveDataInitialized();
 }
 
@@ -163,6 +167,7 @@ void GameEventManager::TryEndAndScheduleEvents() {
   if (!unclaimedEvents_.empty()) return;
   for (std::size_t i = 0; i < activeEvents_.size();) {
     BaseGameEvent* event = activeEvents_[i];
+    event->CheckStoredEndDate();
     if (!event->HasTimeRunOut()) {
       ++i;
     } else if (event->CanClaimRewardsWhenEventIsDone()) {

@@ -1,5 +1,6 @@
 #include "progression/tracks/RVRewardTrackSaveHandler.h"
 
+#include "core/save/SavedValueCheck.h"
 #include "core/time/TimeChecking.h"
 
 namespace flipride {
@@ -12,8 +13,14 @@ void RVRewardTrackSaveHandler::CreateNewSaveData() {
   SetDirty();
 }
 
+// A stored day after today (a damaged save, a clock set back) would hold the
+// track's day until then, and the calendar's last day has no next day: the
+// day counts as today instead.
 ZK::DateTime RVRewardTrackSaveHandler::LastDayShown() {
   if (!State()) CreateNewSaveData();
+  if (ZK::SaveSystem::SavedValueCheck::Clamp(KEY, "lastDayShown", State()->lastDayShown, ZK::DateTime::MinValue,
+                                             ZK::TimeChecking::Now().Date()))
+    SetDirty();
   return State()->lastDayShown;
 }
 

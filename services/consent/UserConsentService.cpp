@@ -1,23 +1,24 @@
 #include "services/consent/UserConsentService.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "core/lifecycle/BaseMarmoService.h"
 #include "core/lifecycle/FrameworkExceptions.h"
 #include "core/log/DevLog.h"
+#include "core/save/JsonRecord.h"
 #include "core/util/ArgumentException.h"
 
 namespace ZK::UserConsent {
 
 namespace {
 
-ConsentStatus StatusOf(const nlohmann::json& object, const char* name) {
+// Absent when the member holds no status; a missing member is Undefined.
+std::optional<ConsentStatus> StatusOf(const nlohmann::json& object, const char* name) {
   const auto it = object.find(name);
   if (it == object.end()) return ConsentStatus::Undefined;
-  if (!it->is_number_integer()) throw std::invalid_argument(std::string(name) + " is not a whole number");
+  if (!it->is_number_integer()) return std::nullopt;
   const auto value = it->get<std::int64_t>();
-  if (value < -1 || value > 1) throw std::invalid_argument(std::string(name) + " is " + std::to_string(value));
+  if (value < -1 || value > 1) return std::nullopt;
   return static_cast<ConsentStatus>(value);
 }
 
@@ -35,10 +36,18 @@ std::string UserConsentData::ToJson() const {
   return object.dump();
 }
 
-UserConsentData UserConsentData::FromJson(const std::string& text) {
-  const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
-  if (object.is_discarded() || !object.is_object()) throw std::invalid_argument("not a JSON object");
-  return UserConsentData{StatusOf(object, "GdprAccepted"), StatusOf(object, "AgeRestrictedAccepted")};
+std::optional<UserConsentData> UserConsentData::FromJson(const std::string& text, SaveSystem::SaveReadError& error) {
+  const auto object = SaveSystem::JsonRecord::Read(text, {"GdprAccepted", "AgeRestrictedAccepted"}, error);
+  if (!object) return std::nullopt;
+  const auto gdpr = StatusOf(*object, "GdprAccepted");
+  const auto age = StatusOf(*object, "AgeRestrictedAccepted");
+  if (!gdpr || !age) {
+    error = SaveSystem::SaveReadError{
+        SaveSystem::SaveLayer::JSON,
+        std::string(gdpr ? "AgeRestrictedAccepted" : "GdprAccepted") + " is not a status (-1, 0 or 1)"};
+    return std::nullopt;
+  }
+  return UserConsentData{*gdpr, *age};
 }
 
 UserConsentService::UserConsentService(UserConsentSettings* consentSettings) : settings(consentSettings) {
@@ -129,13 +138,13 @@ void UserConsentService::LoadSaveDataWrapper(const std::optional<SaveSystem::Sav
     CreateNewSaveData();
     return;
   }
-  try {
-    userConsentData = UserConsentData::FromJson(*loaded->data);
-  } catch (const std::exception& e) {
-    // The answers are asked again (the boot copies the advertising SDK's);
-    // the unreadable text is named so the fault can be found.
-    DevLog::LogError(LOG_CATEGORY, "Could not read the stored consent \"" + *loaded->data + "\": " + e.what());
-    lastLoadError_ = SaveSystem::SaveReadError{SaveSystem::SaveLayer::XML, "the stored consent is not its JSON text"};
+  SaveSystem::SaveReadError error;
+  userConsentData = UserConsentData::FromJson(*loaded->data, error);
+  if (!userConsentData) {
+    // The answers are asked again (the boot copies the advertising SDK's).
+    DevLog::LogError(LOG_CATEGORY, "The record '{0}' cannot be read ({1}); the answers are asked again", SAVE_KEY,
+                     error.Text());
+    lastLoadError_ = error;
     CreateNewSaveData();
     return;
   }

@@ -40,8 +40,9 @@ struct UserConsentData {
   ConsentStatus AgeRestrictedAccepted = ConsentStatus::Undefined;
 
   std::string ToJson() const;
-  // Throws std::invalid_argument naming what is wrong with the text.
-  static UserConsentData FromJson(const std::string& text);
+  // Absent, with `error` saying what is wrong, for a text that is not these
+  // answers (an unknown member, a status that is no -1, 0 or 1).
+  static std::optional<UserConsentData> FromJson(const std::string& text, SaveSystem::SaveReadError& error);
 };
 
 // The user's answers to the GDPR and age-restriction questions, kept in the

@@ -8,6 +8,7 @@
 #include "core/lifecycle/BaseMarmoService.h"
 #include "core/lifecycle/CoreBehaviour.h"
 #include "core/log/DevLog.h"
+#include "core/save/JsonRecord.h"
 #include "core/time/DeviceClock.h"
 #include "services/platform/LocalNotificationsPlatform.h"
 #include "services/platform/PlatformServices.h"
@@ -17,6 +18,8 @@ namespace ZK::Notification {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr const char* kPermissionMember = "haveNotificationPermission";
 
 bool IsDueBefore(const IGameNotification& n, const DateTime& limit) {
   return n.DeliveryTime() && *n.DeliveryTime() < limit;
@@ -300,7 +303,7 @@ void NotificationController::OnNotificationReceived(const std::shared_ptr<IGameN
 }
 
 std::optional<std::string> NotificationController::GetSaveData() {
-  return Json{{"haveNotificationPermission", IsAllowedToSendNotification()}}.dump();
+  return Json{{kPermissionMember, IsAllowedToSendNotification()}}.dump();
 }
 
 void NotificationController::LoadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) {
@@ -309,13 +312,19 @@ void NotificationController::LoadSaveDataWrapper(const std::optional<SaveSystem:
     CreateNewSaveData();
     return;
   }
-  try {
-    allowNotification_ = Json::parse(*loaded->data).value("haveNotificationPermission", false);
-  } catch (const std::exception& e) {
-    DevLog::LogError(CATEGORY, "The saved notification record cannot be read ({0}); notifications stay off", e.what());
-    allowNotification_ = false;
-    lastLoadError_ = SaveSystem::SaveReadError{SaveSystem::SaveLayer::XML, "the stored record is not its JSON text"};
+  SaveSystem::SaveReadError error;
+  if (const auto record = SaveSystem::JsonRecord::Read(*loaded->data, {kPermissionMember}, error)) {
+    const auto permission = record->find(kPermissionMember);
+    if (permission == record->end() || permission->is_boolean()) {
+      allowNotification_ = permission != record->end() && permission->get<bool>();
+      return;
+    }
+    error = SaveSystem::SaveReadError{SaveSystem::SaveLayer::JSON, std::string(kPermissionMember) + " is not a bool"};
   }
+  DevLog::LogError(CATEGORY, "The record '{0}' cannot be read ({1}); notifications stay off", SaveDataKey(),
+                   error.Text());
+  allowNotification_ = false;
+  lastLoadError_ = error;
 }
 
 void NotificationController::ReloadSaveDataWrapper(const std::optional<SaveSystem::SaveDataWrapper>& loaded) {

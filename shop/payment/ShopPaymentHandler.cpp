@@ -3,6 +3,7 @@
 #include "core/lifecycle/Core.h"
 #include "core/log/DevLog.h"
 #include "core/save/SaveGameManager.h"
+#include "core/save/SavedValueCheck.h"
 #include "core/save/SerializationUtility.h"
 #include "core/time/TimeChecking.h"
 #include "core/util/Port.h"
@@ -35,9 +36,23 @@ void ShopPaymentHandler::OnCoreInitialized() {
 ZK::DateTime ShopPaymentHandler::Now() const { return clock_ ? clock_() : ZK::TimeChecking::Now(); }
 
 std::optional<ShopPaymentHandler::Pair> ShopPaymentHandler::PairOf(PaymentOption pay) {
-  if (pay == PaymentOption::Free) return Pair{data_.freeAmountUsed, data_.FreeAtTicks};
-  if (pay == PaymentOption::RewardedVideo) return Pair{data_.videoAmountUsed, data_.VideoAtTicks};
+  if (pay == PaymentOption::Free) {
+    CheckStoredTicks("FreeAtTicks", data_.FreeAtTicks);
+    return Pair{data_.freeAmountUsed, data_.FreeAtTicks};
+  }
+  if (pay == PaymentOption::RewardedVideo) {
+    CheckStoredTicks("VideoAtTicks", data_.VideoAtTicks);
+    return Pair{data_.videoAmountUsed, data_.VideoAtTicks};
+  }
   return std::nullopt;
+}
+
+// Stored ticks beyond the calendar make no date at all, and a time after the
+// end of today (a damaged save, a clock set back) would block the payment
+// until then: both are brought to the end of today, with one line.
+void ShopPaymentHandler::CheckStoredTicks(const char* field, std::int64_t& ticks) {
+  const std::int64_t endOfToday = Now().Date().AddMilliseconds(kDayEndMilliseconds).Ticks();
+  if (ZK::SaveSystem::SavedValueCheck::Clamp(SaveDataKey(), field, ticks, std::int64_t{0}, endOfToday)) dirty_ = true;
 }
 
 bool ShopPaymentHandler::PairAvailable(const PaymentDefinition& payment, const Pair& pair) {

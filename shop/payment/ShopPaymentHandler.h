@@ -82,6 +82,7 @@ class ShopPaymentHandler : public IPaymentHandler, public ZK::SaveSystem::ISaveD
 
   void OnCoreInitialized();
   std::optional<Pair> PairOf(PaymentOption pay);
+  void CheckStoredTicks(const char* field, std::int64_t& ticks);
   bool PairAvailable(const PaymentDefinition& payment, const Pair& pair);
   void CountUse(const PaymentDefinition& payment, const Pair& pair);
   ZK::DateTime Now() const;

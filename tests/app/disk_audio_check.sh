@@ -1,36 +1,30 @@
 #!/bin/sh
-# A person hears the game: records what a windowed run under autoplay
-# plays, through SDL's disk audio driver under an Xvfb of its own, and
-# measures it with sox. Two recordings of 10 s: the game as it is, and the
+# A person hears the game: records what a headless run under autoplay plays,
+# mixed on the virtual clock into a file (--record-audio), and measures it
+# with sox. Two recordings of 10 s of game time: the game as it is, and the
 # same game with sound effects switched off ("SampleEnabled" 0). Music and
 # effects are present when the second is not silent and the first is louder
 # than the second where the run's effects play; neither may peak above
-# -1 dBFS (the master limiter's headroom).
-# Usage: disk_audio_check.sh GAME DATA_FOLDER. Exit 77 (skipped) without
-# Xvfb or sox.
+# -1 dBFS (the master limiter's headroom). On the virtual clock the
+# recordings hold exactly the game's 10 s, however loaded the machine is.
+# Usage: disk_audio_check.sh GAME DATA_FOLDER. Exit 77 (skipped) without sox.
 set -u
 game=$1
 base=$2
-for tool in Xvfb sox; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
-. "$(dirname "$0")/own_display.sh"
-start_own_display
-trap stop_own_display EXIT
+if ! command -v sox >/dev/null 2>&1; then
+  echo "SKIP: sox is not installed"
+  exit 77
+fi
 
 rm -rf "$base" && mkdir -p "$base/full" "$base/music"
 echo '{"SampleEnabled": {"int": 0}}' > "$base/music/prefs.json"
 
 record() {  # folder
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$base/$1.raw" \
-    timeout 60 "$game" --autoplay --seconds 10 --data-dir "$base/$1" > "$base/$1.log" 2>&1
+  "$game" --headless --autoplay --seconds 10 --record-audio "$base/$1.raw" --data-dir "$base/$1" \
+    > "$base/$1.log" 2>&1
 }
-record full || { echo "FAIL: the windowed game did not run"; cat "$base/full.log"; exit 1; }
-record music || { echo "FAIL: the windowed game did not run"; cat "$base/music.log"; exit 1; }
+record full || { echo "FAIL: the game did not run"; cat "$base/full.log"; exit 1; }
+record music || { echo "FAIL: the game did not run"; cat "$base/music.log"; exit 1; }
 
 raw="-t raw -r 44100 -e signed -b 16 -c 2"
 measure() {  # file field [sox effects...]
@@ -50,7 +44,7 @@ for f in full music; do
   low=$(measure "$base/$f.raw" "Minimum amplitude")
   rms=$(measure "$base/$f.raw" "RMS +amplitude" trim 3)
   echo "$f: ${length}s, peak $peak / $low, RMS after 3 s $rms"
-  check "$f recording is about 10 s long" "$length >= 9"
+  check "$f recording holds the 10 s of game time" "$length >= 9.99 && $length <= 10.01"
   check "$f recording is not silent (RMS $rms)" "$rms > 0.03"
   check "$f recording keeps 1 dB of headroom (peak $peak, $low)" "$peak < 0.891 && $low > -0.891"
 done

@@ -9,6 +9,7 @@
 
 #include "app/CardEquip.h"
 #include "core/lifecycle/Core.h"
+#include "core/save/SecureStorage.h"
 #include "economy/cards/GameCardService.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/object/Transform.h"
@@ -16,6 +17,8 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerState.h"
 #include "gameplay/player/PlayerVehicle.h"
+#include "gameplay/run/RunState.h"
+#include "gameplay/run/RunsTracker.h"
 #include "services/ShippedGame.h"
 #include "services/analytics/CustomDimensions.h"
 #include "support/TempDataFolder.h"
@@ -68,6 +71,51 @@ TEST_F(EquippedCardsInARunTest, TheSavedRequirementTableFollowsTheCurrentOneWhil
   const flipride::GameCardService* service = flipride::GameCardService::Instance();
   ASSERT_NE(service, nullptr);
   EXPECT_EQ(service->GetOldCardRequirements(), current);
+}
+
+// The all-items milestones are sent once per player; their sent flags live in
+// the runs tracker's record. A start whose tracker record cannot be read
+// counts each milestone the player's cards show reached as sent.
+TEST_F(EquippedCardsInARunTest, AMilestoneReachedBeforeTheRunsTrackersRecordWasLostCountsAsSent) {
+  {
+    servicestest::ShippedGame game;
+    ASSERT_TRUE(game.loaded());
+    game.Start();
+    ASSERT_TRUE(
+        game.engine().StepUntil([] { return ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized(); }, 60 * 30));
+    flipride::GameCardService* service = flipride::GameCardService::Instance();
+    ASSERT_NE(service, nullptr);
+    for (ZK::CardSystem::CardType type : flipride::GameCardService::COSMETIC_CARD_TYPES) {
+      ZK::CardSystem::ICardCollection* collection = nullptr;
+      ASSERT_TRUE(service->MetaCollection()->TryGetValue(type, collection));
+      for (ZK::CardSystem::ICard* card : collection->SelectBaseCards([](const auto&) { return true; })) {
+        card->Add(24, "Chests");
+      }
+    }
+    ASSERT_TRUE(service->IsAllItemAtLeastWithRarity(ZK::CardSystem::CardRarity::Legendary));
+    ASSERT_TRUE(ZK::Core::Instance()->save.SaveGame());
+  }
+  {
+    // The tracker's record is damaged between the two starts.
+    ZK::SaveSystem::SecureStorage store;
+    store.Initialize();
+    ASSERT_TRUE(store.HasKey("RunsTracker"));
+    store.SetString("RunsTracker", "%%not a record");
+    ASSERT_TRUE(store.Save(true));
+  }
+  servicestest::ShippedGame game;
+  ASSERT_TRUE(game.loaded());
+  game.Start();
+  ASSERT_TRUE(
+      game.engine().StepUntil([] { return ZK::Core::Instance() && ZK::Core::Instance()->IsInitialized(); }, 60 * 30));
+  flipride::RunsTracker* tracker = game.runState()->AnalyticsRunsTracker();
+  ASSERT_NE(tracker, nullptr);
+  ASSERT_TRUE(tracker->LastLoadError());
+  for (const auto rarity :
+       {ZK::CardSystem::CardRarity::Rare, ZK::CardSystem::CardRarity::Epic, ZK::CardSystem::CardRarity::Legendary}) {
+    SCOPED_TRACE(static_cast<int>(rarity));
+    EXPECT_TRUE(tracker->HasAlreadySentAnalyticsEventForAllItemRarity(rarity));
+  }
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ class SaveKeySettingsTest : public ::testing::Test {
   savetest::ScopedEnv k1{SaveKeySettings::Key1Variable, nullptr};
   savetest::ScopedEnv k2{SaveKeySettings::Key2Variable, nullptr};
 
+  std::string problem;
+
   std::string KeyFile() const { return (folder.path() / "save.key").string(); }
+  std::optional<SaveKeys> Resolve(bool create) { return SaveKeySettings::Resolve(folder.str(), create, problem); }
   void WriteFile(const std::string& text) const {
     std::ofstream(KeyFile()) << text;
     ::chmod(KeyFile().c_str(), 0600);
@@ -27,7 +30,7 @@ class SaveKeySettingsTest : public ::testing::Test {
 
 TEST_F(SaveKeySettingsTest, FirstStartMakesAPrivateKeyFileThatLaterStartsRead) {
   engine::LogCapture capture;
-  const auto made = SaveKeySettings::Resolve(folder.str(), true);
+  const auto made = Resolve(true);
   ASSERT_TRUE(made);
   EXPECT_EQ(made->key2.size(), SaveKeySettings::Key2Length);
   EXPECT_EQ(made->key1.size(), 92u);
@@ -38,7 +41,7 @@ TEST_F(SaveKeySettingsTest, FirstStartMakesAPrivateKeyFileThatLaterStartsRead) {
   ASSERT_EQ(::stat(KeyFile().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-  const auto again = SaveKeySettings::Resolve(folder.str(), true);
+  const auto again = Resolve(true);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->key1, made->key1);
   EXPECT_EQ(again->key2, made->key2);
@@ -54,14 +57,14 @@ TEST_F(SaveKeySettingsTest, EnvironmentComesBeforeTheFile) {
   {
     savetest::ScopedEnv e1(SaveKeySettings::Key1Variable, "ENV1");
     savetest::ScopedEnv e2(SaveKeySettings::Key2Variable, "ENV2");
-    const auto keys = SaveKeySettings::Resolve(folder.str(), true);
+    const auto keys = Resolve(true);
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->key1, "ENV1");
     EXPECT_EQ(keys->key2, "ENV2");
   }
   {
     savetest::ScopedEnv e2(SaveKeySettings::Key2Variable, "ENV2");
-    const auto keys = SaveKeySettings::Resolve(folder.str(), true);
+    const auto keys = Resolve(true);
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->key1, "FILE1");
     EXPECT_EQ(keys->key2, "ENV2");
@@ -69,39 +72,42 @@ TEST_F(SaveKeySettingsTest, EnvironmentComesBeforeTheFile) {
   savetest::ScopedEnv e1(SaveKeySettings::Key1Variable, "ENV1");
   savetest::ScopedEnv e2(SaveKeySettings::Key2Variable, "ENV2");
   std::filesystem::remove(KeyFile());
-  ASSERT_TRUE(SaveKeySettings::Resolve(folder.str(), true));
+  ASSERT_TRUE(Resolve(true));
   EXPECT_FALSE(std::filesystem::exists(KeyFile()));
 }
 
+// The caller turns the problem into its one line for the player; the loader
+// itself logs nothing.
 TEST_F(SaveKeySettingsTest, MissingOrBadSourcesGiveNoKeysAndTouchNothing) {
   engine::LogCapture capture;
-  EXPECT_FALSE(SaveKeySettings::Resolve(folder.str(), false));
+  EXPECT_FALSE(Resolve(false));
+  EXPECT_EQ(problem, "is missing or unreadable");
   EXPECT_FALSE(std::filesystem::exists(KeyFile()));
 
   {
     // One key in the environment, no file: the other cannot be had.
     savetest::ScopedEnv e1(SaveKeySettings::Key1Variable, "ENV1");
-    EXPECT_FALSE(SaveKeySettings::Resolve(folder.str(), true));
+    EXPECT_FALSE(Resolve(true));
+    EXPECT_EQ(problem, "is missing or unreadable");
     EXPECT_FALSE(std::filesystem::exists(KeyFile()));
   }
 
   for (const char* text : {"", "key1=only\n", "garbage\n", "key1=a\nkey2=b\nkey3=c\n"}) {
     WriteFile(text);
-    capture.Clear();
-    EXPECT_FALSE(SaveKeySettings::Resolve(folder.str(), true)) << text;
-    EXPECT_EQ(capture.Count(engine::LogType::Error), 1u) << text;
-    EXPECT_TRUE(capture.Contains("save.key")) << text;
+    EXPECT_FALSE(Resolve(true)) << text;
+    EXPECT_EQ(problem.rfind("is malformed: it needs one line key1=", 0), 0u) << problem;
     std::ifstream in(KeyFile());
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, text);
   }
+  EXPECT_EQ(capture.entries().size(), 0u);
 }
 
 TEST_F(SaveKeySettingsTest, FileReadableByOthersIsReported) {
   WriteFile("# comment\r\nkey1 = K1 \r\nkey2=K2\r\n");
   ::chmod(KeyFile().c_str(), 0644);
   engine::LogCapture capture;
-  const auto keys = SaveKeySettings::Resolve(folder.str(), true);
+  const auto keys = Resolve(true);
   ASSERT_TRUE(keys);
   EXPECT_EQ(keys->key1, "K1");
   EXPECT_EQ(keys->key2, "K2");
@@ -111,7 +117,9 @@ TEST_F(SaveKeySettingsTest, FileReadableByOthersIsReported) {
 TEST_F(SaveKeySettingsTest, WritingNeverReplacesAnExistingFile) {
   WriteFile("key1=A\nkey2=B\n");
   engine::LogCapture capture;
-  EXPECT_FALSE(SaveKeySettings::WriteKeyFile(KeyFile(), SaveKeys("C", "D")));
+  std::string error = "not cleared";
+  EXPECT_FALSE(SaveKeySettings::WriteKeyFile(KeyFile(), SaveKeys("C", "D"), error));
+  EXPECT_EQ(error, "");
   bool malformed = true;
   const auto keys = SaveKeySettings::ReadKeyFile(KeyFile(), malformed);
   ASSERT_TRUE(keys);

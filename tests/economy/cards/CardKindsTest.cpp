@@ -84,6 +84,37 @@ TEST_F(CardKindsTest, BoosterCopiesStackIntoOneActivePeriodThenCoolDown) {
   EXPECT_FALSE(booster.ConsumeCard());
 }
 
+// A stored time after now, up to the calendar's last day, neither throws nor
+// holds the booster: one line, and it counts from now.
+TEST_F(CardKindsTest, AStoredBoosterTimeAfterNowCountsFromNowWithOneLine) {
+  cardtest::FixedClock clock;
+  Start();
+  flipride::BoosterCard& booster = Booster();
+  clock.At(12, 0);
+  booster.Add(1, "Shop");
+  const ZK::DateTime now(2024, 5, 1, 12, 0, 0, ZK::DateTimeKind::Utc);
+  for (const ZK::DateTime stored : {ZK::DateTime::MaxValue, ZK::DateTime(9999, 12, 31, 0, 0, 0, ZK::DateTimeKind::Utc),
+                                    now + ZK::TimeSpan::FromDays(3)}) {
+    SCOPED_TRACE(stored.ToString());
+    booster.SaveData()->total = 1;
+    booster.SaveData()->boosterActivationTime = stored;
+    economytest::DevLogLines log;
+    EXPECT_EQ(booster.BoosterTimeLeft(), ZK::TimeSpan::FromMinutes(30));
+    EXPECT_EQ(booster.BoosterActivationTime(), now);
+    ASSERT_EQ(log.Messages("Save").size(), 1u);
+    EXPECT_NE(log.Messages("Save")[0].find(".boosterActivationTime"), std::string::npos);
+
+    booster.SaveData()->total = 0;
+    booster.SaveData()->cooldownExpirationTime = stored;
+    log.Clear();
+    EXPECT_TRUE(booster.IsOnCooldown());
+    EXPECT_EQ(booster.CooldownExpirationTime(), now + ZK::TimeSpan::FromMinutes(15));
+    EXPECT_TRUE(booster.IsOnCooldown());
+    ASSERT_EQ(log.Messages("Save").size(), 1u) << "one line, not one a frame";
+    EXPECT_NE(log.Messages("Save")[0].find(".cooldownExpirationTime"), std::string::npos);
+  }
+}
+
 TEST_F(CardKindsTest, CurrencyCardsPayCurrencyAndKeepNothing) {
   withCurrencies_ = true;
   Start();

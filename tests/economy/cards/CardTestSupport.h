@@ -79,8 +79,10 @@ class FakeRunsTracker : public flipride::ICardRunsTracker {
     return sent.count(rarity) > 0;
   }
   void SetAnalyticsEventsSentForAllItemWithRarity(CardRarity rarity) override { sent[rarity] = true; }
+  bool LostItsRecord() const override { return lostRecord; }
 
   std::int32_t minutes = 7;
+  bool lostRecord = false;
   std::map<CardRarity, bool> sent;
 };
 

@@ -259,6 +259,38 @@ TEST_F(GameCardServiceTest, CosmeticQueriesAndMilestones) {
   EXPECT_TRUE(gameplay_->tracker.sent[CardRarity::Legendary]);
 }
 
+// The all-items milestones are sent once per player. Their flags live in the
+// runs tracker's record; after that record was lost, a milestone the cards
+// already show reached counts as sent and is not sent again.
+TEST_F(GameCardServiceTest, AMilestoneReachedBeforeTheTrackersRecordWasLostIsNotSentAgain) {
+  gameplay_ = std::make_unique<cardtest::FakeGameplay>();
+  cardtest::RecordingCardAnalytics analytics;
+  GameCardService& service = Start();
+  for (CardType type : GameCardService::COSMETIC_CARD_TYPES) {
+    ZK::CardSystem::ICardCollection* collection = nullptr;
+    ASSERT_TRUE(service.MetaCollection()->TryGetValue(type, collection));
+    for (ZK::CardSystem::ICard* card : collection->SelectBaseCards([](const auto&) { return true; })) {
+      card->Add(24, "Chests");
+    }
+  }
+  ASSERT_EQ(analytics.With("AllItems:Legendary").size(), 1u);
+  // The tracker's flags start over; only a lost record counts the reached
+  // milestones as sent.
+  gameplay_->tracker.sent.clear();
+  flipride::RankCardSupport::CountReachedMilestonesAsSent();
+  EXPECT_TRUE(gameplay_->tracker.sent.empty());
+  gameplay_->tracker.lostRecord = true;
+  flipride::RankCardSupport::CountReachedMilestonesAsSent();
+  for (const CardRarity rarity : {CardRarity::Rare, CardRarity::Epic, CardRarity::Legendary}) {
+    SCOPED_TRACE(static_cast<int>(rarity));
+    EXPECT_TRUE(gameplay_->tracker.sent[rarity]);
+  }
+  // The next rank reached sends no second milestone.
+  flipride::VehicleCard& wispa = Vehicle(CardID::VCL_Wispa);
+  flipride::RankCardSupport::NewRank(wispa, wispa, flipride::IRankCard::MAX_RANK);
+  EXPECT_EQ(analytics.With("AllItems:Legendary").size(), 1u);
+}
+
 TEST_F(GameCardServiceTest, CardsAreSelectedAcrossCollections) {
   GameCardService& service = Start();
   auto owned = [](const ZK::CardSystem::ICard& card) { return card.HasSaveData(); };

@@ -71,6 +71,33 @@ TEST(ChallengeStateTest, CompletingOutsideActiveIsRefusedWithTheMessage) {
   EXPECT_EQ(first.GetResetReason(), ChallengeReset::ChallengeSkip);
 }
 
+// A stored completion after now, up to the calendar's last day, would lock
+// the challenge out for ever: the lockout counts from now, with one line.
+TEST(ChallengeClaimTest, AStoredCompletionAfterNowLocksOutFromNowWithOneLine) {
+  for (const ZK::DateTime stored :
+       {ZK::DateTime::MaxValue, ZK::DateTime(9999, 12, 31, 0, 0, 0, ZK::DateTimeKind::Utc)}) {
+    SCOPED_TRACE(stored.ToString());
+    ChallengeRig rig;
+    auto& claimed = rig.Add<PlayRunsChallenge>("CH_Claimed", Objective(ChallengeSetupType::X, 1));
+    rig.Add<PlayRunsChallenge>("CH_Next", Objective(ChallengeSetupType::X, 9));
+    auto state = std::make_shared<BaseChallengeSaveState>();
+    state->currentChallengeState = ChallengeState::Claimed;
+    state->assignedSlot = 0;
+    state->goal = 1;
+    state->current = 1;
+    state->completeTime = stored;
+    state->lockoutTime = ZK::TimeSpanSerializable(ZK::TimeSpan::FromHours(1));
+    rig.saved.Data().states.Set("CH_Claimed", state);
+    testsupport::DevLogLines log;
+    rig.Start();
+    EXPECT_EQ(claimed.CompleteTime(), rig.clock.now());
+    EXPECT_EQ(claimed.lockoutTimeRemaining(), ZK::TimeSpan::FromHours(1));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Save", "Challenges: saved CH_Claimed.completeTime"), 1u);
+    rig.clock.Advance(ZK::TimeSpan::FromHours(2));
+    EXPECT_FALSE(claimed.IsLockedOut());
+  }
+}
+
 TEST(ChallengeClaimTest, AClaimGrantsUnderTheMissionTagAndASkippedOneHasNoLockout) {
   ChallengeRig rig;
   auto& played = rig.Add<PlayRunsChallenge>("CH_Played", Objective(ChallengeSetupType::X, 1));

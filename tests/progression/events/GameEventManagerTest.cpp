@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "economy/EconomyTestSupport.h"
+#include "engine/platform/Log.h"
 #include "progression/events/GameEventTestSupport.h"
+#include "support/DevLogLines.h"
 
 namespace eventtest {
 namespace {
@@ -102,6 +104,30 @@ TEST_F(GameEventManagerTest, TheEndPassRemovesSilentlyUnlessTheEventWasSeenAndPl
   EXPECT_TRUE(manager->UnclaimedEvents().empty());
   EXPECT_EQ(analytics.events.back(), "EventFinalRank:ScoreShowdown:Showdown_A:1");
   EXPECT_EQ(manager->State()->scoreGameEventLastScores.Find(0)->scores, (std::vector<std::int32_t>{90}));
+}
+
+// A stored end after one window from now, up to the calendar's last day,
+// would hold the event open for ever: it is brought to that bound with one
+// line, and the event ends then.
+TEST_F(GameEventManagerTest, AStoredEndLaterThanOneWindowFromNowIsBroughtBackWithOneLine) {
+  for (const DateTime stored : {DateTime::MaxValue, Local(9999, 12, 31), Local(2023, 1, 9)}) {
+    SCOPED_TRACE(stored.ToString());
+    clock.now = Local(2023, 1, 4, 9);
+    StartCore();
+    LoadMenu();
+    ASSERT_EQ(ActiveIds().size(), 2u);
+    showdown->State()->endDate = stored;
+    testsupport::DevLogLines log;
+    ticker.Tick();
+    ticker.Tick();
+    EXPECT_EQ(showdown->EndDate(), Local(2023, 1, 5, 9)) << "one window (a day) from now";
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Save", "GameEvents: saved Showdown_A.endDate"), 1u);
+    clock.now = Local(2023, 1, 5, 9, 0, 1);
+    ticker.Tick();
+    EXPECT_TRUE(manager->ActiveEvents().empty());
+    UnloadMenu();
+    StopCore();
+  }
 }
 
 TEST_F(GameEventManagerTest, AnEventWhoseNewMarkerWasNeverTappedEndsWithoutADonePopUp) {
@@ -211,6 +237,25 @@ TEST_F(GameEventManagerTest, TheEventStatesSurviveARestartAndUnknownIdsAreDroppe
   const std::string text = showdown->Serialize();
   EXPECT_EQ(text.rfind("<ScoreGameEventSaveData><endDate>", 0), 0u) << text;
   EXPECT_NE(text.find("</endDate><isNew>false</isNew><runs>0</runs><opponents>"), std::string::npos) << text;
+}
+
+// The tab's first opening is reported once per player; a lost record counts
+// it as done where the rank has unlocked the tab.
+TEST_F(GameEventManagerTest, ALostRecordCountsAnUnlockedTabAsOpenedSoItsFirstOpeningIsNotSentAgain) {
+  for (const bool unlocked : {true, false}) {
+    SCOPED_TRACE(unlocked);
+    rank.rank = unlocked ? 20 : 0;
+    clock.now = Local(2023, 1, 4, 9);
+    StartCore();
+    engine::LogCapture quiet;
+    manager->LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string("%%not a record"), 0));
+    ASSERT_TRUE(manager->LastLoadError());
+    EXPECT_EQ(manager->HasSeenEvent(), unlocked);
+    analytics.events.clear();
+    manager->SetHasSeenEvent(true);
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "EventTabFirstOpen"), unlocked ? 0 : 1);
+    StopCore();
+  }
 }
 
 TEST_F(GameEventManagerTest, AStateTextThatCannotBeReadLeavesTheEventWithoutAState) {

@@ -7,6 +7,7 @@
 #include "core/util/Port.h"
 #include "economy/rewards/RewardTracks.h"
 #include "economy/rewards/Rewards.h"
+#include "engine/platform/Log.h"
 #include "progression/ProgressionTestSupport.h"
 #include "progression/tracks/RVRewardTrack.h"
 #include "progression/tracks/RewardedVideoEvents.h"
@@ -108,6 +109,27 @@ TEST_F(RVRewardTrackTest, ANewDayWithTrustedTimeStartsTheTrackOver) {
   analytics.events.clear();
   Watch(1);
   EXPECT_EQ(analytics.events, (std::vector<std::string>{"RvRewardTrack:Unlocked:Tier1"})) << "a new day unlocks anew";
+}
+
+// A stored day after today, up to the calendar's last day, neither throws nor
+// holds the track: one line, and the day is today.
+TEST_F(RVRewardTrackTest, AStoredDayAfterTodayCountsAsTodayWithOneLine) {
+  using ZK::DateTime;
+  testsupport::FixedTrustedClock clock{DateTime(2026, 3, 10, 12, 0, 0, ZK::DateTimeKind::Utc)};
+  clock.SetLocal(DateTime(2026, 3, 10, 20, 30, 0, ZK::DateTimeKind::Local));
+  for (const DateTime stored : {DateTime::MaxValue, DateTime(9999, 12, 31, 0, 0, 0, ZK::DateTimeKind::Local),
+                                DateTime(2026, 3, 12, 0, 0, 0, ZK::DateTimeKind::Local)}) {
+    SCOPED_TRACE(stored.ToString());
+    saveHandler.State()->lastDayShown = stored;
+    saveHandler.SetIsDirtySaveData(false);
+    engine::LogCapture log;
+    EXPECT_DOUBLE_EQ(track.TimeLeft().TotalHours(), 3.5);
+    EXPECT_FALSE(track.IsDayDifferent());
+    EXPECT_EQ(saveHandler.LastDayShown(), DateTime(2026, 3, 10, 0, 0, 0, ZK::DateTimeKind::Local));
+    EXPECT_TRUE(saveHandler.IsDirtySaveData());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  }
 }
 
 }  // namespace

@@ -116,10 +116,23 @@ TEST(UserConsentTest, SavesJsonRaisesOnChangeOnlyAndRefusesBeforeData) {
   EXPECT_EQ(changes, (std::vector<ConsentTypes>{ConsentTypes::GDPR, ConsentTypes::AgeRestricted}));
   EXPECT_EQ(consent.GdprAccepted(), ConsentStatus::Denied);
 
-  // A broken entry is named and asked again.
-  consent.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper("{not json", 1));
-  EXPECT_TRUE(Has(log, "Could not read the stored consent"));
-  EXPECT_EQ(consent.GdprAccepted(), ConsentStatus::Undefined);
+  // A text that is not these answers is a load error on the JSON layer (so
+  // the record is kept aside), named in one line, and asked again.
+  for (const char* text : {"{not json", R"({"GdAprAccepted":1,"AgeRestrictedAccepted":1})",
+                           R"({"GdprAccepted":1,"AgeRestrictedAccepted":7})", R"([1,1])"}) {
+    SCOPED_TRACE(text);
+    consent.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(R"({"GdprAccepted":1,"AgeRestrictedAccepted":1})", 1));
+    log.Clear();
+    consent.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(text, 1));
+    ASSERT_TRUE(consent.LastLoadError());
+    EXPECT_EQ(consent.LastLoadError()->layer, ZK::SaveSystem::SaveLayer::JSON);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(Has(log, "The record 'UserConsent' cannot be read (JSON layer: "));
+    EXPECT_EQ(consent.GdprAccepted(), ConsentStatus::Undefined);
+  }
+  consent.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(R"({"GdprAccepted":0})", 1));
+  EXPECT_FALSE(consent.LastLoadError());
+  EXPECT_EQ(consent.GdprAccepted(), ConsentStatus::Denied);
 }
 
 TEST(FrameworkAnalyticsTest, PrefixesTargetsAndConsent) {

@@ -148,9 +148,22 @@ TEST_F(NotificationControllerTest, WithoutPermissionNothingIsScheduledAndTheReco
   EXPECT_EQ(c.GetSaveData(), std::optional<std::string>(R"({"haveNotificationPermission":false})"));
 
   platform_->SetPermissionGranted(true);
-  c.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string("{not json"), 1));
-  EXPECT_FALSE(c.IsAllowedToSendNotification());
-  EXPECT_EQ(log_.Count(engine::LogType::Error, "Notification", "cannot be read"), 1u);
+  // A text that is not the record (a renamed member included) is a load
+  // error on the JSON layer, so that the record is kept aside, not read as
+  // the default.
+  for (const char* text :
+       {"{not json", R"({"haAeNotificationPermission":true})", R"({"haveNotificationPermission":1})"}) {
+    SCOPED_TRACE(text);
+    c.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string(R"({"haveNotificationPermission":true})"), 1));
+    ASSERT_TRUE(c.IsAllowedToSendNotification());
+    log_.Clear();
+    c.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(std::string(text), 1));
+    EXPECT_FALSE(c.IsAllowedToSendNotification());
+    ASSERT_TRUE(c.LastLoadError());
+    EXPECT_EQ(c.LastLoadError()->layer, ZK::SaveSystem::SaveLayer::JSON);
+    EXPECT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.Count(engine::LogType::Error, "Notification", "The record 'Notification' cannot be read (JSON"), 1u);
+  }
   EXPECT_THROW(c.Initialize(platform_, nullptr), std::logic_error);
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/save/SerializationUtility.h"
 #include "core/util/Port.h"
+#include "engine/platform/Log.h"
 #include "shop/payment/GamePaymentDefinition.h"
 #include "shop/payment/ShopPaymentHandler.h"
 
@@ -113,6 +115,32 @@ TEST_F(ShopPaymentHandlerTest, EdgesOfTheDayAndOfTheLimits) {
   // One use a day blocks at once.
   EXPECT_EQ(Pay(Price(PaymentOption::Free, 1, "x")), PaymentResponse::Success);
   EXPECT_FALSE(handler.CanBePurchased(Price(PaymentOption::Free, 1, "x")));
+}
+
+// Stored ticks beyond the calendar, or after today's end, neither throw nor
+// block the payment for longer than today: one line each.
+TEST_F(ShopPaymentHandlerTest, AStoredTimeBeyondTheCalendarOrAfterTodayEndsWithTheDay) {
+  const PaymentDefinition free = Price(PaymentOption::Free, 5, "60");
+  const PaymentDefinition video = Price(PaymentOption::RewardedVideo, 5, "60");
+  const DateTime endOfToday(2026, 3, 10, 23, 59, 59, 999);
+  for (const std::int64_t stored :
+       {std::numeric_limits<std::int64_t>::max(), DateTime::MaxValue.Ticks(), At(9, 0, 12).Ticks(), std::int64_t{-5}}) {
+    SCOPED_TRACE(stored);
+    now = At(12, 0);
+    ShopPaymentHandler::SaveData data;
+    data.freeAmountUsed = data.videoAmountUsed = 1;
+    data.FreeAtTicks = data.VideoAtTicks = stored;
+    const std::string text = ZK::Serialization::SerializationUtility::SerializeToBase64(data, false, nullptr);
+    handler.LoadSaveDataWrapper(ZK::SaveSystem::SaveDataWrapper(text, 1));
+    engine::LogCapture log;
+    const DateTime expected = stored < 0 ? DateTime(0) : endOfToday;
+    EXPECT_EQ(handler.TimeUntilPurchaseAvailable(free), expected - now);
+    EXPECT_EQ(handler.TimeUntilPurchaseAvailable(video), expected - now);
+    EXPECT_EQ(handler.FreeNextAvailable(), expected);
+    EXPECT_EQ(handler.IsBlockedByTimer(free), stored >= 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u) << "one line for each of the two times";
+    EXPECT_TRUE(handler.IsDirtySaveData());
+  }
 }
 
 TEST_F(ShopPaymentHandlerTest, RewardedVideosCountOnlyWhenWatched) {
