@@ -13,6 +13,7 @@
 #include "app/DirectRun.h"
 #include "app/EventRun.h"
 #include "app/FrameRateDisplay.h"
+#include "app/HeadlessDrawing.h"
 #include "app/GameOptions.h"
 #include "app/LootboxSteps.h"
 #include "app/NeighbourConnections.h"
@@ -82,6 +83,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   std::string shotError;
   if (o.headless) {
     engine::HeadlessEngine headless;
+    const flipride::HeadlessDrawing drawing;
     std::unique_ptr<flipride::StartupWatch> watch;
     if (std::string err = LoadGame(o, assets, watch); !err.empty()) return flipride::FailStart(err);
     const auto shot = flipride::StartScreenshot(o, shotError);

@@ -68,6 +68,27 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
   return a->enableSerial() < b->enableSerial();
 }
 
+// A renderer may disable or destroy another while drawing: the list is
+// taken first and each is checked again before it draws.
+void DrawCamera(RenderState& s, const Camera& cam, RenderBackend& out) {
+  const std::vector<Renderer*> visible = RenderSystem::CollectVisible(cam);
+  s.commands.clear();
+  DrawContext context(cam, s.commands);
+  for (Renderer* r : visible) {
+    if (!s.live.count(r)) continue;
+    context.SetSource(r);
+    try {
+      r->Render(context);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, r);
+    } catch (...) {
+      Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
+    }
+  }
+  for (const DrawCommand& c : s.commands) out.Submit(c);
+  s.commands.clear();
+}
+
 // A pass may add or remove passes while it draws: the list is taken first.
 void DrawOverlays(RenderState& s, RenderBackend& out) {
   const auto passes = s.overlays;
@@ -155,27 +176,11 @@ void RenderSystem::RenderFrame() {
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   if (cameras.empty()) out.Clear(kNoCameraColor);
 
+  const bool geometry = out.wantsGeometry();
   for (size_t i = 0; i < cameras.size(); ++i) {
     const Camera& cam = *cameras[i];
     if (i == 0 || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
-    // A renderer may disable or destroy another while drawing: the list is
-    // taken first and each is checked again before it draws.
-    const std::vector<Renderer*> visible = CollectVisible(cam);
-    s.commands.clear();
-    DrawContext context(cam, s.commands);
-    for (Renderer* r : visible) {
-      if (!s.live.count(r)) continue;
-      context.SetSource(r);
-      try {
-        r->Render(context);
-      } catch (const std::exception& e) {
-        Debug::LogException(e, r);
-      } catch (...) {
-        Debug::LogError("Renderer '" + r->name() + "' failed to draw", r);
-      }
-    }
-    for (const DrawCommand& c : s.commands) out.Submit(c);
-    s.commands.clear();
+    if (geometry) DrawCamera(s, cam, out);
     if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }
   DrawOverlays(s, out);

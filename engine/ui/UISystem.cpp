@@ -172,7 +172,10 @@ void UISystem::UpdateLayouts() {
 }
 
 void UISystem::Draw(std::vector<DrawCommand>& out) {
+  // The layouts are the event system's too: brought up to date even when
+  // no picture is made.
   UpdateLayouts();
+  if (!RenderSystem::backend().wantsGeometry()) return;
   for (Canvas* c : DrawOrder()) {
     if (!c->isActiveAndEnabled()) continue;
     CanvasPainter(*c, out).Paint(*c->transform(), 1.0f, std::nullopt);
