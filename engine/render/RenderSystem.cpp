@@ -32,6 +32,8 @@ struct RenderState {
   std::vector<Renderer*> renderers;
   std::unordered_set<const Renderer*> live;  // same as `renderers`, for quick checks
   std::vector<DrawCommand> commands;
+  // Commands of earlier frames, kept for the room of their lists.
+  std::vector<DrawCommand> spare;
   unsigned long long nextSerial = 1;
   int hookId = -1;
   int frames = 0;
@@ -50,6 +52,7 @@ RenderState& S() {
       state.renderers.clear();
       state.live.clear();
       state.commands.clear();
+      state.spare.clear();
       state.frames = 0;
       state.overlays.clear();
       state.nullBackend->ResetCounters();
@@ -68,12 +71,18 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
   return a->enableSerial() < b->enableSerial();
 }
 
+// The submitted commands become spares, up to the most a frame has needed.
+void Recycle(RenderState& s) {
+  for (DrawCommand& c : s.commands) s.spare.push_back(std::move(c));
+  s.commands.clear();
+}
+
 // A renderer may disable or destroy another while drawing: the list is
 // taken first and each is checked again before it draws.
 void DrawCamera(RenderState& s, const Camera& cam, RenderBackend& out) {
   const std::vector<Renderer*> visible = RenderSystem::CollectVisible(cam);
   s.commands.clear();
-  DrawContext context(cam, s.commands);
+  DrawContext context(cam, s.commands, s.spare);
   for (Renderer* r : visible) {
     if (!s.live.count(r)) continue;
     context.SetSource(r);
@@ -86,7 +95,7 @@ void DrawCamera(RenderState& s, const Camera& cam, RenderBackend& out) {
     }
   }
   for (const DrawCommand& c : s.commands) out.Submit(c);
-  s.commands.clear();
+  Recycle(s);
 }
 
 // A pass may add or remove passes while it draws: the list is taken first.
