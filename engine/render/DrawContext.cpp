@@ -99,7 +99,7 @@ void DrawContext::FillPolygon(std::span<const Vector2> worldPoints, std::span<co
 
 void DrawContext::FillTriangles(std::span<const Vector2> worldPoints, std::span<const int> triangles,
                                 std::span<const Color> colors) {
-  if (worldPoints.size() < 3 || triangles.empty() || colors.empty()) return;
+  if (worldPoints.size() < 3 || colors.empty()) return;
   DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, colors[0]);
   c.vertices.reserve(worldPoints.size());
   for (size_t i = 0; i < worldPoints.size(); ++i) {

@@ -222,3 +222,43 @@ TEST_F(VectorArtTest, ASpriteFillIsKeptWhileThePartStaysAndRedoneWhenItChanges) 
   EXPECT_EQ(drawn[0]->vertices.size(), 4u);
   EXPECT_EQ(drawn[0]->indices.size(), 6u);
 }
+
+// Plain shapes and the road keep their fill the same way: on screen it is the
+// fill of the screen outline, and a new outline gets a new fill.
+TEST_F(VectorArtTest, AKeptShapeFillIsTheFillOfItsScreenOutline) {
+  struct Case {
+    const char* name;
+    Vector3 position;
+    float angle;
+    Vector3 scale;
+  };
+  const Case cases[] = {
+      {"as made", {0, 0, 0}, 0, {1, 1, 1}},
+      {"moved and turned", {1, -1.5f, 0}, 123, {1, 1, 1}},
+      {"stretched", {0, 0, 0}, 10, {0.5f, 2, 1}},
+      {"mirrored", {0.5f, 0, 0}, -30, {-1, 1, 1}},
+  };
+  ShapeRenderer* shape = Shape("Notch", {0, 0, 0});
+  shape->SetShape(ShapeKind::Polygon);
+  shape->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {0.2f, 1}, {0, -0.2f}, {-0.2f, 1}, {-1, 1}});
+  auto fillOk = [this] {
+    const std::vector<const DrawCommand*> drawn = frame().FindBySource("Notch");
+    ASSERT_EQ(drawn.size(), 1u);
+    std::vector<Vector2> screen;
+    for (const DrawVertex& v : drawn[0]->vertices) screen.push_back(v.position);
+    std::vector<int> fresh;
+    render::TriangulatePolygon(screen, fresh);
+    EXPECT_EQ(drawn[0]->indices, fresh);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shape->transform()->SetPosition(c.position);
+    shape->transform()->SetAngle(c.angle);
+    shape->transform()->SetLocalScale(c.scale);
+    fillOk();
+  }
+  SCOPED_TRACE("a new outline");
+  shape->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+  fillOk();
+  EXPECT_EQ(frame().FindBySource("Notch")[0]->indices.size(), 6u);
+}
