@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ConfigAssets.h"
+#include "app/HeadlessDrawing.h"
 #include "app/SaveGuard.h"
 #include "app/WindowedRun.h"
 #include "engine/asset/AssetDatabase.h"
@@ -94,6 +95,7 @@ int RunTrackRide(const GameOptions& o, const std::filesystem::path& assets) {
   Ride ride;
   if (o.headless) {
     engine::HeadlessEngine headless;
+    const HeadlessDrawing drawing;
     if (std::string err = LoadTrack(assets, o.track, false, ride); !err.empty()) return FailStart(err);
     const auto shot = StartScreenshot(o, shotError);
     if (!shotError.empty()) return FailStart(shotError);

@@ -14,6 +14,7 @@
 #include "app/DirectRun.h"
 #include "app/EventRun.h"
 #include "app/FrameRateDisplay.h"
+#include "app/HeadlessDrawing.h"
 #include "app/GameOptions.h"
 #include "app/LootboxSteps.h"
 #include "app/NeighbourConnections.h"
@@ -91,6 +92,7 @@ int RunGame(const flipride::GameOptions& o, const fs::path& assets) {
   std::string shotError;
   if (o.headless) {
     engine::HeadlessEngine headless;
+    const flipride::HeadlessDrawing drawing;
     if (!o.recordAudio.empty()) {
       std::string error;
       auto recorder = engine::FileAudioBackend::Open(o.recordAudio, &error);

@@ -82,6 +82,8 @@ class AudioMixer {
   // Whether the voice is still playing once its position is put back in range.
   bool Wrap(Voice& v) const;
 
+  // The sound device's thread mixes while the game's sets voices up: each
+  // call takes the lock, a few times a frame and uncontended headless.
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
   std::vector<int> freeIds_;

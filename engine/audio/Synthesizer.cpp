@@ -48,6 +48,10 @@ double PolyBlep(double phase, double step) {
   return 0.0;
 }
 
+// fmod(x, 1.0) for x in [0, 2), exactly (x - 1 is exact there) but without
+// the division: phases advance by at most half a cycle a sample.
+double WrapPhase(double x) { return x >= 1.0 ? x - 1.0 : x; }
+
 double Oscillator(Waveform wave, double phase, double step, Noise& noise) {
   switch (wave) {
     case Waveform::Sine:
@@ -57,7 +61,7 @@ double Oscillator(Waveform wave, double phase, double step, Noise& noise) {
     case Waveform::Square: {
       double s = phase < 0.5 ? 1.0 : -1.0;
       s += PolyBlep(phase, step);
-      s -= PolyBlep(std::fmod(phase + 0.5, 1.0), step);
+      s -= PolyBlep(WrapPhase(phase + 0.5), step);
       return s;
     }
     case Waveform::Saw:
@@ -103,11 +107,11 @@ void RenderNote(const Note& n, int rate, bool loop, Noise& noise, std::vector<fl
     if (tb.vibratoDepth > 0.0f) f *= std::pow(2.0, tb.vibratoDepth * std::sin(kTwoPi * tb.vibratoRate * t) / 12.0);
     const double step = std::min(f / rate, 0.5);
     double s = Oscillator(tb.wave, phase, step, noise);
-    phase = std::fmod(phase + step, 1.0);
+    phase = WrapPhase(phase + step);
     if (layerRatio > 0.0) {
       const double layerStep = std::min(step * layerRatio, 0.5);
       s += 0.5 * Oscillator(tb.wave, layerPhase, layerStep, noise);
-      layerPhase = std::fmod(layerPhase + layerStep, 1.0);
+      layerPhase = WrapPhase(layerPhase + layerStep);
     }
     filtered += cutoff * (s - filtered);
     out[static_cast<std::size_t>(at)] += static_cast<float>(tb.volume * EnvelopeAt(tb.envelope, t, n.hold) * filtered);

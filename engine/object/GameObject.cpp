@@ -247,6 +247,7 @@ struct InstantiateAccess {
       GameObject* cc = CloneTree(*child->gameObject(), map);
       cc->transform_->parent_ = copy->transform_;
       copy->transform_->children_.push_back(cc->transform_);
+      cc->transform_->MarkWorldChanged();
     }
     return copy;
   }
@@ -309,6 +310,7 @@ struct InstantiateAccess {
         ct.SetAngle(angle);
         break;
     }
+    ct.MarkWorldChanged();
     EngineContextAccess::RefreshActive(copy);
     return copy;
   }

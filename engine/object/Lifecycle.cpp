@@ -269,6 +269,7 @@ void EngineContextAccess::Unlink(GameObject* go) {
   if (t->parent_) {
     EraseFrom(t->parent_->children_, t);
     t->parent_ = nullptr;
+    t->MarkWorldChanged();
   } else if (go->scene_) {
     EraseFrom(go->scene_->roots, go);
   }

@@ -23,6 +23,8 @@ float Wrap360(float degrees) {
 
 float SafeDiv(float a, float b) { return b != 0.0f ? a / b : a; }
 
+long long gWorldMatrixUpdates = 0;
+
 }  // namespace
 
 Transform::Transform() = default;
@@ -51,11 +53,14 @@ Transform::Affine Transform::LocalAffine() const {
   return m;
 }
 
-Transform::Affine Transform::WorldAffine() const {
-  Affine m = LocalAffine();
-  for (const Transform* p = parent_; p; p = p->parent_) {
-    const Affine pm = p->LocalAffine();
-    Affine r;
+const Transform::Affine& Transform::WorldAffine() const {
+  if (!worldChanged_) return world_;
+  const Affine m = LocalAffine();
+  if (!parent_) {
+    world_ = m;
+  } else {
+    const Affine& pm = parent_->WorldAffine();
+    Affine& r = world_;
     r.a = pm.a * m.a + pm.c * m.b;
     r.b = pm.b * m.a + pm.d * m.b;
     r.c = pm.a * m.c + pm.c * m.d;
@@ -64,23 +69,26 @@ Transform::Affine Transform::WorldAffine() const {
     r.ty = pm.b * m.tx + pm.d * m.ty + pm.ty;
     r.tz = pm.tz + pm.sz * m.tz;
     r.sz = pm.sz * m.sz;
-    m = r;
   }
-  return m;
+  worldChanged_ = false;
+  ++gWorldMatrixUpdates;
+  return world_;
 }
+
+long long Transform::worldMatrixUpdates() { return gWorldMatrixUpdates; }
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  const Affine m = WorldAffine();
+  const Affine& m = WorldAffine();
   return Vector3{m.tx, m.ty, m.tz};
 }
 
 void Transform::SetPosition(Vector3 p) {
   if (!parent_) {
-    localPosition_ = p;
+    SetLocalPosition(p);
     return;
   }
-  const Affine m = parent_->WorldAffine();
+  const Affine& m = parent_->WorldAffine();
   const float det = m.a * m.d - m.b * m.c;
   const float dx = p.x - m.tx, dy = p.y - m.ty;
   if (det != 0.0f) {
@@ -88,6 +96,7 @@ void Transform::SetPosition(Vector3 p) {
     localPosition_.y = (-m.b * dx + m.a * dy) / det;
   }
   localPosition_.z = SafeDiv(p.z - m.tz, m.sz);
+  MarkWorldChanged();
 }
 
 float Transform::angle() const {
@@ -96,7 +105,7 @@ float Transform::angle() const {
   return a;
 }
 
-void Transform::SetAngle(float degrees) { localAngle_ = degrees - (parent_ ? parent_->angle() : 0.0f); }
+void Transform::SetAngle(float degrees) { SetLocalAngle(degrees - (parent_ ? parent_->angle() : 0.0f)); }
 
 Vector3 Transform::localEulerAngles() const { return Vector3{0.0f, 0.0f, Wrap360(localAngle_)}; }
 
@@ -124,12 +133,12 @@ Vector3 Transform::up() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  const Affine m = WorldAffine();
+  const Affine& m = WorldAffine();
   return Vector3{m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty, m.tz + m.sz * p.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  const Affine m = WorldAffine();
+  const Affine& m = WorldAffine();
   const float det = m.a * m.d - m.b * m.c;
   if (det == 0.0f) return Vector3{};
   const float dx = p.x - m.tx, dy = p.y - m.ty;
@@ -149,12 +158,12 @@ Vector3 Transform::InverseTransformDirection(Vector3 d) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
-  const Affine m = WorldAffine();
+  const Affine& m = WorldAffine();
   return Vector3{m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y, m.sz * v.z};
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-  const Affine m = WorldAffine();
+  const Affine& m = WorldAffine();
   const float det = m.a * m.d - m.b * m.c;
   if (det == 0.0f) return Vector3{};
   return Vector3{(m.d * v.x - m.c * v.y) / det, (-m.b * v.x + m.a * v.y) / det, SafeDiv(v.z, m.sz)};
@@ -187,6 +196,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   EngineContextAccess::Unlink(go);
   if (parent) {
     parent_ = parent;
+    MarkWorldChanged();
     parent->children_.push_back(this);
     EngineContextAccess::SetSceneRecursive(go, parent->gameObject()->scene_);
   } else {
@@ -197,7 +207,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetAngle(worldAngle);
     const Vector3 ps = parent ? parent->lossyScale() : Vector3{1.0f, 1.0f, 1.0f};
-    localScale_ = Vector3{SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+    SetLocalScale(Vector3{SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)});
   }
   EngineContextAccess::RefreshActive(go);
 }

@@ -13,8 +13,8 @@ enum class Space { Self, World };
 
 // Position, z rotation (degrees, counter-clockwise positive) and scale of a
 // GameObject, relative to its parent, plus the parent/children tree. Every
-// GameObject has exactly one, created with it. World values are computed from
-// the parent chain on demand.
+// GameObject has exactly one, created with it. The world matrix is kept until
+// this transform or one above it changes (its local values or its parent).
 class Transform final : public Component {
  public:
   Transform();
@@ -44,16 +44,25 @@ class Transform final : public Component {
 
   // Local values
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkWorldChanged();
+  }
   float localAngle() const { return localAngle_; }
-  void SetLocalAngle(float degrees) { localAngle_ = degrees; }
+  void SetLocalAngle(float degrees) {
+    localAngle_ = degrees;
+    MarkWorldChanged();
+  }
   // Euler angles read back in [0, 360); angle()/localAngle() are unwrapped.
   Vector3 localEulerAngles() const;
-  void SetLocalEulerAngles(Vector3 e) { localAngle_ = e.z; }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalAngle(e.z); }
   Quaternion localRotation() const { return Quaternion::EulerZ(localAngle_); }
-  void SetLocalRotation(Quaternion q) { localAngle_ = q.zAngle(); }
+  void SetLocalRotation(Quaternion q) { SetLocalAngle(q.zAngle()); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkWorldChanged();
+  }
 
   // World values
   Vector3 position() const;
@@ -81,10 +90,15 @@ class Transform final : public Component {
   Vector3 InverseTransformVector(Vector3 v) const;
 
   void Translate(Vector3 delta, Space relativeTo = Space::Self);
-  void Rotate(float degrees) { localAngle_ += degrees; }
+  void Rotate(float degrees) { SetLocalAngle(localAngle_ + degrees); }
 
   // Children in sibling order (read-only view).
   const std::vector<Transform*>& children() const { return children_; }
+
+  // World matrices worked out so far, all transforms together (diagnostics
+  // and tests): reading world values again costs none until something on the
+  // way to the root changes.
+  static long long worldMatrixUpdates();
 
  private:
   friend class GameObject;
@@ -96,13 +110,23 @@ class Transform final : public Component {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
   };
   Affine LocalAffine() const;
-  Affine WorldAffine() const;
+  const Affine& WorldAffine() const;
+  // Forgets the kept world matrix of this transform and everything below it.
+  // A transform whose matrix is kept has its parent's kept too, so a
+  // transform already marked has all its descendants marked.
+  void MarkWorldChanged() {
+    if (worldChanged_) return;
+    worldChanged_ = true;
+    for (Transform* child : children_) child->MarkWorldChanged();
+  }
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0.0f, 0.0f, 0.0f};
   float localAngle_ = 0.0f;
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
+  mutable Affine world_;
+  mutable bool worldChanged_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace engine {
@@ -17,9 +18,15 @@ struct ScreenValues {
   bool multiTouch = true;
 };
 
+// The values may be set from another thread than the one reading them (a
+// window's size, a device's safe area): the lock keeps those that change
+// together consistent. The size is read many times every frame (every camera
+// and canvas): it is mirrored in atomics and read without the lock.
 struct ScreenState {
   std::mutex mutex;
   ScreenValues v;
+  std::atomic<int> width{ScreenValues{}.width};
+  std::atomic<int> height{ScreenValues{}.height};
 };
 
 ScreenState& State() {
@@ -33,14 +40,15 @@ auto With(F f) {
   return f(State().v);
 }
 
+void MirrorSize(const ScreenValues& v) {
+  State().width.store(v.width, std::memory_order_relaxed);
+  State().height.store(v.height, std::memory_order_relaxed);
+}
+
 }  // namespace
 
-int Screen::width() {
-  return With([](ScreenValues& v) { return v.width; });
-}
-int Screen::height() {
-  return With([](ScreenValues& v) { return v.height; });
-}
+int Screen::width() { return State().width.load(std::memory_order_relaxed); }
+int Screen::height() { return State().height.load(std::memory_order_relaxed); }
 float Screen::dpi() {
   return With([](ScreenValues& v) { return v.dpi; });
 }
@@ -59,6 +67,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     v.fullScreen = fullScreen;
     // Without a device-reported safe area, the whole view is safe.
     if (!v.safeAreaSet) v.safeArea = Rect(0.0f, 0.0f, static_cast<float>(v.width), static_cast<float>(v.height));
+    MirrorSize(v);
   });
 }
 
@@ -87,7 +96,10 @@ void Screen::SetMultiTouchEnabled(bool enabled) {
 }
 
 void Screen::ResetForTests() {
-  With([](ScreenValues& v) { v = ScreenValues{}; });
+  With([](ScreenValues& v) {
+    v = ScreenValues{};
+    MirrorSize(v);
+  });
 }
 
 }  // namespace engine

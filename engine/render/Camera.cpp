@@ -77,14 +77,30 @@ float Camera::aspect() const {
 
 float Camera::pixelsPerUnit() const { return pixelRect().height / (2.0f * orthographicSize_); }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Camera::ScreenProjection Camera::screenProjection() const {
   const Transform* t = transform();
-  const Vector3 cam = t->position();
-  const Vector2 local = Rotate({world.x - cam.x, world.y - cam.y}, -t->angle());
-  const float ppu = pixelsPerUnit();
-  const Vector2 centre = pixelRect().center();
-  return {local.x * ppu + centre.x, local.y * ppu + centre.y, world.z - cam.z};
+  ScreenProjection p;
+  p.position = t->position();
+  const float degrees = -t->angle();
+  p.turned = degrees != 0.0f;
+  if (p.turned) {
+    const float r = degrees * kDegToRad;
+    p.cos = std::cos(r);
+    p.sin = std::sin(r);
+  }
+  const Rect pixels = pixelRect();
+  p.pixelsPerUnit = pixels.height / (2.0f * orthographicSize_);
+  p.centre = pixels.center();
+  return p;
 }
+
+Vector3 Camera::ScreenProjection::Apply(Vector3 world) const {
+  Vector2 local{world.x - position.x, world.y - position.y};
+  if (turned) local = {local.x * cos - local.y * sin, local.x * sin + local.y * cos};
+  return {local.x * pixelsPerUnit + centre.x, local.y * pixelsPerUnit + centre.y, world.z - position.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return screenProjection().Apply(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Transform* t = transform();

@@ -69,6 +69,18 @@ class Camera : public Component {
   // Screen pixels per world unit.
   float pixelsPerUnit() const;
 
+  // The mapping of WorldToScreenPoint worked out once, for many points
+  // while neither the camera nor the screen changes (a frame's drawing).
+  struct ScreenProjection {
+    Vector3 position;
+    bool turned = false;
+    float cos = 1.0f, sin = 0.0f;
+    float pixelsPerUnit = 1.0f;
+    Vector2 centre;
+    Vector3 Apply(Vector3 world) const;
+  };
+  ScreenProjection screenProjection() const;
+
   // z of a screen or viewport point is the distance in front of the camera.
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;

@@ -24,10 +24,15 @@ Vector2 Normal(Vector2 from, Vector2 to) {
 }  // namespace
 
 DrawContext::DrawContext(const Camera& camera, std::vector<DrawCommand>& out)
-    : camera_(camera), out_(out), ppu_(camera.pixelsPerUnit()) {}
+    : camera_(camera), projection_(camera.screenProjection()), out_(out), ppu_(projection_.pixelsPerUnit) {}
+
+DrawContext::DrawContext(const Camera& camera, std::vector<DrawCommand>& out, std::vector<DrawCommand>& spare)
+    : DrawContext(camera, out) {
+  spare_ = &spare;
+}
 
 Vector2 DrawContext::ToScreen(Vector3 world) const {
-  const Vector3 s = camera_.WorldToScreenPoint(world);
+  const Vector3 s = projection_.Apply(world);
   return {s.x, s.y};
 }
 
@@ -47,6 +52,15 @@ void DrawContext::SetSource(const Renderer* renderer) {
 
 DrawCommand& DrawContext::NewCommand(DrawCommand::Kind kind, Color color) {
   DrawCommand& c = out_.emplace_back();
+  if (spare_ && !spare_->empty()) {
+    // Only the lists' room is taken over; every value starts fresh.
+    DrawCommand& old = spare_->back();
+    c.vertices.swap(old.vertices);
+    c.indices.swap(old.indices);
+    c.vertices.clear();
+    c.indices.clear();
+    spare_->pop_back();
+  }
   c.kind = kind;
   c.sourceId = sourceId_;
   c.sourceName = sourceName_;
@@ -58,26 +72,40 @@ DrawCommand& DrawContext::NewCommand(DrawCommand::Kind kind, Color color) {
   return c;
 }
 
+namespace {
+
+// The screen outline of a polygon, in a list reused from call to call.
+const std::vector<Vector2>& ScreenOutline(const DrawContext& context, std::span<const Vector2> worldPoints) {
+  static std::vector<Vector2> screen;
+  screen.clear();
+  for (Vector2 p : worldPoints) screen.push_back(context.ToScreen(p));
+  return screen;
+}
+
+}  // namespace
+
 void DrawContext::FillPolygon(std::span<const Vector2> worldPoints, Color color) {
-  if (worldPoints.size() < 3) return;
-  std::vector<Vector2> screen;
-  screen.reserve(worldPoints.size());
-  for (Vector2 p : worldPoints) screen.push_back(ToScreen(p));
-  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, color);
-  c.vertices.reserve(screen.size());
-  for (Vector2 p : screen) c.vertices.push_back({p, color});
-  render::TriangulatePolygon(screen, c.indices);
+  FillPolygon(worldPoints, std::span<const Color>(&color, 1));
 }
 
 void DrawContext::FillPolygon(std::span<const Vector2> worldPoints, std::span<const Color> colors) {
   if (worldPoints.size() < 3 || colors.empty()) return;
-  std::vector<Vector2> screen;
-  screen.reserve(worldPoints.size());
-  for (Vector2 p : worldPoints) screen.push_back(ToScreen(p));
+  const std::vector<Vector2>& screen = ScreenOutline(*this, worldPoints);
   DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, colors[0]);
   c.vertices.reserve(screen.size());
   for (size_t i = 0; i < screen.size(); ++i) c.vertices.push_back({screen[i], colors[std::min(i, colors.size() - 1)]});
   render::TriangulatePolygon(screen, c.indices);
+}
+
+void DrawContext::FillTriangles(std::span<const Vector2> worldPoints, std::span<const int> triangles,
+                                std::span<const Color> colors) {
+  if (worldPoints.size() < 3 || colors.empty()) return;
+  DrawCommand& c = NewCommand(DrawCommand::Kind::Geometry, colors[0]);
+  c.vertices.reserve(worldPoints.size());
+  for (size_t i = 0; i < worldPoints.size(); ++i) {
+    c.vertices.push_back({ToScreen(worldPoints[i]), colors[std::min(i, colors.size() - 1)]});
+  }
+  c.indices.assign(triangles.begin(), triangles.end());
 }
 
 void DrawContext::FillCircle(Vector2 worldCenter, float radius, Color color) {

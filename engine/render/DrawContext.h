@@ -8,11 +8,11 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawCommand.h"
 
 namespace engine {
 
-class Camera;
 class Renderer;
 
 // What a renderer draws with: world-space shapes, lines and texts turned
@@ -21,6 +21,9 @@ class Renderer;
 class DrawContext {
  public:
   DrawContext(const Camera& camera, std::vector<DrawCommand>& out);
+  // The same, taking new commands from `spare` (commands of earlier frames,
+  // whose lists keep their room) while it has any.
+  DrawContext(const Camera& camera, std::vector<DrawCommand>& out, std::vector<DrawCommand>& spare);
 
   const Camera& camera() const { return camera_; }
   float pixelsPerUnit() const { return ppu_; }
@@ -37,6 +40,10 @@ class DrawContext {
   void FillPolygon(std::span<const Vector2> worldPoints, Color color);
   // The same with a colour at every point, blended across the inside.
   void FillPolygon(std::span<const Vector2> worldPoints, std::span<const Color> colors);
+  // A filled polygon whose triangles are known already (three indices each
+  // into the points): one colour, or one at every point.
+  void FillTriangles(std::span<const Vector2> worldPoints, std::span<const int> triangles,
+                     std::span<const Color> colors);
   // A filled circle (an ellipse when the radii differ), outlined with enough
   // segments for its size on screen.
   void FillCircle(Vector2 worldCenter, float radius, Color color);
@@ -77,7 +84,9 @@ class DrawContext {
               bool& loop, StrokePoints& out) const;
 
   const Camera& camera_;
+  const Camera::ScreenProjection projection_;
   std::vector<DrawCommand>& out_;
+  std::vector<DrawCommand>* spare_ = nullptr;
   float ppu_;
   int sourceId_ = 0;
   std::string sourceName_;

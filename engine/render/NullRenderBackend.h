@@ -9,10 +9,15 @@
 namespace engine {
 
 // Headless backend: draws nothing, counts, and keeps the last finished
-// frame's commands so tests can look at what would be on screen.
+// frame's commands so tests can look at what would be on screen. With
+// recording off (the headless game) it wants no geometry: frames and clears
+// are still counted, but no command reaches it.
 class NullRenderBackend : public RenderBackend {
  public:
   const char* name() const override { return "null"; }
+  bool wantsGeometry() const override { return recording_; }
+  void SetRecording(bool recording) { recording_ = recording; }
+  bool recording() const { return recording_; }
   void BeginFrame(int width, int height) override;
   void Clear(Color color) override;
   void Submit(const DrawCommand& command) override;
@@ -53,6 +58,7 @@ class NullRenderBackend : public RenderBackend {
   int width_ = 0, height_ = 0, lastWidth_ = 0, lastHeight_ = 0;
   long long drawCalls_ = 0;
   int frames_ = 0;
+  bool recording_ = true;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class RenderBackend {
   // Blooms what has been drawn of the frame so far (the cameras' picture,
   // before the overlays); back ends without a picture of their own ignore it.
   virtual void ApplyBloom(const BloomSettings& settings) { (void)settings; }
+  // False when nothing of the frame is looked at: the render pass then asks
+  // the renderers and canvases for no geometry at all (headless play).
+  virtual bool wantsGeometry() const { return true; }
   virtual void EndFrame() = 0;
 };
 

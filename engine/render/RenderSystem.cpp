@@ -33,6 +33,8 @@ struct RenderState {
   std::vector<Renderer*> renderers;
   std::unordered_set<const Renderer*> live;  // same as `renderers`, for quick checks
   std::vector<DrawCommand> commands;
+  // Commands of earlier frames, kept for the room of their lists.
+  std::vector<DrawCommand> spare;
   unsigned long long nextSerial = 1;
   int hookId = -1;
   int frames = 0;
@@ -52,6 +54,7 @@ RenderState& S() {
       state.renderers.clear();
       state.live.clear();
       state.commands.clear();
+      state.spare.clear();
       state.frames = 0;
       state.overlays.clear();
       state.cameraPasses.clear();
@@ -69,6 +72,12 @@ bool DrawsBefore(const Renderer* a, const Renderer* b) {
   const float za = a->transform()->position().z, zb = b->transform()->position().z;
   if (za != zb) return za > zb;  // farther from the camera first
   return a->enableSerial() < b->enableSerial();
+}
+
+// The submitted commands become spares, up to the most a frame has needed.
+void Recycle(RenderState& s) {
+  for (DrawCommand& c : s.commands) s.spare.push_back(std::move(c));
+  s.commands.clear();
 }
 
 // A pass may add or remove passes while it draws: the list is taken first.
@@ -109,7 +118,7 @@ void DrawCamera(RenderState& s, const Camera& cam) {
   // taken first and each is checked again before it draws.
   const std::vector<Renderer*> visible = RenderSystem::CollectVisible(cam);
   s.commands.clear();
-  DrawContext context(cam, s.commands);
+  DrawContext context(cam, s.commands, s.spare);
   for (Renderer* r : visible) {
     if (!s.live.count(r)) continue;
     context.SetSource(r);
@@ -212,6 +221,7 @@ void RenderSystem::RenderFrame() {
   // Cameras with a target draw first, so the screen's cameras and overlays
   // show their latest picture.
   std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture() != nullptr; });
+  const bool geometry = out.wantsGeometry();
   bool screenCleared = false;
   for (Camera* camera : cameras) {
     const Camera& cam = *camera;
@@ -225,9 +235,11 @@ void RenderSystem::RenderFrame() {
     }
     if (!screenCleared || cam.clearFlags() == CameraClearFlags::SolidColor) out.Clear(cam.backgroundColor());
     screenCleared = true;
-    DrawCamera(s, cam);
-    for (const DrawCommand& c : s.commands) out.Submit(c);
-    s.commands.clear();
+    if (geometry) {
+      DrawCamera(s, cam);
+      for (const DrawCommand& c : s.commands) out.Submit(c);
+      Recycle(s);
+    }
     DrawCameraPasses(s, cam, [&out](DrawCommand& c) { out.Submit(c); });
     if (const BloomSettings* bloom = cam.activeBloom()) out.ApplyBloom(*bloom);
   }

@@ -63,7 +63,7 @@ void RoadRenderer::Render(DrawContext& context) {
                      fill.a * bottomAlpha};
   std::vector<Color> colours(world.size(), upper);
   std::fill(colours.begin() + linePoints_, colours.end(), bottom);
-  context.FillPolygon(world, colours);
+  context.FillTriangles(world, FillFor(points()), colours);
 
   const std::span<const Vector2> top(world.data(), static_cast<size_t>(linePoints_));
   if (glowWidth > 0.0f && glowAlpha > 0.0f) {

@@ -5,6 +5,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Triangulate.h"
 
 namespace engine {
 
@@ -73,6 +74,25 @@ Rect ShapeRenderer::bounds() const {
   return Rect::MinMaxRect(minX, minY, maxX, maxY);
 }
 
+const std::vector<int>& ShapeRenderer::FillFor(const std::vector<Vector2>& localOutline) const {
+  const Transform* t = transform();
+  const Vector3 x = t->TransformVector({1.0f, 0.0f, 0.0f}), y = t->TransformVector({0.0f, 1.0f, 0.0f});
+  // The camera never mirrors: the screen sees what the world sees.
+  const bool mirrored = x.x * y.y - x.y * y.x < 0.0f;
+  if (mirrored == keptMirrored_ && localOutline == keptOutline_ && !keptFill_.empty()) return keptFill_;
+  keptOutline_ = localOutline;
+  keptMirrored_ = mirrored;
+  keptFill_.clear();
+  // Ear clipping gives the same triangles for every turn, scale and place,
+  // but not for a mirror image: the outline is clipped the way it is seen.
+  std::vector<Vector2> seen = localOutline;
+  if (mirrored) {
+    for (Vector2& p : seen) p.x = -p.x;
+  }
+  render::TriangulatePolygon(seen, keptFill_);
+  return keptFill_;
+}
+
 void ShapeRenderer::Render(DrawContext& context) {
   const Color c = drawColor();
   if (shape_ == ShapeKind::Circle) {
@@ -84,7 +104,18 @@ void ShapeRenderer::Render(DrawContext& context) {
     return;
   }
   const std::vector<Vector2> outline = WorldOutline();
-  context.FillPolygon(outline, c);
+  if (outline.size() < 3) return;
+  std::vector<Vector2> local;
+  local.reserve(outline.size());
+  if (shape_ == ShapeKind::Rectangle) {
+    const Vector2 h = size_ * 0.5f;
+    for (Vector2 corner : {Vector2{-h.x, -h.y}, Vector2{h.x, -h.y}, Vector2{h.x, h.y}, Vector2{-h.x, h.y}}) {
+      local.push_back(offset_ + corner);
+    }
+  } else {
+    for (Vector2 p : points_) local.push_back(offset_ + p);
+  }
+  context.FillTriangles(outline, FillFor(local), std::span<const Color>(&c, 1));
 }
 
 }  // namespace engine

@@ -50,6 +50,12 @@ class ShapeRenderer : public Renderer {
     v("color", color_);
   }
 
+ protected:
+  // The triangles (three indices each) filling `localOutline` drawn in this
+  // object's space, as the screen sees it (mirrored or not): worked out once
+  // and kept until the outline or the mirroring changes.
+  const std::vector<int>& FillFor(const std::vector<Vector2>& localOutline) const;
+
  private:
   ShapeKind shape_ = ShapeKind::Rectangle;
   Vector2 size_{1.0f, 1.0f};
@@ -57,6 +63,9 @@ class ShapeRenderer : public Renderer {
   std::vector<Vector2> points_;
   Vector2 offset_{0.0f, 0.0f};
   Color color_ = Color::white();
+  mutable std::vector<Vector2> keptOutline_;
+  mutable std::vector<int> keptFill_;
+  mutable bool keptMirrored_ = false;
 };
 
 }  // namespace engine

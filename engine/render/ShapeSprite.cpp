@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Triangulate.h"
 
 namespace engine {
 
@@ -73,35 +74,59 @@ struct Placement {
   }
 };
 
+// Whether the part's space shows it mirrored on screen (the camera never
+// mirrors): a fill's triangles are kept for each way round.
+bool Mirrored(const Placement& at) {
+  const Vector3 x = at.transform.TransformVector({1.0f, 0.0f, 0.0f});
+  const Vector3 y = at.transform.TransformVector({0.0f, 1.0f, 0.0f});
+  return (x.x * y.y - x.y * y.x < 0.0f) != at.flipX;
+}
+
+// Scratch lists of the draw path, reused from part to part and frame to frame.
+struct PartScratch {
+  std::vector<Vector2> world;
+  std::vector<Color> colours;
+};
+
+PartScratch& Scratch() {
+  static PartScratch scratch;
+  return scratch;
+}
+
+void ShadeColours(const SpriteShape& s, const std::vector<Vector2>& local, Color color, std::vector<Color>& out) {
+  float minY = local[0].y, maxY = local[0].y;
+  for (Vector2 p : local) {
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  const float span = maxY - minY;
+  out.clear();
+  for (Vector2 p : local) {
+    const float t = span > 0.0f ? (p.y - minY) / span : 1.0f;
+    const float k = 1.0f - s.shade * (1.0f - t);
+    out.push_back({color.r * k, color.g * k, color.b * k, color.a});
+  }
+}
+
 void DrawPart(DrawContext& context, const SpriteShape& s, Color color, const Placement& at) {
   const float scale = std::abs(at.transform.lossyScale().x);
   const int segments = SegmentsFor(PartRadius(s) * scale * context.pixelsPerUnit());
-  const std::vector<Vector2> local = s.Outline(segments);
+  const SpriteShape::Mesh& mesh = s.MeshFor(segments, Mirrored(at));
+  const std::vector<Vector2>& local = mesh.outline;
   if (local.empty()) return;
-  std::vector<Vector2> world;
-  world.reserve(local.size());
+  PartScratch& scratch = Scratch();
+  std::vector<Vector2>& world = scratch.world;
+  world.clear();
   for (Vector2 p : local) world.push_back(at.World(p));
   if (s.kind == SpriteShapeKind::Line) {
     context.Polyline(world, s.width * scale, color, false);
     return;
   }
   if (s.shade != 0.0f) {
-    float minY = local[0].y, maxY = local[0].y;
-    for (Vector2 p : local) {
-      minY = std::min(minY, p.y);
-      maxY = std::max(maxY, p.y);
-    }
-    const float span = maxY - minY;
-    std::vector<Color> colours;
-    colours.reserve(local.size());
-    for (Vector2 p : local) {
-      const float t = span > 0.0f ? (p.y - minY) / span : 1.0f;
-      const float k = 1.0f - s.shade * (1.0f - t);
-      colours.push_back({color.r * k, color.g * k, color.b * k, color.a});
-    }
-    context.FillPolygon(world, colours);
+    ShadeColours(s, local, color, scratch.colours);
+    context.FillTriangles(world, mesh.triangles, scratch.colours);
   } else {
-    context.FillPolygon(world, color);
+    context.FillTriangles(world, mesh.triangles, std::span<const Color>(&color, 1));
   }
   if (s.outlineWidth > 0.0f)
     context.Polyline(world, s.outlineWidth * scale, s.outlineColor * Color(1, 1, 1, color.a), true);
@@ -131,6 +156,46 @@ std::vector<Vector2> SpriteShape::Outline(int circleSegments) const {
       return out;
   }
   return out;
+}
+
+bool SpriteShape::KeptMesh::Fits(const SpriteShape& s, int segments_, bool mirrored_) const {
+  return segments == segments_ && mirrored == mirrored_ && kind == s.kind && center == s.center &&
+         size == s.size && radius == s.radius && cornerRadius == s.cornerRadius && angle == s.angle &&
+         points == s.points;
+}
+
+const SpriteShape::Mesh& SpriteShape::MeshFor(int circleSegments, bool mirrored) const {
+  // Polygons and lines have no segments to count.
+  if (kind == SpriteShapeKind::Polygon || kind == SpriteShapeKind::Line) circleSegments = 0;
+  for (int i : {lastKept_, 1 - lastKept_}) {
+    if (kept_[i].Fits(*this, circleSegments, mirrored)) {
+      lastKept_ = i;
+      return kept_[i].mesh;
+    }
+  }
+  lastKept_ = 1 - lastKept_;
+  KeptMesh& k = kept_[lastKept_];
+  k.kind = kind;
+  k.points = points;
+  k.center = center;
+  k.size = size;
+  k.radius = radius;
+  k.cornerRadius = cornerRadius;
+  k.angle = angle;
+  k.segments = circleSegments;
+  k.mirrored = mirrored;
+  k.mesh.outline = Outline(std::max(circleSegments, 1));
+  k.mesh.triangles.clear();
+  if (kind != SpriteShapeKind::Line && k.mesh.outline.size() >= 3) {
+    // Triangulated as the screen sees it: ear clipping is the same for
+    // every turn, scale and place, but not for a mirror image.
+    std::vector<Vector2> seen = k.mesh.outline;
+    if (mirrored) {
+      for (Vector2& p : seen) p.x = -p.x;
+    }
+    render::TriangulatePolygon(seen, k.mesh.triangles);
+  }
+  return k.mesh;
 }
 
 Rect ShapeSprite::LocalBounds() const {

@@ -67,6 +67,32 @@ struct SpriteShape {
 
   // The part's outline in sprite units (a line's own points).
   std::vector<Vector2> Outline(int circleSegments) const;
+
+  // The outline for `circleSegments` with the triangles that fill it (three
+  // indices each), as they fall on a screen that sees the part mirrored or
+  // not. Worked out once and kept until the part's shape or the count
+  // changes; the fill is the same for every place, turn and scale.
+  struct Mesh {
+    std::vector<Vector2> outline;
+    std::vector<int> triangles;
+  };
+  const Mesh& MeshFor(int circleSegments, bool mirrored) const;
+
+ private:
+  struct KeptMesh {
+    SpriteShapeKind kind = SpriteShapeKind::Polygon;
+    std::vector<Vector2> points;
+    Vector2 center, size;
+    float radius = 0.0f, cornerRadius = 0.0f, angle = 0.0f;
+    int segments = -1;
+    bool mirrored = false;
+    Mesh mesh;
+    bool Fits(const SpriteShape& s, int segments, bool mirrored) const;
+  };
+  // Two kept: a part seen both ways, or at two sizes, is not worked out
+  // again every time.
+  mutable KeptMesh kept_[2];
+  mutable int lastKept_ = 0;
 };
 
 // Vector art as data: parts drawn in list order (later ones on top). The

@@ -26,7 +26,9 @@ bool TriangulatePolygon(const std::vector<Vector2>& polygon, std::vector<int>& i
     area2 += a.x * b.y - b.x * a.y;
   }
   // Work on a counter-clockwise ring of indices.
-  std::vector<int> ring(static_cast<size_t>(n));
+  // Reused from call to call: the draw path triangulates every frame.
+  static std::vector<int> ring;
+  ring.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) ring[static_cast<size_t>(i)] = area2 >= 0.0f ? i : n - 1 - i;
 
   auto P = [&](int ringPos) { return polygon[static_cast<size_t>(ring[static_cast<size_t>(ringPos)])]; };

@@ -23,6 +23,7 @@ class SdlScreenshot::CaptureBackend : public RenderBackend {
   void Clear(Color color) override { Target().Clear(color); }
   void Submit(const DrawCommand& command) override { Target().Submit(command); }
   void ApplyBloom(const BloomSettings& settings) override { Target().ApplyBloom(settings); }
+  bool wantsGeometry() const override { return armed_ || Target().wantsGeometry(); }
   void EndFrame() override {
     Target().EndFrame();
     if (!armed_ || owner_.written_) return;
@@ -34,7 +35,7 @@ class SdlScreenshot::CaptureBackend : public RenderBackend {
   }
 
  private:
-  RenderBackend& Target() {
+  RenderBackend& Target() const {
     if (armed_) return *owner_.canvas_.backend();
     if (owner_.previous_) return *owner_.previous_;
     return RenderSystem::nullBackend();

@@ -241,6 +241,9 @@ void UISystem::UpdateLayouts() {
 }
 
 void UISystem::DrawLayers(const Camera* camera, std::vector<DrawCommand>& out) {
+  // A back end that wants no geometry gets none; the passes still bring the
+  // layouts up to date, as the event system reads them.
+  if (!RenderSystem::backend().wantsGeometry()) return;
   for (Canvas* c : DrawOrder()) {
     if (!c->isActiveAndEnabled() || c->drawingCamera() != camera) continue;
     CanvasPainter(*c, out).PaintLayer();

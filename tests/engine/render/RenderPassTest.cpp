@@ -373,3 +373,48 @@ TEST_F(RenderPassTest, ThePresentOfTheActiveBackEndIsARenderStatistic) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts its draws; draws one triangle.
+class CountingRenderer : public Renderer {
+ public:
+  int draws = 0;
+  bool alwaysVisible() const override { return true; }
+  Rect bounds() const override { return {}; }
+  void Render(DrawContext& context) override {
+    ++draws;
+    context.FillPolygon(std::vector<Vector2>{{0, 0}, {1, 0}, {0, 1}}, Color::white());
+  }
+};
+
+}  // namespace
+
+// Headless play with recording off: the frames, clears and blooms go on, the
+// UI keeps its layouts, but no renderer or canvas is asked for geometry.
+TEST_F(RenderPassTest, ABackEndThatWantsNoGeometryGetsNone) {
+  NullRenderBackend& null = RenderSystem::nullBackend();
+  struct Restore {
+    ~Restore() { RenderSystem::nullBackend().SetRecording(true); }
+  } restore;
+  auto* counter = GameObject::Create("Counter")->AddComponent<CountingRenderer>();
+  frame();
+  ASSERT_EQ(counter->draws, 1);
+  ASSERT_EQ(null.lastFrame().size(), 1u);
+
+  null.SetRecording(false);
+  const int frames = null.frameCount();
+  const long long calls = null.drawCallCount();
+  frame();
+  frame();
+  EXPECT_EQ(counter->draws, 1) << "not drawn while no one looks";
+  EXPECT_TRUE(null.lastFrame().empty());
+  EXPECT_EQ(null.drawCallCount(), calls);
+  EXPECT_EQ(null.frameCount(), frames + 2);
+  EXPECT_EQ(null.lastClears().size(), 1u) << "the camera still clears";
+
+  null.SetRecording(true);
+  frame();
+  EXPECT_EQ(counter->draws, 2);
+  EXPECT_EQ(null.lastFrame().size(), 1u);
+}

@@ -11,6 +11,7 @@
 #include "engine/render/ShapeSprite.h"
 #include "engine/render/ShapeSpriteRenderer.h"
 #include "engine/render/SkyGradient.h"
+#include "engine/render/Triangulate.h"
 
 namespace {
 
@@ -125,3 +126,139 @@ TEST(EdgeFringeTest, OuterEdgesGetAStripFadingToNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// An arrow: concave, shaded, outlined; and a rounded box beside it.
+ShapeSprite ArrowSprite() {
+  ShapeSprite sprite("Arrow");
+  SpriteShape arrow;
+  arrow.points = {{-1, -0.2f}, {0.3f, -0.2f}, {0.3f, -0.6f}, {1, 0}, {0.3f, 0.6f}, {0.3f, 0.2f}, {-1, 0.2f}};
+  arrow.shade = 0.4f;
+  arrow.outlineWidth = 0.05f;
+  SpriteShape box;
+  box.kind = SpriteShapeKind::RoundedRect;
+  box.center = {0, 1};
+  box.size = {1.2f, 0.6f};
+  box.cornerRadius = 0.2f;
+  box.angle = 20.0f;
+  sprite.shapes = {arrow, box};
+  return sprite;
+}
+
+}  // namespace
+
+// A part's fill is worked out once in its own space; on screen it is the same
+// fill as working out the screen outline afresh, wherever the part is, turned,
+// scaled or mirrored.
+TEST_F(VectorArtTest, AKeptSpriteFillIsTheFillOfItsScreenOutline) {
+  struct Case {
+    const char* name;
+    Vector3 position;
+    float angle;
+    Vector3 scale;
+    bool flipX;
+    float parentAngle;
+    Vector3 parentScale;
+  };
+  const Case cases[] = {
+      {"as made", {0, 0, 0}, 0, {1, 1, 1}, false, 0, {1, 1, 1}},
+      {"moved and turned", {1.5f, -2, 0}, 37, {1, 1, 1}, false, 0, {1, 1, 1}},
+      {"squashed", {0, 1, 0}, -80, {2, 0.5f, 1}, false, 0, {1, 1, 1}},
+      {"flipped", {0, 0, 0}, 15, {1, 1, 1}, true, 0, {1, 1, 1}},
+      {"mirrored by its scale", {0, 0, 0}, 0, {-1.5f, 1, 1}, false, 0, {1, 1, 1}},
+      {"mirrored twice", {0, 0, 0}, 0, {-1, 1, 1}, true, 0, {1, 1, 1}},
+      {"under a turned, stretched parent", {1, 0, 0}, 30, {1, 1, 1}, false, 60, {1, -2, 1}},
+  };
+  const ShapeSprite sprite = ArrowSprite();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetAngle(c.parentAngle);
+    parent->transform()->SetLocalScale(c.parentScale);
+    GameObject* go = GameObject::Create("Arrow");
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(c.position);
+    go->transform()->SetLocalAngle(c.angle);
+    go->transform()->SetLocalScale(c.scale);
+    auto* r = go->AddComponent<ShapeSpriteRenderer>();
+    r->sprite = const_cast<ShapeSprite*>(&sprite);
+    r->flipX = c.flipX;
+    const NullRenderBackend& out = frame();
+    const std::vector<const DrawCommand*> drawn = out.FindBySource("Arrow");
+    ASSERT_EQ(drawn.size(), 3u) << "the arrow, its outline, the box";
+    for (const DrawCommand* fill : {drawn[0], drawn[2]}) {
+      std::vector<Vector2> screen;
+      for (const DrawVertex& v : fill->vertices) screen.push_back(v.position);
+      std::vector<int> fresh;
+      render::TriangulatePolygon(screen, fresh);
+      EXPECT_EQ(fill->indices, fresh);
+    }
+    Object::Destroy(parent);
+    headless.StepFrame();
+  }
+}
+
+TEST_F(VectorArtTest, ASpriteFillIsKeptWhileThePartStaysAndRedoneWhenItChanges) {
+  ShapeSprite sprite = ArrowSprite();
+  GameObject* go = GameObject::Create("Arrow");
+  auto* r = go->AddComponent<ShapeSpriteRenderer>();
+  r->sprite = &sprite;
+  frame();
+  const SpriteShape& arrow = sprite.shapes[0];
+  const int* kept = arrow.MeshFor(0, false).triangles.data();
+  for (int i = 0; i < 3; ++i) {
+    go->transform()->Rotate(25.0f);
+    go->transform()->Translate({0.3f, 0, 0});
+    frame();
+  }
+  EXPECT_EQ(arrow.MeshFor(0, false).triangles.data(), kept) << "moving and turning keeps the fill";
+
+  // A square now: two triangles over its four corners.
+  sprite.shapes[0].points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  const NullRenderBackend& out = frame();
+  const std::vector<const DrawCommand*> drawn = out.FindBySource("Arrow");
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn[0]->vertices.size(), 4u);
+  EXPECT_EQ(drawn[0]->indices.size(), 6u);
+}
+
+// Plain shapes and the road keep their fill the same way: on screen it is the
+// fill of the screen outline, and a new outline gets a new fill.
+TEST_F(VectorArtTest, AKeptShapeFillIsTheFillOfItsScreenOutline) {
+  struct Case {
+    const char* name;
+    Vector3 position;
+    float angle;
+    Vector3 scale;
+  };
+  const Case cases[] = {
+      {"as made", {0, 0, 0}, 0, {1, 1, 1}},
+      {"moved and turned", {1, -1.5f, 0}, 123, {1, 1, 1}},
+      {"stretched", {0, 0, 0}, 10, {0.5f, 2, 1}},
+      {"mirrored", {0.5f, 0, 0}, -30, {-1, 1, 1}},
+  };
+  ShapeRenderer* shape = Shape("Notch", {0, 0, 0});
+  shape->SetShape(ShapeKind::Polygon);
+  shape->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {0.2f, 1}, {0, -0.2f}, {-0.2f, 1}, {-1, 1}});
+  auto fillOk = [this] {
+    const std::vector<const DrawCommand*> drawn = frame().FindBySource("Notch");
+    ASSERT_EQ(drawn.size(), 1u);
+    std::vector<Vector2> screen;
+    for (const DrawVertex& v : drawn[0]->vertices) screen.push_back(v.position);
+    std::vector<int> fresh;
+    render::TriangulatePolygon(screen, fresh);
+    EXPECT_EQ(drawn[0]->indices, fresh);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shape->transform()->SetPosition(c.position);
+    shape->transform()->SetAngle(c.angle);
+    shape->transform()->SetLocalScale(c.scale);
+    fillOk();
+  }
+  SCOPED_TRACE("a new outline");
+  shape->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+  fillOk();
+  EXPECT_EQ(frame().FindBySource("Notch")[0]->indices.size(), 6u);
+}

@@ -192,3 +192,22 @@ TEST_F(UIDrawTest, TweensReachTheirEndAndCompleteOnceUnlessStopped) {
 }
 
 }  // namespace
+
+// With a back end that wants no geometry (headless play) the canvases paint
+// nothing, but their layouts still follow the changes a press is aimed by.
+TEST_F(UIDrawTest, WithoutGeometryTheLayoutsStillFollow) {
+  struct Restore {
+    ~Restore() { RenderSystem::nullBackend().SetRecording(true); }
+  } restore;
+  Image* box = Box("Box", root(), {100, 100});
+  ASSERT_FALSE(Frame().empty());
+  RenderSystem::nullBackend().SetRecording(false);
+  int layouts = 0;
+  const auto listening = UISystem::onLayoutComplete().Connect([&layouts] { ++layouts; });
+  box->rectTransform()->SetAnchoredPosition({50, 0});
+  EXPECT_TRUE(Frame().empty());
+  EXPECT_EQ(layouts, 1);
+  const auto corners = uitest::Corners(*box->rectTransform());
+  EXPECT_FLOAT_EQ(corners[0].x, 270.0f);
+  UISystem::onLayoutComplete().Disconnect(listening);
+}
