@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; silent when all are present.
 set -e
 PACKAGES="g++ cmake ninja-build pkg-config libbox2d-dev zlib1g-dev libssl-dev \
-libpugixml-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core \
+libpugixml-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core \
 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
 libcurl4-openssl-dev sox xvfb xdotool imagemagick"
 

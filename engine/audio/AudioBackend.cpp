@@ -32,7 +32,7 @@ void AudioBackend::DestroyVoice(int voice) {
 void AudioBackend::SetClip(int voice, const AudioClip* clip) {
   Note(AudioCall::Op::SetClip, voice, clip ? clip->length() : 0.0, clip);
   if (clip) {
-    mixer_.SetClip(voice, clip->data(), clip->frequency());
+    mixer_.SetClip(voice, PlaysSamples() ? clip->data() : nullptr, clip->samples(), clip->frequency());
   } else {
     mixer_.SetClip(voice, nullptr, 0);
   }

@@ -36,6 +36,9 @@ class AudioBackend {
   AudioBackend& operator=(const AudioBackend&) = delete;
 
   virtual const char* name() const = 0;
+  // Whether voices need their clips' samples; a back end that plays nothing
+  // keeps time by the clips' lengths alone.
+  virtual bool PlaysSamples() const { return true; }
   // Called once a frame with its unscaled delta.
   virtual void Update(double /*unscaledDelta*/) {}
 
@@ -80,6 +83,7 @@ class NullAudioBackend : public AudioBackend {
   explicit NullAudioBackend(std::size_t capacity = 4096);
 
   const char* name() const override { return "null"; }
+  bool PlaysSamples() const override { return false; }
   void Update(double unscaledDelta) override;
 
   // The kept calls, oldest first.

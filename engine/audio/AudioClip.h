@@ -10,9 +10,11 @@
 namespace engine {
 
 // The samples of one sound: mono floats at a sample rate. We ship no
-// recorded sound: a clip asset holds a recipe and is rendered by the
-// synthesizer when its load completes. The samples are shared read-only
-// with the mixer, so a voice that still plays keeps them alive.
+// recorded sound: a clip asset holds a recipe that the synthesizer renders.
+// Its length is known from the recipe alone; the samples are rendered when
+// the load finds a back end that plays sound, else on first use, so a
+// headless run never holds them. They are shared read-only with the mixer,
+// so a voice that still plays keeps them alive.
 class AudioClip : public Asset {
  public:
   using Samples = std::shared_ptr<const std::vector<float>>;
@@ -29,9 +31,11 @@ class AudioClip : public Asset {
 
   // Seconds.
   float length() const;
-  int samples() const { return data_ ? static_cast<int>(data_->size()) : 0; }
+  int samples() const { return frames_; }
   int frequency() const { return frequency_; }
-  const Samples& data() const { return data_; }
+  // Renders the recipe first when that has not happened yet.
+  const Samples& data() const;
+  bool isRendered() const { return data_ != nullptr; }
 
   template <class V>
   void Fields(V& v) {
@@ -39,7 +43,10 @@ class AudioClip : public Asset {
   }
 
  private:
-  Samples data_;
+  void Report(const std::vector<std::string>& problems) const;
+
+  mutable Samples data_;
+  int frames_ = 0;
   int frequency_ = 44100;
 };
 

@@ -44,9 +44,16 @@ AudioMixer::Voice* AudioMixer::Find(int voice) {
 const AudioMixer::Voice* AudioMixer::Find(int voice) const { return const_cast<AudioMixer*>(this)->Find(voice); }
 
 void AudioMixer::SetClip(int voice, AudioClip::Samples samples, int clipRate) {
+  const auto frames = samples ? static_cast<std::int64_t>(samples->size()) : 0;
+  SetClip(voice, std::move(samples), frames, clipRate);
+}
+
+void AudioMixer::SetClip(int voice, AudioClip::Samples samples, std::int64_t frames, int clipRate) {
   std::lock_guard lock(mutex_);
   if (Voice* v = Find(voice)) {
+    if (samples) frames = std::min(frames, static_cast<std::int64_t>(samples->size()));
     v->samples = std::move(samples);
+    v->frames = std::max<std::int64_t>(frames, 0);
     v->clipRate = clipRate > 0 ? clipRate : outputRate_;
     v->playing = false;
     v->paused = false;
@@ -74,9 +81,9 @@ void AudioMixer::Play(int voice, double startTime) {
   if (!v) return;
   const auto start = static_cast<std::int64_t>(std::ceil(startTime * outputRate_));
   v->startFrame = std::max(start, clock_);
-  const double size = v->samples ? static_cast<double>(v->samples->size()) : 0.0;
+  const auto size = static_cast<double>(v->frames);
   v->position = v->pitch < 0.0f ? std::max(size - 1.0, 0.0) : 0.0;
-  v->playing = v->samples && !v->samples->empty();
+  v->playing = v->frames > 0;
   v->paused = false;
 }
 
@@ -137,7 +144,7 @@ int AudioMixer::playingVoiceCount() const {
 }
 
 bool AudioMixer::Wrap(Voice& v) const {
-  const double size = static_cast<double>(v.samples->size());
+  const auto size = static_cast<double>(v.frames);
   if (v.position >= 0.0 && v.position < size) return true;
   if (!v.loop) return false;
   v.position = std::fmod(v.position, size);
@@ -146,7 +153,7 @@ bool AudioMixer::Wrap(Voice& v) const {
 }
 
 void AudioMixer::Run(Voice& v, float* out, int frames) {
-  if (!v.playing || v.paused || !v.samples || v.samples->empty()) return;
+  if (!v.playing || v.paused || v.frames <= 0) return;
   int begin = 0;
   if (v.startFrame > clock_) {
     if (v.startFrame - clock_ >= frames) return;
@@ -154,7 +161,7 @@ void AudioMixer::Run(Voice& v, float* out, int frames) {
   }
   const double step = static_cast<double>(v.pitch) * v.clipRate / outputRate_;
   if (step == 0.0) return;  // held in place: silent, and never ends
-  if (!out) {
+  if (!out || !v.samples) {
     v.position += step * (frames - begin);
     v.playing = Wrap(v);
     return;

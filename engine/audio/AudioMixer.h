@@ -29,6 +29,9 @@ class AudioMixer {
   int CreateVoice();
   void DestroyVoice(int voice);
   void SetClip(int voice, AudioClip::Samples samples, int clipRate);
+  // A clip of `frames` samples; without `samples` the voice keeps time and
+  // ends as the clip would, silently (a back end that plays nothing).
+  void SetClip(int voice, AudioClip::Samples samples, std::int64_t frames, int clipRate);
   void SetVolume(int voice, float volume);
   void SetPitch(int voice, float pitch);
   void SetLoop(int voice, bool loop);
@@ -65,6 +68,7 @@ class AudioMixer {
  private:
   struct Voice {
     AudioClip::Samples samples;
+    std::int64_t frames = 0;
     int clipRate = 44100;
     float volume = 1.0f;
     float pitch = 1.0f;

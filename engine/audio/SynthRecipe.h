@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -134,5 +135,7 @@ bool NoteFrequency(const std::string& note, float& frequency);
 // The recipe rendered as mono samples in [-1, 1] at its sample rate. Notes
 // that cannot be read are skipped and named in `problems` when given.
 std::vector<float> Synthesize(const SynthRecipe& recipe, std::vector<std::string>* problems = nullptr);
+// The length in samples that `Synthesize` gives, without rendering.
+std::size_t SynthesizedFrames(const SynthRecipe& recipe, std::vector<std::string>* problems = nullptr);
 
 }  // namespace engine

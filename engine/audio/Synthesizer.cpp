@@ -204,18 +204,38 @@ bool NoteFrequency(const std::string& note, float& frequency) {
   return true;
 }
 
-std::vector<float> Synthesize(const SynthRecipe& recipe, std::vector<std::string>* problems) {
+namespace {
+
+struct Score {
   std::vector<Note> notes;
-  for (const SynthTone& t : recipe.tones) notes.push_back({&t.timbre, t.start, t.duration, t.frequency});
+  std::size_t frames = 0;
+};
+
+// The recipe's notes and the clip's length in samples, without rendering.
+Score ReadScore(const SynthRecipe& recipe, std::vector<std::string>* problems) {
+  Score score;
+  for (const SynthTone& t : recipe.tones) score.notes.push_back({&t.timbre, t.start, t.duration, t.frequency});
   const double beat = 60.0 / recipe.tempo;
-  for (const SynthPattern& p : recipe.patterns) ReadPattern(p, beat, notes, problems);
+  for (const SynthPattern& p : recipe.patterns) ReadPattern(p, beat, score.notes, problems);
   double length = recipe.length;
   if (length <= 0.0) {
-    for (const Note& n : notes) length = std::max(length, NoteEnd(n));
+    for (const Note& n : score.notes) length = std::max(length, NoteEnd(n));
   }
-  std::vector<float> out(static_cast<std::size_t>(length * recipe.sampleRate), 0.0f);
+  score.frames = static_cast<std::size_t>(length * recipe.sampleRate);
+  return score;
+}
+
+}  // namespace
+
+std::size_t SynthesizedFrames(const SynthRecipe& recipe, std::vector<std::string>* problems) {
+  return ReadScore(recipe, problems).frames;
+}
+
+std::vector<float> Synthesize(const SynthRecipe& recipe, std::vector<std::string>* problems) {
+  const Score score = ReadScore(recipe, problems);
+  std::vector<float> out(score.frames, 0.0f);
   Noise noise(static_cast<std::uint32_t>(recipe.seed));
-  for (const Note& n : notes) RenderNote(n, recipe.sampleRate, recipe.loop, noise, out);
+  for (const Note& n : score.notes) RenderNote(n, recipe.sampleRate, recipe.loop, noise, out);
   ApplyEcho(recipe, out);
   Level(recipe, out);
   return out;

@@ -49,25 +49,26 @@ void PlatformRecorder::Record(const std::string& kind, Line fields) {
   }
   line["time"] = Time::realtimeSinceStartupAsDouble();
   std::lock_guard<std::mutex> lock(mutex_);
-  waiting_.push_back(line.dump());
-  kept_.push_back(std::move(line));
-  if (kept_.size() > KEPT_LINES) kept_.erase(kept_.begin(), kept_.begin() + (kept_.size() - KEPT_LINES));
-  if (waiting_.size() >= FLUSH_THRESHOLD && !FlushLocked() && waiting_.size() > KEPT_LINES) {
-    // A file that stays unwritable must not hold the whole session in memory.
-    waiting_.erase(waiting_.begin(), waiting_.begin() + (waiting_.size() - KEPT_LINES));
-  }
+  kept_.push_back(line.dump());
+  ++waiting_;
+  if (waiting_ >= FLUSH_THRESHOLD) FlushLocked();
+  // A file that stays unwritable must not hold the whole session in memory.
+  while (kept_.size() > KEPT_LINES) kept_.pop_front();
+  waiting_ = std::min(waiting_, kept_.size());
 }
 
 std::vector<PlatformRecorder::Line> PlatformRecorder::Lines() const {
+  std::vector<Line> out;
   std::lock_guard<std::mutex> lock(mutex_);
-  return kept_;
+  out.reserve(kept_.size());
+  for (const std::string& text : kept_) out.push_back(Line::parse(text));
+  return out;
 }
 
 std::vector<PlatformRecorder::Line> PlatformRecorder::Lines(const std::string& kind) const {
   std::vector<Line> out;
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (const Line& line : kept_) {
-    if (line.value("kind", "") == kind) out.push_back(line);
+  for (Line& line : Lines()) {
+    if (line.value("kind", "") == kind) out.push_back(std::move(line));
   }
   return out;
 }
@@ -80,12 +81,12 @@ bool PlatformRecorder::Flush() {
 }
 
 bool PlatformRecorder::FlushLocked() {
-  if (waiting_.empty()) return true;
+  if (waiting_ == 0) return true;
   const std::filesystem::path file = FilePath();
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   std::ofstream out(file, std::ios::app | std::ios::binary);
-  for (const std::string& line : waiting_) out << line << '\n';
+  for (auto it = kept_.end() - static_cast<std::ptrdiff_t>(waiting_); it != kept_.end(); ++it) out << *it << '\n';
   out.flush();
   if (!out) {
     // Once per recorder: a full disk would otherwise log on every flush.
@@ -93,14 +94,14 @@ bool PlatformRecorder::FlushLocked() {
     reportedWriteFailure_ = true;
     return false;
   }
-  waiting_.clear();
+  waiting_ = 0;
   return true;
 }
 
 void PlatformRecorder::Clear() {
   std::lock_guard<std::mutex> lock(mutex_);
   kept_.clear();
-  waiting_.clear();
+  waiting_ = 0;
 }
 
 void PlatformRecorder::FlushAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -56,8 +57,11 @@ class PlatformRecorder {
 
   const std::string service_;
   mutable std::mutex mutex_;
-  std::vector<Line> kept_;
-  std::vector<std::string> waiting_;
+  // As written to the file: a line of text is a fraction of its JSON tree,
+  // and a long session keeps thousands. The newest `waiting_` of them are
+  // not written yet.
+  std::deque<std::string> kept_;
+  std::size_t waiting_ = 0;
   bool reportedWriteFailure_ = false;
 };
 

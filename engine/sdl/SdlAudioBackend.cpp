@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,19 +15,33 @@ constexpr int kBufferFrames = 1024;
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-    if (error) *error = Mix_GetError();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (error) *error = SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
   backend->mixer().SetOutputRate(kRate);
-  Mix_HookMusic(&SdlAudioBackend::Fill, backend.get());
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  want.callback = &SdlAudioBackend::Fill;
+  want.userdata = backend.get();
+  // No changes allowed: SDL converts to whatever the device takes.
+  backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (backend->device_ == 0) {
+    if (error) *error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(backend->device_, 0);
   return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  // Waits for a running callback, so the mixer is no longer read after it.
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 
 namespace engine {
 
-// The sound device through SDL2_mixer: the device (44.1 kHz, 16-bit
-// stereo) pulls the mixer from SDL's audio thread. SDL_AUDIODRIVER chooses
+// The sound device through SDL's own audio: the device (44.1 kHz, 16-bit
+// stereo) pulls the mixer from SDL's audio thread. Our mixer does all the
+// mixing, so no decoder library is loaded for it. SDL_AUDIODRIVER chooses
 // the driver as usual ("disk" writes the output to a file instead).
 class SdlAudioBackend : public AudioBackend {
  public:
@@ -23,6 +25,7 @@ class SdlAudioBackend : public AudioBackend {
   SdlAudioBackend() = default;
   static void Fill(void* self, unsigned char* stream, int bytes);
 
+  std::uint32_t device_ = 0;
   std::vector<float> buffer_;
 };
 

@@ -92,8 +92,15 @@ bool SdlWindow::Open(int width, int height, const char* title, const char** erro
     SDL_Quit();
     return false;
   }
-  s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED);
-  if (s->renderer == nullptr) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
+  // The picture comes from our own rasteriser: presenting it is one copy,
+  // which SDL's software renderer does without a GL driver (on a machine
+  // without a GPU that driver is a software one, some 70 MB and a thread
+  // per core for the same copy). SDL would otherwise show the software
+  // renderer's surface through a GL texture; the environment may still ask
+  // for that.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
+  if (s->renderer == nullptr) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_ACCELERATED);
   if (s->renderer == nullptr) {
     *error = SDL_GetError();
     SDL_DestroyWindow(s->window);

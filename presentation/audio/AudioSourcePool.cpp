@@ -10,6 +10,17 @@ void AudioSourcePool::Initialize(IPooledAudioController* owner) {
   }
 }
 
+void AudioSourcePool::Detach(const IPooledAudioController* owner) {
+  if (owner != controller) return;
+  controller = nullptr;
+  for (const auto& item : active) {
+    if (item) item->Initialize(nullptr);
+  }
+  for (const auto& item : inactive) {
+    if (item) item->Initialize(nullptr);
+  }
+}
+
 PooledAudioSource* AudioSourcePool::OldestActive() const {
   for (const auto& item : active) {
     if (item) return item.Get();

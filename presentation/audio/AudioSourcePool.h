@@ -14,6 +14,9 @@ class AudioSourcePool : public TemplatePool<PooledAudioSource> {
   // Hides and queues the sources handed out, then adopts `owner`.
   void Initialize(IPooledAudioController* owner);
   void Initialize() override { TemplatePool<PooledAudioSource>::Initialize(); }
+  // `owner` is going away: its sources, handed out or not, forget it (a
+  // late stop then only silences them) and play no more until adopted again.
+  void Detach(const IPooledAudioController* owner);
 
   // The sources handed out, oldest first.
   PooledAudioSource* OldestActive() const;

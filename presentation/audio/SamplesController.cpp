@@ -21,6 +21,10 @@ bool Approximately(float a, float b) {
 
 }  // namespace
 
+SamplesController::~SamplesController() {
+  if (pool) pool->Detach(this);
+}
+
 void SamplesController::Initialize(AudioServiceSettings::Samples& sampleSettings, AudioService& owner) {
   service = &owner;
   settings = &sampleSettings;

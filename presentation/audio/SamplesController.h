@@ -26,6 +26,8 @@ class SamplesController : public IAudioSampler, public IPooledAudioController {
   EventActionOf<bool> onEnabledChanged;
 
   SamplesController() = default;
+  // The pool outlives the controller; its sources must not call a gone one.
+  ~SamplesController() override;
   SamplesController(const SamplesController&) = delete;
   SamplesController& operator=(const SamplesController&) = delete;
 

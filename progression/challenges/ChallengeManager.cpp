@@ -33,7 +33,7 @@ void ChallengeManager::Initialize() {
     ZK::DevLog::LogError(LOG_CATEGORY, "The challenge manager has no settings or no saved data; challenges are off.");
     return;
   }
-  state->settings = settings_;
+  state->settings = settings_.Get();
   running_ = true;
   InstallListeners();
   InitializeChallenges();

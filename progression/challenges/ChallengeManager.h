@@ -62,7 +62,7 @@ class ChallengeManager : public OrderedBehaviour, public ZK::SingletonInstance<C
 
   // Initialised with settings and saved data, and not destroyed since.
   bool IsRunning() const { return running_; }
-  ChallengeManagerSettings* Settings() const { return settings_; }
+  ChallengeManagerSettings* Settings() const { return settings_.Get(); }
   ChallengesSavedData* SavedData() const { return state.Get(); }
   ChallengePlacement* GetChallengePlacement() const;
   ChallengesCollection* Challenges() const;
@@ -135,7 +135,8 @@ class ChallengeManager : public OrderedBehaviour, public ZK::SingletonInstance<C
   std::int32_t CurrentWorld() const;
   std::vector<ChallengeSlot*> Slots() const;
 
-  ChallengeManagerSettings* settings_ = nullptr;
+  // An asset: gone before this manager when a session ends with its assets.
+  engine::Ref<ChallengeManagerSettings> settings_;
   engine::Ref<WorldManager> worlds_;
   bool running_ = false;
   RunPorts ports_{*this};

@@ -108,6 +108,11 @@ TEST(GameSoundTest, MusicPlaysInTheMenuAndTheRunAndTheRunPlaysEffects) {
     for (const engine::AudioCall& call : engine::AudioSystem::nullBackend()->Calls()) {
       if (call.op == engine::AudioCall::Op::SetClip && call.clip) effects.insert(call.clip->name());
     }
+    // Headless, nothing is heard: no clip holds samples, the songs and
+    // effects above played by their lengths alone.
+    for (const engine::AudioClip* clip : db.FindAll<engine::AudioClip>()) {
+      EXPECT_FALSE(clip->isRendered()) << clip->name();
+    }
     flipride::AutoplayReporter::Detach();
     engine.Run(1);
     db.Clear();

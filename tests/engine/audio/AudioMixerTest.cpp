@@ -78,6 +78,46 @@ TEST(AudioMixerTest, OneShotsEndLoopsWrapAndScheduledStartsWait) {
   EXPECT_NEAR(mixer.Time(), 0.008, 1e-9);
 }
 
+// A back end that plays nothing hands voices a length, not samples: they
+// keep time and end as the clip would, and mix as silence.
+TEST(AudioMixerTest, AVoiceWithALengthAloneKeepsTimeSilently) {
+  struct Case {
+    const char* name;
+    float pitch;
+    bool loop;
+    int advance;
+    bool playingAfter;
+    double position;
+  };
+  const Case cases[] = {
+      {"before its end", 1.0f, false, 3, true, 0.003},
+      {"at its end", 1.0f, false, 4, false, 0.004},
+      {"twice as fast", 2.0f, false, 2, false, 0.004},
+      {"looping", 1.0f, true, 6, true, 0.002},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AudioMixer mixer(1000);
+    const int v = mixer.CreateVoice();
+    mixer.SetClip(v, nullptr, 4, 1000);
+    mixer.SetPitch(v, c.pitch);
+    mixer.SetLoop(v, c.loop);
+    mixer.Play(v, 0.0);
+    EXPECT_TRUE(mixer.IsPlaying(v));
+    const std::vector<float> left = MixLeft(mixer, c.advance);
+    for (float s : left) EXPECT_EQ(s, 0.0f);
+    EXPECT_EQ(mixer.IsPlaying(v), c.playingAfter);
+    if (c.playingAfter) {
+      EXPECT_NEAR(mixer.Position(v), c.position, 1e-9);
+    }
+  }
+  AudioMixer mixer(1000);
+  const int empty = mixer.CreateVoice();
+  mixer.SetClip(empty, nullptr, 0, 1000);
+  mixer.Play(empty, 0.0);
+  EXPECT_FALSE(mixer.IsPlaying(empty));
+}
+
 // -1 dBFS: the headroom a mix keeps so that nothing clips on its way out.
 constexpr float kMinusOneDb = 0.8913f;
 

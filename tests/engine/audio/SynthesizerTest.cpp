@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SynthRecipe.h"
 
 namespace {
@@ -69,18 +71,52 @@ TEST(SynthesizerTest, ToneLengthsPatternsAndLoopsMakeTheClip) {
   EXPECT_LT(restPeak, Peak(b));
 }
 
-TEST(SynthesizerTest, AClipAssetRendersWhenLoadedAndLoudRecipesAreLevelled) {
-  engine::TypeRegistry types;
-  engine::RegisterEngineTypes(types);
-  engine::AssetDatabase db(types);
-  ASSERT_TRUE(db.LoadTexts({{"audio/Beep.json", R"({"type": "AudioClip", "recipe": {"sampleRate": 8000, "gain": 4,
+// Whether a loaded clip holds samples follows the back end: one that plays
+// sound gets them rendered at load; the null one only needs the length, and
+// the samples come on first use.
+TEST(SynthesizerTest, AClipAssetKnowsItsLengthAndRendersOnlyForABackEndThatPlaysSound) {
+  class Speaker : public engine::AudioBackend {
+   public:
+    const char* name() const override { return "speaker"; }
+  };
+  struct Case {
+    const char* name;
+    bool speaker;
+    bool renderedAtLoad;
+  };
+  const Case cases[] = {{"null back end", false, false}, {"a back end that plays sound", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::AudioSystem::SetBackend(c.speaker ? std::make_unique<Speaker>() : nullptr);
+    engine::TypeRegistry types;
+    engine::RegisterEngineTypes(types);
+    engine::AssetDatabase db(types);
+    ASSERT_TRUE(db.LoadTexts({{"audio/Beep.json", R"({"type": "AudioClip", "recipe": {"sampleRate": 8000, "gain": 4,
       "tones": [{"wave": "Square", "duration": 0.1, "frequency": 440, "volume": 1}]}})"}}))
-      << (db.errors().empty() ? "" : db.errors()[0]);
-  auto* clip = db.Find<engine::AudioClip>("Beep");
-  ASSERT_NE(clip, nullptr);
-  EXPECT_NEAR(clip->length(), 0.18f, 1e-3f);
-  EXPECT_EQ(clip->frequency(), 8000);
-  EXPECT_LE(Peak(*clip->data()), 0.98f + 1e-6f);
+        << (db.errors().empty() ? "" : db.errors()[0]);
+    auto* clip = db.Find<engine::AudioClip>("Beep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->isRendered(), c.renderedAtLoad);
+    EXPECT_NEAR(clip->length(), 0.18f, 1e-3f);
+    EXPECT_EQ(clip->frequency(), 8000);
+    ASSERT_TRUE(clip->data());
+    EXPECT_EQ(static_cast<int>(clip->data()->size()), clip->samples());
+    EXPECT_LE(Peak(*clip->data()), 0.98f + 1e-6f);
+  }
+  engine::AudioSystem::SetBackend(nullptr);
+}
+
+TEST(SynthesizerTest, TheLengthWithoutRenderingIsTheRenderedLength) {
+  engine::SynthRecipe song;
+  song.sampleRate = 8000;
+  song.tempo = 120.0f;
+  song.patterns.push_back({});
+  song.patterns[0].notes = "C4 E4:2 - | G4:0.5";
+  song.tones.push_back({});
+  song.tones[0].start = 1.5f;
+  EXPECT_EQ(engine::SynthesizedFrames(song), engine::Synthesize(song).size());
+  song.length = 3.0f;
+  EXPECT_EQ(engine::SynthesizedFrames(song), 24000u);
 }
 
 }  // namespace
