@@ -183,14 +183,16 @@ def combine(name, parts, difficulty, world):
 
 
 def start_chunk(name):
-    """The road a run opens on: a short roll-out, then world 0's kicker."""
-    kicker = component(load("W0_Kicker"), "ChunkLayout")["road"][0]["points"]
-    # The kicker begins 12 m into its chunk; here it begins 8 m after the spawn.
-    points = [[-10, 0]] + [shift_point(p, -4) for p in kicker[1:-1]] + [[40, 0]]
+    """The road a run opens on: a short roll-out into world 0's flip ramp, a
+    dip that gives the bike speed and a lip with time in the air for a flip,
+    so a rider who holds on from the start still lands."""
+    ramp = component(load("W0_Intro_Flip"), "ChunkLayout")["road"][0]["points"]
+    # The ramp begins 8 m into its chunk; here 8 m after the spawn (x -6), on flat ground.
+    points = [[-10, 0]] + [shift_point(p, -6) for p in ramp[1:-1]] + [[44, 0]]
     return {"type": "Prefab", "name": name, "root": {"name": name, "components": [
         {"type": "TrovikChunk", "chunkType": "Start", "difficulty": 0, "maxAchievableChunkScore": 20},
         {"type": "ChunkLayout", "road": [{"points": points}],
-         "gems": [[[18, 3.0], [21, 3.5], [24, 3.0]]]}]}}
+         "gems": [[[30.0, 1.4], [31.6, 2.3], [33.2, 3.0], [34.8, 3.5]]]}]}}
 
 
 # ---- background ----
