@@ -24,6 +24,7 @@
 #include "app/TimeTool.h"
 #include "app/TrackRide.h"
 #include "app/WindowedRun.h"
+#include "app/WorldChoice.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
@@ -65,6 +66,10 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   engine::SceneManager::SetSceneSource(source);
   const flipride::DirectRun direct{o.level, o.bonus, o.event};
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
+  if (o.world) {
+    if (std::string err = flipride::WorldChoice::Check(*o.world, db); !err.empty()) return err;
+    flipride::WorldChoice::SelectOnStart(*o.world);
+  }
   if (o.clock) flipride::StartScriptedClock(*o.clock);
   if (o.devTools) flipride::InstallDevTools(engine::Application::persistentDataPath());
   if (o.showFps) {
