@@ -21,8 +21,8 @@ WORLD0 = os.path.join(ROOT, "world0")
 
 # Flat road kept before and after a piece inside a chunk (m). The chunk's own
 # first lead-in and last lead-out stay whole.
-LEAD_IN = {1: 9.0, 2: 8.0}
-LEAD_OUT = {1: 5.0, 2: 4.0}
+LEAD_IN = {1: 8.0, 2: 6.0}
+LEAD_OUT = {1: 4.0, 2: 3.0}
 
 # name, world 0 pieces in riding order, difficulty
 WORLD1 = [
