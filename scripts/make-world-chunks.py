@@ -40,7 +40,7 @@ WORLD1 = [
     ("W1_RollerGap", ["W0_BigRollers", "W0_SpikeGap"], 4),
     ("W1_BridgeGap", ["W0_FallingBridge", "W0_SpikeGap"], 5),
     ("W1_TwinGlass", ["W0_TwinPits", "W0_GlassWall"], 5),
-    ("W1_LongValley", ["W0_LongGap", "W0_SpikeValley"], 5),
+    ("W1_PitsHurdle", ["W0_TwinPits", "W0_Hurdle"], 5),
     ("W1_RollerPits", ["W0_Rollers", "W0_TriplePits"], 5),
     ("W1_DropHurdle", ["W0_DropInGap", "W0_Hurdle"], 6),
     ("W1_BridgeMegaGap", ["W0_FallingBridge", "W0_MegaGap"], 6),
