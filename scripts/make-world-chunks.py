@@ -19,10 +19,12 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "chunks")
 WORLD0 = os.path.join(ROOT, "world0")
 
-# Flat road kept before and after a piece inside a chunk (m). The chunk's own
-# first lead-in and last lead-out stay whole.
+# Flat road kept before and after each piece of a chunk (m).
 LEAD_IN = {1: 8.0, 2: 6.0}
 LEAD_OUT = {1: 4.0, 2: 3.0}
+EDGE_EXTRA = 2.0
+# Pieces whose first obstacle needs their whole run-up for speed.
+FULL_RUN_UP = {"W0_Gauntlet"}
 
 # name, world 0 pieces in riding order, difficulty
 WORLD1 = [
@@ -137,11 +139,14 @@ def combine(name, parts, difficulty, world):
         chunk = component(prefab, "TrovikChunk")
         layout = component(prefab, "ChunkLayout")
         pieces = copy.deepcopy(layout["road"])
-        if index + 1 < len(parts):
-            trim_lead_out(pieces, LEAD_OUT[world])
-        start = trim_lead_in(pieces, LEAD_IN[world]) if index > 0 else pieces[0]["points"][0][0]
-        if index > 0:
+        # The chunk's own ends keep a little more: they meet another chunk.
+        last = index + 1 == len(parts)
+        trim_lead_out(pieces, LEAD_OUT[world] + (EDGE_EXTRA if last else 0.0))
+        if part not in FULL_RUN_UP:
+            start = trim_lead_in(pieces, LEAD_IN[world] + (EDGE_EXTRA if index == 0 else 0.0))
             pieces[0]["points"][0] = [start, 0]
+        else:
+            start = pieces[0]["points"][0][0]
         dx = cursor - start
         for piece in pieces:
             piece["points"] = [shift_point(p, dx) for p in piece["points"]]
