@@ -20,8 +20,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", 
 WORLD0 = os.path.join(ROOT, "world0")
 
 # Flat road kept before and after each piece of a chunk (m).
-LEAD_IN = {1: 8.0, 2: 6.0}
-LEAD_OUT = {1: 4.0, 2: 3.0}
+LEAD_IN = {1: 7.0, 2: 6.0}
+LEAD_OUT = {1: 3.5, 2: 3.0}
 EDGE_EXTRA = 2.0
 # Pieces whose first obstacle needs their whole run-up for speed.
 FULL_RUN_UP = {"W0_Gauntlet"}
@@ -29,8 +29,8 @@ FULL_RUN_UP = {"W0_Gauntlet"}
 # name, world 0 pieces in riding order, difficulty
 WORLD1 = [
     ("W1_KickerRollers", ["W0_Kicker", "W0_Rollers"], 1),
-    ("W1_BumpDip", ["W0_Bumps", "W0_Dip"], 1),
-    ("W1_LedgeHill", ["W0_Ledge", "W0_Hill"], 1),
+    ("W1_KickerDip", ["W0_Kicker", "W0_Dip"], 1),
+    ("W1_LedgeKicker", ["W0_Ledge", "W0_Kicker"], 1),
     ("W1_KickerPit", ["W0_Kicker", "W0_Pit"], 2),
     ("W1_TablePit", ["W0_TableTop", "W0_Pit"], 2),
     ("W1_ValleyJump", ["W0_Valley", "W0_HillJump"], 2),
@@ -120,10 +120,24 @@ def trim_lead_in(road, keep):
     return first[0][0]
 
 
-def trim_lead_out(road, keep):
+def things_x(prefab, layout, side):
+    """The first (side -1) or last (side +1) x that an element, obstacle,
+    trigger or gem reaches."""
+    xs = [c.get("position", [0, 0])[0] for c in prefab["root"].get("children", [])]
+    xs += [o["position"][0] + side * o["size"][0] / 2 for o in layout.get("obstacles", [])]
+    xs += [t["position"][0] + side * t["size"][0] / 2 for t in layout.get("triggers", [])]
+    xs += [p[0] for line in layout.get("gems", []) for p in line]
+    if not xs:
+        return side * -float("inf")
+    return min(xs) if side < 0 else max(xs)
+
+
+def trim_lead_out(road, keep, not_before):
     last = road[-1]["points"]
-    # Not short of any point before it: a landing may be drawn backwards.
+    # Not short of any point before it (a landing may be drawn backwards),
+    # nor of what stands on the run-out.
     reach = max(p[0] for piece in road for p in piece["points"][:-1] if p is not last[-1])
+    reach = max(reach, not_before - keep)
     if len(last) >= 2 and last[-1][1] == 0 and last[-2][1] == 0 and last[-1][0] - max(last[-2][0], reach) > keep:
         last[-1] = [max(last[-2][0], reach) + keep, 0]
 
@@ -141,12 +155,13 @@ def combine(name, parts, difficulty, world):
         pieces = copy.deepcopy(layout["road"])
         # The chunk's own ends keep a little more: they meet another chunk.
         last = index + 1 == len(parts)
-        trim_lead_out(pieces, LEAD_OUT[world] + (EDGE_EXTRA if last else 0.0))
+        trim_lead_out(pieces, LEAD_OUT[world] + (EDGE_EXTRA if last else 0.0), things_x(prefab, layout, +1) + 2.0)
+        start = pieces[0]["points"][0][0]
         if part not in FULL_RUN_UP:
-            start = trim_lead_in(pieces, LEAD_IN[world] + (EDGE_EXTRA if index == 0 else 0.0))
+            # Never past an element, obstacle or trigger standing on the run-up.
+            start = min(trim_lead_in(pieces, LEAD_IN[world] + (EDGE_EXTRA if index == 0 else 0.0)),
+                        things_x(prefab, layout, -1) - 2.0)
             pieces[0]["points"][0] = [start, 0]
-        else:
-            start = pieces[0]["points"][0][0]
         dx = cursor - start
         for piece in pieces:
             piece["points"] = [shift_point(p, dx) for p in piece["points"]]
