@@ -20,8 +20,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", 
 WORLD0 = os.path.join(ROOT, "world0")
 
 # Flat road kept before and after each piece of a chunk (m).
-LEAD_IN = {1: 7.0, 2: 6.0}
-LEAD_OUT = {1: 3.5, 2: 3.0}
+LEAD_IN = {1: 7.0, 2: 5.0}
+LEAD_OUT = {1: 3.5, 2: 2.5}
 EDGE_EXTRA = 2.0
 # Pieces whose first obstacle needs their whole run-up for speed.
 FULL_RUN_UP = {"W0_Gauntlet"}
@@ -52,7 +52,7 @@ WORLD1 = [
 WORLD2 = [
     ("W2_DipJump", ["W0_Dip", "W0_HillJump"], 2),
     ("W2_ValleyTable", ["W0_Valley", "W0_TableTop"], 2),
-    ("W2_DoubleRollers", ["W0_DoubleKicker", "W0_Rollers"], 2),
+    ("W2_TripleKicker", ["W0_DoubleKicker", "W0_Kicker"], 2),
     ("W2_PitStep", ["W0_Pit", "W0_StepUp"], 3),
     ("W2_JumpSpike", ["W0_HillJump", "W0_SpikeGap"], 3),
     ("W2_MagnetDip", ["W0_MagnetHill", "W0_Dip"], 3),
