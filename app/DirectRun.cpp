@@ -109,7 +109,7 @@ class DirectRunWatch : public engine::Component {
 
   static bool FlowIsIdle() {
     SceneSwitcher* switcher = SceneSwitcher::Instance();
-    return switcher && !switcher->State().isSceneTransitioning && !switcher->State().isMultiSceneLoading;
+    return switcher && switcher->IsIdle();
   }
 
   std::string Summary() const {

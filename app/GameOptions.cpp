@@ -50,8 +50,8 @@ std::string CheckRunChoice(const GameOptions& o) {
   if (!o.event.empty() && (!o.level.empty() || o.bonus)) {
     return "game: --event cannot be combined with --level or --bonus";
   }
-  if (!o.track.empty() && (!o.level.empty() || o.bonus || !o.event.empty())) {
-    return "game: --track rides a track on its own; it cannot be combined with --level, --bonus or --event";
+  if (!o.track.empty() && (!o.level.empty() || o.bonus || !o.event.empty() || o.world)) {
+    return "game: --track rides a track on its own; it cannot be combined with --level, --bonus, --event or --world";
   }
   return {};
 }
@@ -74,6 +74,7 @@ std::string GameUsage() {
          "  --dev-tools       developer tools: record every chunk ride (see game chunks)\n"
          "  --show-fps        show the frame rate in the top left corner\n"
          "  --track NAME      ride the track assets/tracks/NAME.json on its own\n"
+         "  --world N         play in world N (from 0: 0, 1, 2), unlocking it in the save\n"
          "  --level W-I       the first run is level I of world W (both from 1, e.g. 1-1)\n"
          "  --bonus           the first run is a bonus ride\n"
          "  --event ID        the first run is a run of the game event ID (events unlocked,\n"
@@ -138,6 +139,14 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         r.error = "game: --level needs WORLD-INDEX, both whole numbers from 1 (e.g. 1-1), not \"" + o.level + "\"";
         return r;
       }
+    } else if (a == "--world") {
+      if (!value(a, v)) return r;
+      long long world = 0;
+      if (!ParseCount(v, world) || world > 1000) {
+        r.error = "game: --world needs a world number from 0 (e.g. 1), not \"" + v + "\"";
+        return r;
+      }
+      o.world = static_cast<int>(world);
     } else if (a == "--bonus") {
       o.bonus = true;
     } else if (a == "--event") {

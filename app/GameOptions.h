@@ -23,6 +23,8 @@ struct GameOptions {
   std::string level;
   // The first run is a bonus ride.
   bool bonus = false;
+  // Endless runs are played in this world (counted from 0), unlocked for it.
+  std::optional<int> world;
   // The first run is a run of this game event (its id, e.g. LevelEvent_Trail).
   std::string event;
   // Developer tools on (chunk recording, save slots); never in a normal start.

@@ -24,6 +24,7 @@
 #include "gameplay/run/ports/PlatformServicesPorts.h"
 #include "gameplay/run/ports/Port.h"
 #include "gameplay/run/ports/PresentationPorts.h"
+#include "gameplay/worlds/WorldSettings.h"
 #include "presentation/audio/AudioPorts.h"
 #include "presentation/audio/AudioSamplesExtension.h"
 #include "presentation/audio/MusicManager.h"
@@ -45,7 +46,10 @@ namespace {
 class MusicPort : public IGameMusic {
  public:
   void PlayGameMusic(bool newRandomTrack) override {
-    if (MusicManager* music = MusicManager::Instance()) music->PlayGameMusic(newRandomTrack);
+    MusicManager* music = MusicManager::Instance();
+    if (!music) return;
+    const WorldSettings* world = CurrentWorldSettings();
+    music->PlayGameMusic(newRandomTrack, world ? world->gameplayMusic.Get() : nullptr);
   }
   void PlayMenuMusic(bool newRandomTrack) override {
     if (MusicManager* music = MusicManager::Instance()) music->PlayMenuMusic(newRandomTrack);

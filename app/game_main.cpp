@@ -27,6 +27,7 @@
 #include "app/TrackRide.h"
 #include "app/UiScript.h"
 #include "app/WindowedRun.h"
+#include "app/WorldChoice.h"
 #include "engine/asset/AssetDatabase.h"
 #include "engine/asset/SceneFileSource.h"
 #include "engine/asset/TypeRegistry.h"
@@ -70,6 +71,10 @@ std::string LoadGame(const flipride::GameOptions& o, const fs::path& assets,
   engine::SceneManager::SetSceneSource(source);
   const flipride::DirectRun direct{o.level, o.bonus, o.event};
   if (std::string err = flipride::CheckDirectRun(direct, db); !err.empty()) return err;
+  if (o.world) {
+    if (std::string err = flipride::WorldChoice::Check(*o.world, db); !err.empty()) return err;
+    flipride::WorldChoice::SelectOnStart(*o.world);
+  }
   if (o.clock) flipride::StartScriptedClock(*o.clock);
   if (!o.uiScript.empty()) {
     flipride::UiScript script;

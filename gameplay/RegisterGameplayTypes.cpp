@@ -37,6 +37,7 @@
 #include "gameplay/modes/EndlessModeSettings.h"
 #include "gameplay/modes/GemChunkProcesses.h"
 #include "gameplay/modes/StandInPlayButton.h"
+#include "gameplay/modes/StandInWorldArrows.h"
 #include "gameplay/player/BasicLandingEffect.h"
 #include "gameplay/player/BikeAutoplay.h"
 #include "gameplay/player/BikeCosmetics.h"
@@ -148,6 +149,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
   types.RegisterAsset<EndlessModeSettings>("EndlessModeSettings");
   types.RegisterAsset<EndlessModeSaveDataHandler>("EndlessModeSaveDataHandler");
   types.RegisterComponent<StandInPlayButton>("StandInPlayButton");
+  types.RegisterComponent<StandInWorldArrows>("StandInWorldArrows");
   types.RegisterAsset<EndlessModeChunkProcess>("EndlessModeChunkProcess");
   types.RegisterAsset<SoftCurrencyChunkProcess>("SoftCurrencyChunkProcess");
   types.RegisterAsset<BonusModeChunkProcess>("BonusModeChunkProcess");

@@ -83,6 +83,8 @@ class SceneSwitcher : public engine::Asset, public ZK::SingletonInstance<SceneSw
   std::int32_t loadingID() const { return loadingID_; }
   // The configured menu state, else one of its own.
   flipride::MenuState& State();
+  // No transition and no scene load under way: the menu is up and takes presses.
+  bool IsIdle() { return !State().isSceneTransitioning && !State().isMultiSceneLoading; }
 
  private:
   engine::RoutineHandle Run(engine::Routine routine);

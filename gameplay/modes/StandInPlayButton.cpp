@@ -81,7 +81,7 @@ void StandInPlayButton::Refresh() {
 bool StandInPlayButton::MenuIsUp() {
   SceneSwitcher* switcher = sceneSwitcher.Get();
   // The menu counts as up once the scene flow is idle.
-  return switcher && !switcher->State().isSceneTransitioning && !switcher->State().isMultiSceneLoading;
+  return switcher && switcher->IsIdle();
 }
 
 void StandInPlayButton::Update() {

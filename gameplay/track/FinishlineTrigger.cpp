@@ -27,8 +27,10 @@ void FinishlineTrigger::Start() { SetVisuals(CurrentModeVisuals()); }
 
 void FinishlineTrigger::SetVisuals(const ModeVisualSettings* s) {
   if (s == nullptr) return;
-  if (engine::ShapeRenderer* g = glow.Get()) g->SetColor(s->finishLineGlowColor);
-  if (engine::FeedbackSpriteColor* tween = glowAnimation.Get()) tween->toColor = s->finishLineGlowColorAnimation;
+  engine::ShapeRenderer* g = glow.Get();
+  if (g && s->finishLineGlowColor) g->SetColor(*s->finishLineGlowColor);
+  engine::FeedbackSpriteColor* tween = glowAnimation.Get();
+  if (tween && s->finishLineGlowColorAnimation) tween->toColor = *s->finishLineGlowColorAnimation;
   SetRendererColors(mesh.Get(), 0, {{"ColorOverlay", s->finishLineColor}});
   ColorSparks(sparks.Get(), *s);
 }

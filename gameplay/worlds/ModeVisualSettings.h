@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -115,8 +116,9 @@ class ModeVisualSettings : public engine::Asset {
   ParticleColorGradient gravitySwitchDirectionalGlowColorOverLifetime;
   engine::Color gravitySwitchDirectionalOverlayColor;
   // Finish Line
-  engine::Color finishLineGlowColor;
-  engine::Color finishLineGlowColorAnimation;
+  // Unset: the finish line keeps its prefab's glow and pulse colours.
+  std::optional<engine::Color> finishLineGlowColor;
+  std::optional<engine::Color> finishLineGlowColorAnimation;
   engine::Color finishLineSparkEmission;
   engine::Color finishLineColor;
   ParticleColorGradient finishLineSparksColorOverLifetime;

@@ -6,6 +6,7 @@
 
 #include "core/util/Addressable.h"
 #include "engine/asset/Asset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Ref.h"
 #include "gameplay/track/Chunk.h"
 #include "gameplay/track/ChunkCollection.h"
@@ -41,6 +42,8 @@ class WorldSettings : public engine::Asset {
   ZK::Addressable<ChunkCollection> backgroundChunks;
   engine::Ref<FlowDirectorConfig> flowDirectorConfig;
   engine::Ref<ModeVisualSettings> visualSettings;
+  // The world's run loop; none: a song of the music manager's run list.
+  engine::Ref<engine::AudioClip> gameplayMusic;
   std::string localizedName;
   std::string localizedDescription;
 
@@ -55,6 +58,7 @@ class WorldSettings : public engine::Asset {
     v("backgroundChunks", backgroundChunks);
     v("flowDirectorConfig", flowDirectorConfig);
     v("visualSettings", visualSettings);
+    v("gameplayMusic", gameplayMusic);
     v("localizedName", localizedName);
     v("localizedDescription", localizedDescription);
   }

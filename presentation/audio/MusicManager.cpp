@@ -42,6 +42,16 @@ void MusicManager::PlayGameMusic(bool newRandomTrack) {
   PlayFrom(MusicState::GameMusic, gameplayMusic, newRandomTrack);
 }
 
+void MusicManager::PlayGameMusic(bool newRandomTrack, engine::AudioClip* track) {
+  if (!track) {
+    PlayGameMusic(newRandomTrack);
+    return;
+  }
+  const engine::AudioSource* current = currentSource_.Get();
+  if (state_ == MusicState::GameMusic && current && current->clip.Get() == track) return;
+  if (PlayNext(track)) state_ = MusicState::GameMusic;
+}
+
 void MusicManager::PlayFrom(MusicState wanted, const std::vector<engine::Ref<engine::AudioClip>>& list,
                             bool newRandomTrack) {
   if (state_ == wanted && !newRandomTrack) return;

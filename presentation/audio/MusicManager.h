@@ -52,6 +52,9 @@ class MusicManager : public OrderedBehaviour, public ZK::SingletonInstance<Music
   // `newRandomTrack` is false.
   void PlayMenuMusic(bool newRandomTrack);
   void PlayGameMusic(bool newRandomTrack);
+  // `track` (a world's own run loop) in place of a song of the run list;
+  // without one, PlayGameMusic(newRandomTrack).
+  void PlayGameMusic(bool newRandomTrack, engine::AudioClip* track);
   void Mute();
   void Unmute();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/asset/Prefab.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderer.h"
 #include "gameplay/track/ChunkTestSupport.h"
 #include "gameplay/track/RoadPiece.h"
 
@@ -101,6 +103,67 @@ TEST(ChunkAssetsTest, EveryBackgroundChunkIsLevelDrawnAndOutOfTheBikesWay) {
     EXPECT_TRUE(instance->GetComponentsInChildren<engine::Collider2D>(true).empty()) << "scenery the bike could touch";
     EXPECT_FALSE(instance->GetComponentsInChildren<engine::Renderer>(true).empty());
   }
+}
+
+// A ridge's skyline: its polygon without the two bottom corners, in the
+// chunk's space.
+struct Skyline {
+  float startY = 0.0f;
+  float startSlope = 0.0f;
+  float endY = 0.0f;
+  float endSlope = 0.0f;
+};
+
+std::map<std::string, Skyline> Skylines(const TrovikChunk& chunk) {
+  std::map<std::string, Skyline> out;
+  for (auto* shape : chunk.GetComponentsInChildren<engine::ShapeRenderer>(true)) {
+    const std::vector<engine::Vector2>& p = shape->points();
+    if (p.size() < 6) continue;
+    const std::size_t first = 1;
+    const std::size_t last = p.size() - 2;
+    Skyline s;
+    s.startY = p[first].y;
+    s.startSlope = (p[first + 1].y - p[first].y) / (p[first + 1].x - p[first].x);
+    s.endY = p[last].y;
+    s.endSlope = (p[last].y - p[last - 1].y) / (p[last].x - p[last - 1].x);
+    out[shape->gameObject()->name()] = s;
+  }
+  return out;
+}
+
+// The background manager lays any piece after any other, so every ridge
+// must end at the height and slope at which the same ridge of every piece
+// begins: no steps where the pieces meet.
+TEST(ChunkAssetsTest, EveryWorldsBackgroundPiecesJoinAtEqualHeightsAndSlopes) {
+  chunktest::ChunkWorld world;
+  engine::AssetDatabase db(engine::TypeRegistry::Global());
+  ASSERT_TRUE(db.LoadFolder(ChunkFolder()));
+  int worlds = 0;
+  for (ChunkCollection* collection : db.FindAll<ChunkCollection>()) {
+    if (!IsBackgroundCollection(*collection)) continue;
+    SCOPED_TRACE(collection->name());
+    ++worlds;
+    std::vector<std::pair<std::string, std::map<std::string, Skyline>>> pieces;
+    for (Chunk* chunk : collection->GetAllChunks()) {
+      auto* instance = dynamic_cast<TrovikChunk*>(engine::Instantiate(*chunk));
+      ASSERT_NE(instance, nullptr);
+      pieces.emplace_back(chunk->name(), Skylines(*instance));
+      EXPECT_FALSE(pieces.back().second.empty()) << chunk->name() << " draws no ridge";
+    }
+    for (const auto& [before, ridgesBefore] : pieces) {
+      for (const auto& [after, ridgesAfter] : pieces) {
+        SCOPED_TRACE(before + " then " + after);
+        for (const auto& [ridge, end] : ridgesBefore) {
+          SCOPED_TRACE(ridge);
+          auto next = ridgesAfter.find(ridge);
+          ASSERT_NE(next, ridgesAfter.end()) << "the next piece lacks this ridge";
+          EXPECT_NEAR(end.endY, next->second.startY, kTolerance);
+          EXPECT_NEAR(end.endSlope, next->second.startSlope, kTolerance);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(worlds, 3);
 }
 
 TEST(ChunkAssetsTest, ACollectionLaysOutItsTemplatesWhenItLoads) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -269,32 +270,78 @@ TEST(FlowDirectorConfigTest, AFaultyConfigurationIsReportedOnceAtLoadAndNotUsed)
   }
 }
 
-TEST(FlowDirectorConfigTest, TheWorldConfigurationLoadsCleanAndReachesEveryDifficulty) {
-  const std::filesystem::path file =
-      std::filesystem::path(FLIPRIDE_SOURCE_DIR) / "assets" / "worlds" / "World0FlowDirector.json";
-  std::ifstream in(file);
+// A shipped world's configuration, loaded on its own.
+const FlowDirectorConfig* LoadWorldConfig(engine::AssetDatabase& db, const std::string& name) {
+  const std::string path = "assets/worlds/" + name + ".json";
+  std::ifstream in(std::filesystem::path(FLIPRIDE_SOURCE_DIR) / path);
   std::stringstream text;
   text << in.rdbuf();
-  engine::TypeRegistry types;
-  flipride::RegisterGameplayTypes(types);
-  engine::AssetDatabase db(types);
-  engine::LogCapture log;
-  ASSERT_TRUE(db.LoadTexts({{"assets/worlds/World0FlowDirector.json", text.str()}}, "assets"));
-  EXPECT_EQ(log.size(), 0u);
-  auto* config = db.Find<FlowDirectorConfig>("World0FlowDirector");
-  ASSERT_NE(config, nullptr);
-  ASSERT_TRUE(config->IsValid());
-  EXPECT_EQ(config->baselineDifficulty, 1);
+  if (!db.LoadTexts({{path, text.str()}}, "assets")) return nullptr;
+  return db.Find<FlowDirectorConfig>(name);
+}
 
-  std::set<std::int32_t> difficulties;
-  for (int seed = 0; seed < 20; ++seed) {
-    engine::SeededRandom random(seed);
-    FlowDirector director(*config, random);
-    LoadRun(director, 200);
-    difficulties.insert(director.GeneratedDifficultySequence().begin(), director.GeneratedDifficultySequence().end());
+struct WorldFlow {
+  const char* config;
+  std::set<std::int32_t> difficulties;  // those the world's road holds chunks of
+};
+const WorldFlow kWorldFlows[] = {
+    {"World0FlowDirector", {1, 2, 3, 4, 5, 6}},
+    {"World1FlowDirector", {1, 2, 3, 4, 5, 6}},
+    {"World2FlowDirector", {2, 3, 4, 5, 6}},
+};
+
+TEST(FlowDirectorConfigTest, TheWorldConfigurationLoadsCleanAndReachesEveryDifficulty) {
+  for (const WorldFlow& world : kWorldFlows) {
+    SCOPED_TRACE(world.config);
+    engine::TypeRegistry types;
+    flipride::RegisterGameplayTypes(types);
+    engine::AssetDatabase db(types);
+    engine::LogCapture log;
+    const FlowDirectorConfig* config = LoadWorldConfig(db, world.config);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(log.size(), 0u);
+    ASSERT_TRUE(config->IsValid());
+
+    std::set<std::int32_t> difficulties;
+    for (int seed = 0; seed < 20; ++seed) {
+      engine::SeededRandom random(seed);
+      FlowDirector director(*config, random);
+      LoadRun(director, 200);
+      difficulties.insert(director.GeneratedDifficultySequence().begin(),
+                          director.GeneratedDifficultySequence().end());
+    }
+    EXPECT_EQ(difficulties, world.difficulties);
+    EXPECT_EQ(log.size(), 0u);  // every rating the walk and the relief ask for exists
   }
-  EXPECT_EQ(difficulties, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(log.size(), 0u);  // every rating the walk and the relief ask for exists
+}
+
+// Over the chunks of a typical run, each world asks for harder chunks than
+// the world before it.
+TEST(FlowDirectorConfigTest, EachWorldsRoadIsHarderThanThePreviousWorlds) {
+  constexpr int kChunksOfARun = 12;
+  double previous = 0.0;
+  for (const WorldFlow& world : kWorldFlows) {
+    SCOPED_TRACE(world.config);
+    engine::TypeRegistry types;
+    flipride::RegisterGameplayTypes(types);
+    engine::AssetDatabase db(types);
+    const FlowDirectorConfig* config = LoadWorldConfig(db, world.config);
+    ASSERT_NE(config, nullptr);
+    double sum = 0.0;
+    int count = 0;
+    for (int seed = 0; seed < 50; ++seed) {
+      engine::SeededRandom random(seed);
+      FlowDirector director(*config, random);
+      LoadRun(director, kChunksOfARun);
+      for (int i = 0; i < kChunksOfARun; ++i) sum += director.GeneratedDifficultySequence()[static_cast<std::size_t>(i)];
+      count += kChunksOfARun;
+    }
+    const double mean = sum / count;
+    std::cout << "  " << world.config << ": mean difficulty of the first " << kChunksOfARun << " chunks " << mean
+              << "\n";
+    EXPECT_GT(mean, previous + 0.3);
+    previous = mean;
+  }
 }
 
 }  // namespace

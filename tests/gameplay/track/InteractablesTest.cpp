@@ -337,5 +337,31 @@ TEST_F(InteractablesTest, AFinishLinesGlowTakesTheModesColourAndTweensToItsAnima
   EXPECT_EQ(glow->color(), engine::Color::red());
 }
 
+// A colour set that leaves the finish line's colours out keeps the line's
+// own: the default of a colour field is opaque black.
+TEST_F(InteractablesTest, AFinishLineKeepsItsOwnGlowWhenTheModeSetsNone) {
+  auto* line = Element<FinishlineTrigger>("Finish");
+  auto* glow = line->gameObject()->AddComponent<engine::ShapeRenderer>();
+  glow->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+  auto* pulse = line->gameObject()->AddComponent<engine::FeedbackPlayer>();
+  auto tween = std::make_unique<engine::FeedbackSpriteColor>();
+  tween->target = glow;
+  tween->toColor = engine::Color::yellow();
+  auto* pulseTween = tween.get();
+  pulse->feedbacks.push_back(std::move(tween));
+  line->glow = glow;
+  line->glowAnimation = {pulse, ""};
+  ModeVisualSettings visuals;
+  visuals.finishLineColor = engine::Color::red();
+  line->SetVisuals(&visuals);
+  EXPECT_EQ(glow->color(), engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+  EXPECT_EQ(pulseTween->toColor, engine::Color::yellow());
+
+  visuals.finishLineGlowColor = engine::Color::blue();
+  line->SetVisuals(&visuals);
+  EXPECT_EQ(glow->color(), engine::Color::blue());
+  EXPECT_EQ(pulseTween->toColor, engine::Color::yellow()) << "the pulse colour is a colour of its own";
+}
+
 }  // namespace
 }  // namespace flipride
