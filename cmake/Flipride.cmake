@@ -1,8 +1,9 @@
-# flipride_library(<name> [DIR <folder>] [EXCLUDE <sub-folders...>] DEPS <targets...>)
+# flipride_library(<name> [DIR <folder>] [EXCLUDE <sub-folders...>] [UNITY] DEPS <targets...>)
 # One static library per top-level folder (or DIR), made of every source below
 # it except those under the EXCLUDE sub-folders (libraries of their own).
+# UNITY compiles its sources in batches (flipride_unity).
 function(flipride_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${name})
   endif()
@@ -13,6 +14,25 @@ function(flipride_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_UNITY)
+    flipride_unity(${name})
+  endif()
+endfunction()
+
+# flipride_unity(<target>): with FLIPRIDE_UNITY, the target's sources are
+# compiled a few to a file, which parses the shared headers once per batch.
+# Their file-local names (anonymous namespaces, statics) must then differ
+# within the library. GCC takes a coroutine frame in a batch for one declared
+# in a header and warns about its subobjects' linkage; in a batch file that
+# warning has no ground.
+function(flipride_unity target)
+  if(NOT FLIPRIDE_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # flipride_sources(<out-var> <folder> [<sub-folders to leave out>...])
