@@ -25,7 +25,8 @@ flags="-fsanitize=fuzzer-no-link,$sanitizers -fno-sanitize-recover=undefined,flo
 # clang 14 cannot emit the function-type check for some inline functions
 # ("Cannot represent a difference across sections").
 flags="$flags -fno-sanitize=function -fno-omit-frame-pointer -g"
-cmake -S "$root" -B "$build" -G Ninja -DFLIPRIDE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# shellcheck disable=SC2046
+cmake -S "$root" -B "$build" -G Ninja $("$root/scripts/compiler-launcher.sh") -DFLIPRIDE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$CC_FUZZ" -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$build" --target core engine $game_libs -- ${NINJA_FLAGS:-}

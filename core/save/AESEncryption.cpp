@@ -1,6 +1,5 @@
 #include "core/save/AESEncryption.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -9,19 +8,12 @@
 
 #include "core/save/ByteEncoding.h"
 #include "core/save/SaveErrors.h"
+#include "core/save/SecureWipe.h"
 #include "core/util/ArgumentException.h"
 
 namespace ZK::SaveSystem {
 
 namespace {
-
-void Wipe(Bytes& bytes) {
-  if (!bytes.empty()) OPENSSL_cleanse(bytes.data(), bytes.size());
-}
-
-void Wipe(std::string& text) {
-  if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
-}
 
 struct CtxDeleter {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
@@ -81,7 +73,7 @@ Bytes RunCipher(const Bytes& input, const AesCipher& cipher, bool encrypt) {
   int tail = 0;
   if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
       EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) {
-    Wipe(out);
+    SecureWipe(out);
     if (encrypt) throw std::runtime_error("encryption failed");
     throw CorruptDataException("the data does not decrypt with the save key");
   }
@@ -92,8 +84,8 @@ Bytes RunCipher(const Bytes& input, const AesCipher& cipher, bool encrypt) {
 }  // namespace
 
 AesCipher::~AesCipher() {
-  Wipe(Key);
-  Wipe(IV);
+  SecureWipe(Key);
+  SecureWipe(IV);
 }
 
 bool AESEncryption::LoadData(const std::string& key, const std::string& unique) {
@@ -104,7 +96,7 @@ bool AESEncryption::LoadData(const std::string& key, const std::string& unique) 
   if (bytes.empty() || unique.empty()) return false;
   XorKeyBytes(bytes, unique);
   encryption = GetRijndaelKey(bytes);
-  Wipe(bytes);
+  SecureWipe(bytes);
   return encryption.has_value();
 }
 
@@ -112,14 +104,14 @@ void AESEncryption::XorKeyBytes(Bytes& keyBytes, const std::string& unique) {
   Bytes mix = AsciiBytes(unique);
   if (mix.empty()) throw ArgumentException("The second key must not be empty.", "unique");
   for (std::size_t j = 0; j < keyBytes.size(); ++j) keyBytes[j] ^= mix[j % mix.size()];
-  Wipe(mix);
+  SecureWipe(mix);
 }
 
 std::optional<AesCipher> AESEncryption::GetRijndaelKey(const Bytes& keyBytes) {
   std::string text(keyBytes.begin(), keyBytes.end());
   const auto bar = text.find('|');
   if (bar == std::string::npos) {
-    Wipe(text);
+    SecureWipe(text);
     return std::nullopt;
   }
   auto end = text.find('|', bar + 1);
@@ -127,7 +119,7 @@ std::optional<AesCipher> AESEncryption::GetRijndaelKey(const Bytes& keyBytes) {
   AesCipher cipher;
   const bool decoded = ByteEncoding::TryFromBase64(std::string_view(text).substr(0, bar), cipher.Key) &&
                        ByteEncoding::TryFromBase64(std::string_view(text).substr(bar + 1, end - bar - 1), cipher.IV);
-  Wipe(text);
+  SecureWipe(text);
   if (!decoded || !ValidCipher(cipher)) return std::nullopt;
   return cipher;
 }
@@ -142,7 +134,7 @@ AesCipher AESEncryption::GenerateSymmetricKey() {
 Bytes AESEncryption::GetRijndaelBytes(const AesCipher& cipher) {
   std::string text = ByteEncoding::ToBase64(cipher.Key) + "|" + ByteEncoding::ToBase64(cipher.IV);
   Bytes bytes(text.begin(), text.end());
-  Wipe(text);
+  SecureWipe(text);
   return bytes;
 }
 

@@ -1,6 +1,5 @@
 #include "core/save/SaveKeySettings.h"
 
-#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 
@@ -11,6 +10,7 @@
 
 #include "core/save/AESEncryption.h"
 #include "core/save/ByteEncoding.h"
+#include "core/save/SecureWipe.h"
 #include "core/save/SerializationLog.h"
 #include "engine/prefs/DurableFile.h"
 
@@ -19,10 +19,6 @@ namespace ZK::SaveSystem {
 namespace {
 
 constexpr const char* kCategory = "Save";
-
-void Wipe(std::string& s) {
-  if (!s.empty()) OPENSSL_cleanse(s.data(), s.size());
-}
 
 std::optional<std::string> FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -39,8 +35,8 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 SaveKeys::~SaveKeys() {
-  Wipe(key1);
-  Wipe(key2);
+  SecureWipe(key1);
+  SecureWipe(key2);
 }
 
 std::string SaveKeySettings::KeyFilePath(const std::string& folder) {
@@ -59,7 +55,7 @@ SaveKeys SaveKeySettings::Generate() {
   }
   Bytes key = AESEncryption::GenerateKey(keys.key2);
   keys.key1 = ByteEncoding::ToBase64(key);
-  OPENSSL_cleanse(key.data(), key.size());
+  SecureWipe(key);
   return keys;
 }
 
@@ -99,7 +95,7 @@ std::optional<SaveKeys> SaveKeySettings::ReadKeyFile(const std::string& path, bo
       malformed = true;
     }
   }
-  Wipe(text);
+  SecureWipe(text);
   if (keys.key1.empty() || keys.key2.empty()) malformed = true;
   if (malformed) return std::nullopt;
   return keys;
@@ -114,7 +110,7 @@ bool SaveKeySettings::WriteKeyFile(const std::string& path, const SaveKeys& keys
                      "\nkey2=" + keys.key2 + "\n";
   error.clear();
   const engine::DurableFile::CreateResult result = engine::DurableFile::CreateOnce(target, text, error);
-  Wipe(text);
+  SecureWipe(text);
   if (result == engine::DurableFile::CreateResult::Exists) error.clear();  // another start made it first
   return result == engine::DurableFile::CreateResult::Created;
 }
