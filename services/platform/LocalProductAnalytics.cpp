@@ -96,6 +96,7 @@ void LocalProductAnalytics::TakeRemote(const RemoteConfigSource::Result& result)
 
 void LocalProductAnalytics::Reset() {
   settings_ = ProductAnalyticsStandInSettings{};
+  source_.Reset();
   source_.Configure(settings_);
   polling_ = false;
   ready_ = false;

@@ -176,8 +176,18 @@ void RemoteConfigSource::StartFetch() {
 #endif
 }
 
+void RemoteConfigSource::Reset() {
+  cancel_.Cancel();
+  if (fetch_.valid()) fetch_.Wait();
+  fetch_ = {};
+  finished_.reset();
+}
+
 void RemoteConfigSource::Start() {
   if (busy()) return;
+  // A new read supersedes an answer nobody took (its poll may have been
+  // dropped with the frame loop that ran it).
+  finished_.reset();
   if (settings_.remoteConfigUrl.empty()) {
     finished_ = ReadFile();
   } else {

@@ -35,6 +35,8 @@ class RemoteConfigSource {
   // Starts a read; a file is read at once, an address is fetched in the
   // background. A read already running is left to finish.
   void Start();
+  // Drops a fetch under way (cancelled) and an answer not yet taken.
+  void Reset();
   bool busy() const { return fetch_.valid() && !fetch_.IsCompleted(); }
   // The finished read, handed out once.
   std::optional<Result> Take();

@@ -38,10 +38,13 @@ class PlatformServicesTest : public ::testing::Test {
     std::ofstream(folder_.path() / "remote_config.json", std::ios::trunc) << text;
   }
   // Steps frames until the remote read has been taken (a fetch takes a while).
-  void WaitForRemote(int maxFrames = 600) {
-    for (int i = 0; i < maxFrames; ++i) {
+  // Steps frames until `arrived` holds (the fetch's answer reached the main
+  // thread), at most about 10 s: the fetch runs on its own thread, so an
+  // empty main-thread queue alone does not say it has answered.
+  template <class Arrived>
+  void WaitForRemote(Arrived arrived) {
+    for (int i = 0; i < 5000 && !arrived(); ++i) {
       engine_.StepFrame();
-      if (engine::MainThreadQueue::pendingCount() == 0) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
@@ -179,7 +182,7 @@ TEST_F(PlatformServicesTest, AnAddressIsFetchedInTheBackgroundAndASilentServerTi
   settings.remoteConfigUrl = server.Url();
   Product().Configure(settings);
   Product().Start();
-  WaitForRemote();
+  WaitForRemote([] { return Product().IsRemoteConfigsReady(); });
   EXPECT_TRUE(Product().IsRemoteConfigsReady());
   EXPECT_EQ(Product().GetRemoteConfigsContentAsString(), R"({"shop":"[]"})");
 
@@ -187,7 +190,7 @@ TEST_F(PlatformServicesTest, AnAddressIsFetchedInTheBackgroundAndASilentServerTi
   settings.remoteConfigUrl = missing.Url();
   Product().Configure(settings);
   Product().RequestRemoteConfigs();
-  WaitForRemote();
+  WaitForRemote([this] { return log_.Count(LogType::Error, "RemoteConfig", "HTTP 404") > 0; });
   EXPECT_EQ(log_.Count(LogType::Error, "RemoteConfig", "HTTP 404"), 1u);
 
   LoopbackHttpServer silent(200, "", true);
@@ -195,9 +198,33 @@ TEST_F(PlatformServicesTest, AnAddressIsFetchedInTheBackgroundAndASilentServerTi
   settings.remoteFetchTimeout = 0.2f;
   Product().Configure(settings);
   Product().RequestRemoteConfigs();
-  WaitForRemote();
+  WaitForRemote([this] { return log_.Count(LogType::Error, "RemoteConfig", "Timeout") > 0; });
   EXPECT_EQ(log_.Count(LogType::Error, "RemoteConfig", "Timeout"), 1u) << "timed out";
   EXPECT_EQ(Product().GetRemoteConfigsContentAsString(), R"({"shop":"[]"})");
+}
+
+// An answer nobody took (its poll went with the frame loop of a game that
+// ended) does not stand for the next read: the next read's own answer comes.
+TEST_F(PlatformServicesTest, AnAnswerNobodyTookDoesNotStandForTheNextRead) {
+  if (!flipride::RemoteConfigSource::CanFetch()) GTEST_SKIP() << "built without libcurl";
+  flipride::RemoteConfigSource source;
+  flipride::ProductAnalyticsStandInSettings settings;
+  source.Configure(settings);
+  source.Start();  // the file, missing: answered at once and never taken
+
+  LoopbackHttpServer server(200, R"({"shop":"[]"})");
+  settings.remoteConfigUrl = server.Url();
+  source.Configure(settings);
+  source.Start();
+  std::optional<flipride::RemoteConfigSource::Result> answer;
+  for (int i = 0; i < 5000 && !answer; ++i) {
+    answer = source.Take();
+    if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FALSE(answer->missing);
+  EXPECT_TRUE(answer->ok) << answer->error;
+  EXPECT_EQ(answer->content, R"({"shop":"[]"})");
 }
 
 TEST_F(PlatformServicesTest, MobileEventsKeepTheirTypedParametersInOrder) {
