@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::render {
 
@@ -27,15 +28,39 @@ Vector2 OutwardNormal(Vector2 a, Vector2 b, Vector2 third) {
   return n;
 }
 
-// Collects the edges used by exactly one triangle.
-std::vector<Edge> OuterEdges(const std::vector<int>& indices, int vertexCount, std::vector<long long>& keys) {
+// For every vertex, the first vertex at the same place: an outline may
+// repeat a point (where two arcs meet), and the triangles on either side
+// of an inner edge may then name different copies of one corner.
+std::vector<int> FirstAtSamePlace(const std::vector<DrawVertex>& vertices) {
+  const int count = static_cast<int>(vertices.size());
+  std::vector<int> order(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+  for (const DrawVertex& v : vertices) {
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return order;  // no order to sort by
+  }
+  auto place = [&](int i) { return std::pair(vertices[i].position.x, vertices[i].position.y); };
+  std::sort(order.begin(), order.end(), [&](int x, int y) { return place(x) != place(y) ? place(x) < place(y) : x < y; });
+  std::vector<int> first(static_cast<size_t>(count));
+  for (size_t i = 0; i < order.size(); ++i) {
+    const bool same = i > 0 && place(order[i]) == place(order[i - 1]);
+    first[static_cast<size_t>(order[i])] = same ? first[static_cast<size_t>(order[i - 1])] : order[i];
+  }
+  return first;
+}
+
+// Collects the edges used by exactly one triangle, corners compared by place.
+std::vector<Edge> OuterEdges(const std::vector<int>& indices, const std::vector<DrawVertex>& vertices,
+                             std::vector<long long>& keys) {
+  const int vertexCount = static_cast<int>(vertices.size());
   const size_t triangles = indices.size() / 3;
+  const std::vector<int> first = FirstAtSamePlace(vertices);
+  auto canonical = [&](int v) { return v >= 0 && v < vertexCount ? first[static_cast<size_t>(v)] : v; };
   keys.clear();
   keys.reserve(triangles * 3);
   for (size_t t = 0; t < triangles; ++t) {
     for (int e = 0; e < 3; ++e) {
       // An edge as one sortable number: smaller index high, larger low.
-      keys.push_back(Key(indices[t * 3 + e], indices[t * 3 + (e + 1) % 3]));
+      keys.push_back(Key(canonical(indices[t * 3 + e]), canonical(indices[t * 3 + (e + 1) % 3])));
     }
   }
   std::vector<size_t> order(keys.size());
@@ -49,7 +74,8 @@ std::vector<Edge> OuterEdges(const std::vector<int>& indices, int vertexCount, s
       const size_t slot = order[i];
       const size_t t = slot / 3, e = slot % 3;
       const int a = indices[t * 3 + e], b = indices[t * 3 + (e + 1) % 3], c = indices[t * 3 + (e + 2) % 3];
-      if (a >= 0 && b >= 0 && c >= 0 && a < vertexCount && b < vertexCount && c < vertexCount) out.push_back({a, b, c});
+      const bool inRange = a >= 0 && b >= 0 && c >= 0 && a < vertexCount && b < vertexCount && c < vertexCount;
+      if (inRange && canonical(a) != canonical(b)) out.push_back({a, b, c});
     }
     i = j;
   }
@@ -62,7 +88,7 @@ void AppendEdgeFringe(std::vector<DrawVertex>& vertices, std::vector<int>& indic
                       EdgeFringeScratch& scratch) {
   if (indices.size() < 3 || width <= 0.0f) return;
   const int count = static_cast<int>(vertices.size());
-  const std::vector<Edge> edges = OuterEdges(indices, count, scratch.edges);
+  const std::vector<Edge> edges = OuterEdges(indices, vertices, scratch.edges);
   if (edges.empty()) return;
   scratch.normals.assign(static_cast<size_t>(count), Vector2{0.0f, 0.0f});
   scratch.outer.assign(static_cast<size_t>(count), -1);

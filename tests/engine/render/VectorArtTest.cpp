@@ -125,6 +125,24 @@ TEST(EdgeFringeTest, OuterEdgesGetAStripFadingToNothing) {
   }
 }
 
+// A corner repeated in the list (where two arcs of a pill meet) is one
+// corner: the inner edge the triangles on its two sides name by different
+// copies gets no strip (it showed as a faint line across a see-through pill).
+TEST(EdgeFringeTest, AnInnerEdgeThroughARepeatedCornerGetsNoFringe) {
+  // A square whose right corner is listed twice: triangles 0-1-2 and 0-3-4
+  // meet along the inner edge 0-(2 or 3).
+  std::vector<DrawVertex> v{{{0, 0}, Color::white()},  {{10, 0}, Color::white()}, {{10, 10}, Color::white()},
+                            {{10, 10}, Color::white()}, {{0, 10}, Color::white()}};
+  std::vector<int> idx{0, 1, 2, 0, 3, 4};
+  render::EdgeFringeScratch scratch;
+  render::AppendEdgeFringe(v, idx, 1.0f, scratch);
+  EXPECT_EQ(idx.size(), 6u + 4u * 6u) << "a strip along the four sides only";
+  for (size_t i = 5; i < v.size(); ++i) {
+    const bool outside = v[i].position.x < 0 || v[i].position.x > 10 || v[i].position.y < 0 || v[i].position.y > 10;
+    EXPECT_TRUE(outside) << "the strip lies outside the shape";
+  }
+}
+
 }  // namespace
 
 namespace {
