@@ -13,6 +13,15 @@ SdlCanvas::~SdlCanvas() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+std::string SdlCanvas::Resize(int width, int height) {
+  if (isOpen() && width == this->width() && height == this->height()) return {};
+  std::shared_ptr<SdlFont> font = font_;
+  backend_.reset();
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  return Open(width, height, std::move(font));
+}
+
 std::string SdlCanvas::Open(int width, int height, std::shared_ptr<SdlFont> font) {
   if (isOpen()) return {};
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -26,6 +26,8 @@ class SdlCanvas {
   // canvas's own when none is given.
   std::string Open(int width, int height, std::shared_ptr<SdlFont> font = nullptr);
   bool isOpen() const { return backend_ != nullptr; }
+  // A new picture of another size with the same face; empty on success.
+  std::string Resize(int width, int height);
 
   const std::shared_ptr<SdlRenderBackend>& backend() const { return backend_; }
   const std::shared_ptr<SdlFont>& font() const { return font_; }

@@ -68,7 +68,15 @@ std::string SdlScreenshot::Start() {
   RenderSystem::Install();
   startTime_ = Time::unscaledTimeAsDouble();
   hook_ = Engine::AddHook(EngineHook::Input, [this] {
-    if (!written_ && Due()) capture_->Arm();
+    if (written_ || !error_.empty() || !Due()) return;
+    // The game may have changed its resolution since the start (a slow
+    // device draws smaller): the picture takes the size the frame is drawn at.
+    if (std::string err = canvas_.Resize(Screen::width(), Screen::height()); !err.empty()) {
+      error_ = err;
+      Debug::LogError("Screenshot: " + err);
+      return;
+    }
+    capture_->Arm();
   });
   return {};
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderTestUtil.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "support/TempDataFolder.h"
@@ -34,6 +35,25 @@ TEST(SdlScreenshotTest, TheChosenFrameIsDrawnInSoftwareAndWrittenAsAPng) {
   EXPECT_EQ(read->w, 540);
   EXPECT_EQ(read->h, 960);
   SDL_FreeSurface(read);
+}
+
+// A slow device lowers the resolution after the start: the picture takes
+// the size the frame is drawn at, whole, not the start's size with the
+// frame in a corner.
+TEST(SdlScreenshotTest, AResolutionLoweredAfterTheStartGivesAPictureOfThatSize) {
+  testsupport::TempDataFolder folder{"screenshot-lowered"};
+  rendertest::RenderFixture scene;
+  scene.camera->SetBackgroundColor(Color(0, 0, 1, 1));
+  SdlScreenshot shot((folder.path() / "frame.png").string(), 2, std::nullopt);
+  ASSERT_EQ(shot.Start(), "");
+  const int width = Screen::width(), height = Screen::height();
+  Screen::SetResolution(385, 685, true);
+  scene.headless.StepFrames(2);
+  ASSERT_TRUE(shot.written()) << shot.error();
+  EXPECT_EQ(shot.canvas().width(), 385);
+  EXPECT_EQ(shot.canvas().height(), 685);
+  EXPECT_EQ(shot.canvas().Pixel(380, 680).b, 1.0f) << "the camera's colour to the far corner";
+  Screen::SetResolution(width, height, false);
 }
 
 TEST(SdlScreenshotTest, AnUnwritablePathIsReportedNotWritten) {
