@@ -285,8 +285,12 @@ void SceneSwitcher::GameStep(std::int32_t requestId) {
     FadeOut();
     return;
   }
-  game->AddCompletedListener(
-      [this, requestId, game](engine::AsyncOperation&) { Run(ActivateWhenLoaded(requestId, game)); });
+  // Weak: the operation keeps its listeners, and a game that quits before
+  // the load ends must not find the two keeping each other.
+  std::weak_ptr<engine::AsyncOperation> load = game;
+  game->AddCompletedListener([this, requestId, load](engine::AsyncOperation&) {
+    if (std::shared_ptr<engine::AsyncOperation> op = load.lock()) Run(ActivateWhenLoaded(requestId, std::move(op)));
+  });
 }
 
 engine::Routine SceneSwitcher::ActivateWhenLoaded(std::int32_t requestId, std::shared_ptr<engine::AsyncOperation> op) {
