@@ -47,16 +47,33 @@ for name in $targets; do
 done
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-failed=""
-for name in $targets; do
+# One target's bounded run; its outcome goes to $build/NAME.status.
+fuzz_one() {
+  name="$1"
   target="$build/$name"
   corpus="$build/fuzz-corpus/$name"
-  log="$build/$name.log"
   mkdir -p "$corpus"
   FUZZ_SEEDS="$corpus" "$target" -runs=0 "$corpus" >/dev/null 2>&1
-  echo "fuzz: running $name for ${seconds}s"
   if "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=20 \
-    -artifact_prefix="$build/$name-" -print_final_stats=1 "$corpus" 2>"$log"; then
+    -artifact_prefix="$build/$name-" -print_final_stats=1 "$corpus" 2>"$build/$name.log"; then
+    echo passed >"$build/$name.status"
+  else
+    echo failed >"$build/$name.status"
+  fi
+}
+# The targets run side by side (each is one process on one core), then
+# report in their order.
+echo "fuzz: running$(printf ' %s' $targets) for ${seconds}s each, side by side"
+for name in $targets; do
+  rm -f "$build/$name.status"
+  fuzz_one "$name" &
+done
+wait
+failed=""
+for name in $targets; do
+  log="$build/$name.log"
+  if [ "$(cat "$build/$name.status" 2>/dev/null)" = passed ]; then
+    echo "fuzz: $name"
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || tail -n 3 "$log"
   else
     tail -n 60 "$log"
