@@ -23,7 +23,7 @@ AnalyticsRemoteSettingsController::AnalyticsRemoteSettingsController(AnalyticsRe
   if (options) options->Initialize();
 }
 
-AnalyticsRemoteSettingsController::~AnalyticsRemoteSettingsController() { Unsubscribe(); }
+AnalyticsRemoteSettingsController::~AnalyticsRemoteSettingsController() { StopListeningToProduct(); }
 
 bool AnalyticsRemoteSettingsController::TryGetString(const std::string& key, std::string& text) const {
   if (!data) return false;
@@ -41,14 +41,14 @@ std::vector<std::string> AnalyticsRemoteSettingsController::GetKeys() const {
   return keys;
 }
 
-void AnalyticsRemoteSettingsController::Subscribe() {
+void AnalyticsRemoteSettingsController::ListenToProduct() {
   if (subscribed_) return;
   product_.OnRemoteConfigsUpdated().AddListener(
       ZK::Callback<>{this, &AnalyticsRemoteSettingsController::OnRemoteConfigsUpdated});
   subscribed_ = true;
 }
 
-void AnalyticsRemoteSettingsController::Unsubscribe() {
+void AnalyticsRemoteSettingsController::StopListeningToProduct() {
   if (!subscribed_) return;
   product_.OnRemoteConfigsUpdated().RemoveListener(
       ZK::Callback<>{this, &AnalyticsRemoteSettingsController::OnRemoteConfigsUpdated});
@@ -56,16 +56,16 @@ void AnalyticsRemoteSettingsController::Unsubscribe() {
 }
 
 void AnalyticsRemoteSettingsController::OnInitialize() {
-  Subscribe();
+  ListenToProduct();
   if (product_.IsRemoteConfigsReady()) product_.RequestRemoteConfigs();
 }
 
 void AnalyticsRemoteSettingsController::OnRestart() {
-  Subscribe();
+  ListenToProduct();
   if (product_.IsRemoteConfigsReady()) product_.RequestRemoteConfigs();
 }
 
-void AnalyticsRemoteSettingsController::OnDisable() { Unsubscribe(); }
+void AnalyticsRemoteSettingsController::OnDisable() { StopListeningToProduct(); }
 
 engine::Task<void> AnalyticsRemoteSettingsController::OnRequestRemoteSettings(engine::CancellationToken) {
   // The values arrive through the update event.

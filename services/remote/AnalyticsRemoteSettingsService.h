@@ -62,8 +62,8 @@ class AnalyticsRemoteSettingsController : public ZK::RemoteSettings::BaseRemoteS
 
  private:
   void OnRemoteConfigsUpdated();
-  void Subscribe();
-  void Unsubscribe();
+  void ListenToProduct();
+  void StopListeningToProduct();
 
   LocalProductAnalytics& product_;
   std::optional<std::map<std::string, std::string>> data;
